@@ -1,0 +1,122 @@
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <limits>
+
+#include "input/number_input.h"
+#include "worksheet/worksheet.h"
+
+namespace wendrel::cli {
+
+namespace {
+
+// "N=VALUE" split at the first "="; N must be a whole number in [1, max].
+bool SplitIndexed(const std::string& arg, int max, int& index, std::string& value) {
+  const auto eq = arg.find('=');
+  if (eq == std::string::npos || eq == 0) return false;
+  const std::string number = arg.substr(0, eq);
+  int n = 0;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), n);
+  if (result.ec != std::errc() || result.ptr != number.data() + number.size()) return false;
+  if (n < 1 || n > max) return false;
+  index = n;
+  value = arg.substr(eq + 1);
+  return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: wendrel-calc [options] FILE.dbl...\n"
+         "Reads SAP 9.80 worksheet data files, recalculates them and prints a summary.\n"
+         "\n"
+         "  --csv             one CSV row per file, with a header row\n"
+         "  --boxes           every box as 'N<TAB>value', then 'opt N<TAB>value'\n"
+         "  --set N=VALUE     set box N (1-400) before the calculation (repeatable)\n"
+         "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"
+         "  --text N=TEXT     set project row N (1-100), cut to 127 bytes (repeatable)\n"
+         "  --no-calc         print the file as stored, without recalculating\n"
+         "  --write OUT.dbl   write the (recalculated) worksheet to OUT.dbl (one input only)\n"
+         "  --new             start from an empty worksheet instead of a file\n"
+         "  --help            this text\n"
+         "\n"
+         "Numbers use a point as decimal mark. Exit status 2 when a file or argument\n"
+         "could not be used; the other files are still processed.\n";
+}
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  // Options taking a value accept it as the next argument.
+  auto take_value = [&](std::size_t& i, const std::string& name, std::string& value) {
+    if (i + 1 >= args.size()) {
+      o.errors.push_back("wendrel-calc: " + name + " needs a value");
+      return false;
+    }
+    value = args[++i];
+    return true;
+  };
+  bool only_files = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    std::string value;
+    if (only_files || a.empty() || a[0] != '-' || a == "-") {
+      o.files.push_back(a);
+    } else if (a == "--") {
+      only_files = true;
+    } else if (a == "--csv") {
+      o.mode = OutputMode::Csv;
+    } else if (a == "--boxes") {
+      o.mode = OutputMode::Boxes;
+    } else if (a == "--no-calc") {
+      o.calculate = false;
+    } else if (a == "--new") {
+      o.new_worksheet = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--write") {
+      if (take_value(i, a, value)) o.write_path = value;
+    } else if (a == "--set") {
+      if (!take_value(i, a, value)) continue;
+      int box = 0;
+      std::string number;
+      const auto parsed = SplitIndexed(value, kBoxCount, box, number)
+                              ? ParseBoxNumber(number, {'.', '.'})
+                              : std::nullopt;
+      if (parsed) {
+        o.boxes.push_back({box, *parsed});
+      } else {
+        o.errors.push_back("wendrel-calc: bad --set '" + value + "' (expected N=NUMBER, N 1-400)");
+      }
+    } else if (a == "--opt") {
+      if (!take_value(i, a, value)) continue;
+      int index = 0;
+      std::string number;
+      std::int32_t v = 0;
+      bool ok = SplitIndexed(value, kOptCount, index, number);
+      if (ok) {
+        const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+        ok = r.ec == std::errc() && r.ptr == number.data() + number.size() && !number.empty();
+      }
+      if (ok) {
+        o.opts.push_back({index, v});
+      } else {
+        o.errors.push_back("wendrel-calc: bad --opt '" + value +
+                           "' (expected N=WHOLE NUMBER, N 1-200)");
+      }
+    } else if (a == "--text") {
+      if (!take_value(i, a, value)) continue;
+      int row = 0;
+      std::string text;
+      if (SplitIndexed(value, kProjRowCount, row, text)) {
+        o.texts.push_back({row, text});
+      } else {
+        o.errors.push_back("wendrel-calc: bad --text '" + value + "' (expected N=TEXT, N 1-100)");
+      }
+    } else {
+      o.errors.push_back("wendrel-calc: unknown option '" + a + "'");
+    }
+  }
+  return o;
+}
+
+}  // namespace wendrel::cli

@@ -1,0 +1,42 @@
+// Command-line arguments of wendrel-calc.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wendrel::cli {
+
+enum class OutputMode { Summary, Csv, Boxes };
+
+struct BoxSetting {
+  int box;
+  double value;
+};
+struct OptSetting {
+  int index;
+  std::int32_t value;
+};
+struct TextSetting {
+  int row;
+  std::string text;
+};
+
+struct Options {
+  OutputMode mode = OutputMode::Summary;
+  bool calculate = true;
+  bool new_worksheet = false;  // start from an empty worksheet instead of a file
+  std::string write_path;      // empty: write nothing
+  std::vector<BoxSetting> boxes;
+  std::vector<OptSetting> opts;
+  std::vector<TextSetting> texts;
+  std::vector<std::string> files;
+  std::vector<std::string> errors;  // one line per bad argument
+  bool help = false;
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace wendrel::cli

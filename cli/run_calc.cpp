@@ -1,0 +1,162 @@
+#include "cli/run_calc.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "cli/cli_options.h"
+#include "persistence/data_file.h"
+#include "worksheet/box_format.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel::cli {
+
+namespace {
+
+struct Figure {
+  const char* title;
+  const char* csv_name;
+  int box;
+  const char* unit;
+};
+
+// The figures of the summary, in worksheet order.
+constexpr Figure kFigures[] = {
+    {"Total floor area", "total_floor_area_m2", 13, "m2"},
+    {"Dwelling volume", "dwelling_volume_m3", 14, "m3"},
+    {"Heat loss coefficient", "heat_loss_coefficient_w_per_k", 80, "W/K"},
+    {"Heat loss parameter (HLP)", "hlp_w_per_m2k", 81, "W/m2K"},
+    {"Space heating requirement", "space_heating_requirement_kwh", 195, "kWh/year"},
+    {"Main heating fuel", "main_heating_fuel_kwh", 199, "kWh/year"},
+    {"Secondary heating fuel", "secondary_heating_fuel_kwh", 200, "kWh/year"},
+    {"Water heating energy", "water_heating_energy_kwh", 202, "kWh/year"},
+    {"Total energy cost", "total_energy_cost_gbp", 245, "GBP/year"},
+    {"Energy cost factor (ECF)", "ecf", 251, ""},
+    {"SAP rating", "sap_rating", 252, ""},
+    {"CO2 emissions", "co2_kg_per_year", 289, "kg/year"},
+    {"CO2 emission rate", "co2_kg_per_m2_year", 290, "kg/m2/year"},
+};
+
+std::string Fixed3(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  std::string text(buffer);
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+char BandLetter(const Worksheet& ws) {
+  const int band = ws.Opts[opt::kRatingBand];
+  return band >= 1 && band <= 7 ? static_cast<char>('A' + band - 1) : '?';
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+std::string SummaryText(const std::string& name, const Worksheet& ws) {
+  std::ostringstream s;
+  s << name << "\n";
+  for (const Figure& f : kFigures) {
+    char line[160];
+    std::string value = Fixed3(ws.Vals[f.box]);
+    std::string unit = f.unit;
+    if (f.box == 252) unit = std::string("band ") + BandLetter(ws);
+    std::snprintf(line, sizeof line, "  %-27s %14s %s", f.title, value.c_str(), unit.c_str());
+    std::string text(line);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    s << text << "\n";
+  }
+  return s.str();
+}
+
+std::string CsvHeader() {
+  std::string header = "file";
+  for (const Figure& f : kFigures) {
+    header += ",";
+    header += f.csv_name;
+    if (f.box == 252) header += ",band";
+  }
+  return header + "\n";
+}
+
+std::string CsvRow(const std::string& name, const Worksheet& ws) {
+  std::string row = CsvField(name);
+  for (const Figure& f : kFigures) {
+    row += "," + Fixed3(ws.Vals[f.box]);
+    if (f.box == 252) row += std::string(",") + BandLetter(ws);
+  }
+  return row + "\n";
+}
+
+std::string BoxesText(const Worksheet& ws) {
+  std::string text;
+  for (int n = 1; n <= kBoxCount; ++n) text += std::to_string(n) + "\t" + FormatRoundTrip(ws.Vals[n]) + "\n";
+  for (int n = 1; n <= kOptCount; ++n) text += "opt " + std::to_string(n) + "\t" + std::to_string(ws.Opts[n]) + "\n";
+  return text;
+}
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const Options o = ParseOptions(args);
+  if (o.help) {
+    out << UsageText();
+    return o.errors.empty() ? 0 : 2;
+  }
+  int status = 0;
+  for (const std::string& e : o.errors) {
+    err << e << "\n";
+    status = 2;
+  }
+  std::vector<std::string> inputs = o.files;
+  if (o.new_worksheet) inputs.insert(inputs.begin(), std::string());
+  if (inputs.empty()) {
+    err << "wendrel-calc: no input file (try --help)\n";
+    return 2;
+  }
+  const bool can_write = !o.write_path.empty() && inputs.size() == 1;
+  if (!o.write_path.empty() && !can_write) {
+    err << "wendrel-calc: --write takes exactly one input file\n";
+    status = 2;
+  }
+
+  if (o.mode == OutputMode::Csv) out << CsvHeader();
+  for (const std::string& file : inputs) {
+    Worksheet ws;
+    const std::string name = file.empty() ? "(new worksheet)" : file;
+    if (!file.empty()) {
+      const FileResult read = ReadDataFile(file, ws);
+      if (!read.ok) {
+        err << "wendrel-calc: " << file << ": " << read.reason << "\n";
+        status = 2;
+        continue;
+      }
+    }
+    for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
+    for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
+    for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
+    if (o.calculate) CalcWorksheet(ws);
+
+    switch (o.mode) {
+      case OutputMode::Summary: out << SummaryText(name, ws); break;
+      case OutputMode::Csv: out << CsvRow(name, ws); break;
+      case OutputMode::Boxes: out << BoxesText(ws); break;
+    }
+    if (can_write) {
+      const FileResult written = WriteDataFile(o.write_path, ws);
+      if (!written.ok) {
+        err << "wendrel-calc: " << o.write_path << ": " << written.reason << "\n";
+        status = 2;
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace wendrel::cli

@@ -1,0 +1,22 @@
+// wendrel-calc as a function, so the tests run it without a process.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "worksheet/worksheet.h"
+
+namespace wendrel::cli {
+
+// Runs the command line on the arguments (without the program name); returns
+// the exit status: 0, or 2 when a file or an argument could not be used.
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The key figures of a worksheet, as the summary and the CSV show them.
+std::string SummaryText(const std::string& name, const Worksheet& ws);
+std::string CsvHeader();
+std::string CsvRow(const std::string& name, const Worksheet& ws);
+std::string BoxesText(const Worksheet& ws);
+
+}  // namespace wendrel::cli

@@ -1,0 +1,46 @@
+// The worksheet data file (".dbl"): a raw little-endian image of Vals, Opts,
+// ProjData and a reserved font block, 16836 bytes, no header.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "worksheet/worksheet.h"
+
+namespace wendrel {
+
+constexpr std::size_t kValsOffset = 0;
+constexpr std::size_t kOptsOffset = 3200;
+constexpr std::size_t kProjDataOffset = 4000;
+constexpr std::size_t kFontBlockOffset = 16800;
+constexpr std::size_t kDataFileSize = 16836;
+
+using DataImage = std::array<std::uint8_t, kDataFileSize>;
+
+// The worksheet as the file holds it; the font block is written as zeros.
+DataImage EncodeDataImage(const Worksheet& ws);
+// Fills the worksheet from the first `size` bytes of an image; whatever the
+// bytes do not reach keeps its value (a short file fills what it holds).
+void DecodeDataImage(const std::uint8_t* bytes, std::size_t size, Worksheet& ws);
+
+struct FileResult {
+  bool ok = true;
+  std::string reason;  // why it failed, in words for the user
+};
+
+// Reads an existing data file into the worksheet. The file is opened for
+// reading and writing and held exclusively while it is read, so a read-only
+// file, or one another copy of the program holds, is refused and the
+// worksheet is left untouched. At most 16836 bytes are read.
+FileResult ReadDataFile(const std::string& path, Worksheet& ws);
+
+// Writes the worksheet to the data file without ever leaving it half
+// written: the new content (with any bytes the old file had beyond 16836) goes
+// to a file beside it, which then replaces the old one in one step. A missing
+// file is created; a read-only file, or one held by another copy of the
+// program, is refused; on any failure the old file is left as it was.
+FileResult WriteDataFile(const std::string& path, const Worksheet& ws);
+
+}  // namespace wendrel

@@ -1,0 +1,61 @@
+#include "worksheet/calc_worksheet.h"
+
+#include <cmath>
+
+#include "worksheet/calc_steps.h"
+
+namespace wendrel {
+
+namespace calc {
+
+std::int64_t TruncToInt(double x) {
+  constexpr double kLimit = 1e15;
+  if (std::isnan(x)) return 0;
+  if (x > kLimit) return static_cast<std::int64_t>(kLimit);
+  if (x < -kLimit) return -static_cast<std::int64_t>(kLimit);
+  return static_cast<std::int64_t>(x);
+}
+
+}  // namespace calc
+
+namespace {
+
+void ZeroNonFinite(Worksheet& ws) {
+  double* v = ws.Vals.data();
+  for (int i = 0; i < kBoxCount; ++i) {
+    if (!std::isfinite(v[i])) v[i] = 0;
+  }
+}
+
+}  // namespace
+
+void CalcWorksheet(Worksheet& ws) {
+  ZeroNonFinite(ws);
+  calc::Step1OverallDimensions(ws);
+  calc::Step2VentilationRate(ws);
+  calc::Step3HeatLosses(ws);
+  calc::Step4HotWaterDemand(ws);
+  calc::Step5SolarWaterHeating(ws);
+  calc::Step6WaterHeatingLosses(ws);
+  calc::Step7InternalGains(ws);
+  calc::Step8SolarAndUsefulGains(ws);
+  calc::Step9MeanInternalTemperature(ws);
+  calc::Step10DegreeDays(ws);
+  calc::Step11SpaceHeatingAndElectricity(ws);
+  calc::Step12FuelCosts(ws);
+  calc::Step13RatingAndBand(ws);
+  calc::Step14Co2Emissions(ws);
+  ZeroNonFinite(ws);
+}
+
+int HeatingRowFirstBox(const Worksheet& ws, int row) {
+  const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
+  return 300 + 21 * system + 3 * (row - 1);
+}
+
+int HeatingRowTextIndex(const Worksheet& ws, int row) {
+  const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
+  return 86 + 7 * system + row;
+}
+
+}  // namespace wendrel

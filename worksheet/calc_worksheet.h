@@ -1,0 +1,23 @@
+// The SAP 2005 worksheet (version 9.80), annual method: every computed box
+// from the inputs, in one pass from top to bottom.
+#pragma once
+
+#include "worksheet/worksheet.h"
+
+namespace wendrel {
+
+// Recomputes every computed box and the rating band Opts[10] in place. Reads
+// and writes only the worksheet; a second run changes nothing.
+//
+// Non-finite numbers: a box holding NaN or infinity (from a damaged data file)
+// is read as 0, and a result that overflows to infinity or NaN is stored as 0,
+// so no box ever holds a value the window cannot show.
+void CalcWorksheet(Worksheet& ws);
+
+// First of the three boxes of heating-table row 1..7 of the system shown
+// (Opts[7]: 0 main, 1 secondary; any other value is read as the main system).
+int HeatingRowFirstBox(const Worksheet& ws, int row);
+// ProjData row that keeps the description of that row's picked table line.
+int HeatingRowTextIndex(const Worksheet& ws, int row);
+
+}  // namespace wendrel

@@ -1,0 +1,28 @@
+// Tables keyed by a value in steps of 0.5 from 1.0, read with linear
+// interpolation in whole hundredths of a step.
+#pragma once
+
+#include <span>
+
+namespace wendrel {
+
+// A constant table: rows of `columns` values, the first row keyed 1.0 and
+// each next row 0.5 higher.
+struct HalfStepTable {
+  std::span<const double> values;  // row after row
+  int columns;
+  int Rows() const { return static_cast<int>(values.size()) / columns; }
+  double At(int row, int column) const { return values[row * columns + column - 1]; }
+};
+
+// Value of column 1..columns at x: p = trunc(200 x); the row keyed
+// (p div 100) / 2, plus (p mod 100) / 100 of the way to the next row. Below
+// the first key the first row, at or above the last key the last row.
+double HalfStepLookup(const HalfStepTable& table, double x, int column = 1);
+
+extern const HalfStepTable kLivingAreaTemperatureTable;     // HLP x heating type 1..5
+extern const HalfStepTable kZoneTemperatureDifferenceTable;  // HLP x control 1..3
+extern const HalfStepTable kDegreeDayTable;                  // base temperature
+extern const HalfStepTable kSecondaryFractionTable;          // HLP x 1..3, per cent
+
+}  // namespace wendrel
