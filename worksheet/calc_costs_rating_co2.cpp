@@ -66,6 +66,17 @@ bool OnPeakFraction(int column_code, double volume, double& fraction) {
 
 }  // namespace
 
+int RatingBand(double sap_rating) {
+  const std::int64_t s = TruncToInt(sap_rating);
+  if (s >= 92) return 1;  // A
+  if (s >= 81) return 2;  // B
+  if (s >= 69) return 3;  // C
+  if (s >= 55) return 4;  // D
+  if (s >= 39) return 5;  // E
+  if (s >= 21) return 6;  // F
+  return 7;               // G
+}
+
 void Step12FuelCosts(Worksheet& ws) {
   auto& V = ws.Vals;
   V[221] = V[220] * V[199] * kPenceToPounds;  // (88) space heating, main
@@ -96,15 +107,7 @@ void Step13RatingAndBand(Worksheet& ws) {
   V[251] = DivOrZero(V[250] * V[245] - kEcfOffset, V[13] + kEcfAreaOffset);  // (99) ECF
   V[252] = V[251] < kRatingThreshold ? 100 - 13.96 * V[251]
                                      : 111 - 110 * std::log10(V[251]);  // SAP rating
-  const std::int64_t s = TruncToInt(V[252]);
-  int band = 7;
-  if (s >= 92) band = 1;
-  else if (s >= 81) band = 2;
-  else if (s >= 69) band = 3;
-  else if (s >= 55) band = 4;
-  else if (s >= 39) band = 5;
-  else if (s >= 21) band = 6;
-  ws.Opts[opt::kRatingBand] = band;
+  ws.Opts[opt::kRatingBand] = RatingBand(V[252]);
 }
 
 void Step14Co2Emissions(Worksheet& ws) {

@@ -15,6 +15,9 @@ double AssumedOccupancy(double total_floor_area);
 // +-1e15 are held there, so no conversion is ever undefined.
 std::int64_t TruncToInt(double x);
 
+// Rating band 1..7 ("A".."G") of a SAP rating, from its integer part.
+int RatingBand(double sap_rating);
+
 // a / b, or 0 when b is exactly 0.
 inline double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 

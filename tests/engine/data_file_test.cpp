@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "persistence/data_file.h"
+#include "temp_dir.h"
+
+namespace wendrel {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+Worksheet Filled() {
+  Worksheet ws;
+  for (int n = 1; n <= kBoxCount; ++n) ws.Vals[n] = n * 1.25 - 100;
+  for (int n = 1; n <= kOptCount; ++n) ws.Opts[n] = n % 2 ? n : -n;
+  for (int n = 1; n <= kProjRowCount; ++n) ws.ProjData[n].SetText("row " + std::to_string(n));
+  ws.ProjData[2].SetText("Maisonnette Zoë, Ōsaka-dōri");
+  return ws;
+}
+
+TEST(DataFile, SaveThenLoadRestoresEverythingAndEndsWithZeroFontBlock) {
+  TempDir dir;
+  const std::string path = dir.File("house.dbl");
+  const Worksheet ws = Filled();
+  ASSERT_TRUE(WriteDataFile(path, ws).ok);
+
+  const auto bytes = ReadBytes(path);
+  ASSERT_EQ(bytes.size(), kDataFileSize);
+  EXPECT_TRUE(std::all_of(bytes.end() - 36, bytes.end(), [](unsigned char b) { return b == 0; }));
+  // Little-endian layout: box 1 at 0, Opts[1] at 3200, ProjData row 1 at 4000.
+  Worksheet one;
+  one.Vals[1] = 1.0;  // 0x3FF0000000000000
+  EXPECT_EQ(EncodeDataImage(one)[7], 0x3F);
+  EXPECT_EQ(EncodeDataImage(one)[6], 0xF0);
+  EXPECT_EQ(bytes[3200], 1);
+  EXPECT_EQ(bytes[3204 + 0], 0xFE);  // Opts[2] = -2
+  EXPECT_EQ(bytes[4000], 5);         // "row 1"
+  EXPECT_EQ(bytes[4001], 'r');
+
+  Worksheet back;
+  ASSERT_TRUE(ReadDataFile(path, back).ok);
+  EXPECT_EQ(back, ws);
+}
+
+TEST(DataFile, ShortFileFillsWhatItHolds) {
+  TempDir dir;
+  const std::string path = dir.File("short.dbl");
+  const Worksheet source = Filled();
+  const DataImage image = EncodeDataImage(source);
+  WriteBytes(path, {image.begin(), image.begin() + 4000});
+
+  Worksheet ws;
+  ws.ProjData[30].SetText("kept");
+  ASSERT_TRUE(ReadDataFile(path, ws).ok);
+  EXPECT_EQ(ws.Vals, source.Vals);
+  EXPECT_EQ(ws.Opts, source.Opts);
+  EXPECT_EQ(ws.ProjData[30].Text(), "kept");
+  EXPECT_EQ(ws.ProjData[2].Text(), "");
+}
+
+TEST(DataFile, FileCutInsideAValueKeepsTheRestOfThatValue) {
+  TempDir dir;
+  const std::string path = dir.File("cut.dbl");
+  Worksheet source;
+  source.Opts[1] = 0x01020304;
+  const DataImage image = EncodeDataImage(source);
+  WriteBytes(path, {image.begin(), image.begin() + 3202});  // two bytes of Opts[1]
+
+  Worksheet ws;
+  ws.Opts[1] = 0x0A0B0C0D;
+  ASSERT_TRUE(ReadDataFile(path, ws).ok);
+  EXPECT_EQ(ws.Opts[1], 0x0A0B0304);
+}
+
+TEST(DataFile, LongerFileIsReadTo16836BytesAndItsTailSurvivesASave) {
+  TempDir dir;
+  const std::string path = dir.File("long.dbl");
+  const DataImage image = EncodeDataImage(Filled());
+  std::vector<unsigned char> bytes(image.begin(), image.end());
+  bytes.insert(bytes.end(), {'T', 'A', 'I', 'L'});
+  WriteBytes(path, bytes);
+
+  Worksheet ws;
+  ASSERT_TRUE(ReadDataFile(path, ws).ok);
+  EXPECT_EQ(ws, Filled());
+  ws.Vals[1] = 42;
+  ASSERT_TRUE(WriteDataFile(path, ws).ok);
+  const auto after = ReadBytes(path);
+  ASSERT_EQ(after.size(), kDataFileSize + 4);
+  EXPECT_EQ(std::string(after.end() - 4, after.end()), "TAIL");
+}
+
+TEST(DataFile, MissingFileIsNotReadButIsCreatedOnSave) {
+  TempDir dir;
+  const std::string path = dir.File("new.dbl");
+  Worksheet ws = Filled();
+  const FileResult read = ReadDataFile(path, ws);
+  EXPECT_FALSE(read.ok);
+  EXPECT_NE(read.reason.find("No such file"), std::string::npos);
+  EXPECT_EQ(ws, Filled());  // nothing changed
+
+  ASSERT_TRUE(WriteDataFile(path, ws).ok);
+  EXPECT_EQ(ReadBytes(path).size(), kDataFileSize);
+}
+
+TEST(DataFile, FileHeldByAnotherProgramIsNeitherReadNorReplaced) {
+  TempDir dir;
+  const std::string path = dir.File("held.dbl");
+  ASSERT_TRUE(WriteDataFile(path, Filled()).ok);
+  const auto before = ReadBytes(path);
+
+  const int other = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+  Worksheet ws;
+  const FileResult read = ReadDataFile(path, ws);
+  EXPECT_FALSE(read.ok);
+  EXPECT_EQ(read.reason, "the file is in use by another program");
+  EXPECT_EQ(ws, Worksheet{});
+
+  Worksheet changed = Filled();
+  changed.Vals[1] = 7;
+  EXPECT_FALSE(WriteDataFile(path, changed).ok);
+  EXPECT_EQ(ReadBytes(path), before);
+  ::close(other);
+
+  EXPECT_TRUE(WriteDataFile(path, changed).ok);
+}
+
+TEST(DataFile, WriteIntoAMissingFolderFailsWithAReason) {
+  TempDir dir;
+  const FileResult r = WriteDataFile(dir.File("no/such/folder/x.dbl"), Filled());
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.reason.empty());
+}
+
+TEST(DataFile, DamagedLengthByteIsReadAsAFullRow) {
+  DataImage image = EncodeDataImage(Worksheet{});
+  image[kProjDataOffset] = 200;
+  Worksheet ws;
+  DecodeDataImage(image.data(), image.size(), ws);
+  EXPECT_EQ(ws.ProjData[1].Text().size(), 127u);
+}
+
+TEST(ProjectText, LongTextIsCutAt127BytesOnACharacterBoundary) {
+  struct Case {
+    std::string text;
+    std::size_t kept;
+  } cases[] = {
+      {std::string(200, 'a'), 127},
+      {std::string(126, 'a') + "\xC3\xA9", 126},              // é would straddle byte 127
+      {std::string(125, 'a') + "\xC3\xA9" + "bc", 127},       // é fits exactly
+      {std::string(125, 'a') + "\xE2\x82\xAC", 125},          // three-byte euro sign
+      {std::string(124, 'a') + "\xF0\x9F\x8F\xA0", 124},      // four-byte character
+      {"", 0},
+  };
+  for (const Case& c : cases) {
+    ProjRecord record;
+    record.SetText(c.text);
+    EXPECT_EQ(record.Text(), c.text.substr(0, c.kept));
+    EXPECT_EQ(record.raw[0], c.kept);
+  }
+}
+
+}  // namespace
+}  // namespace wendrel
