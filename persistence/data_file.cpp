@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -134,6 +135,8 @@ void DecodeDataImage(const std::uint8_t* bytes, std::size_t size, Worksheet& ws)
   for (int n = 1; n <= kBoxCount; ++n) {
     const std::uint64_t bits = GetU64(image.data() + kValsOffset + 8 * (n - 1));
     std::memcpy(&ws.Vals[n], &bits, sizeof bits);
+    // A damaged file's NaN or infinity is no number the worksheet can use.
+    if (!std::isfinite(ws.Vals[n])) ws.Vals[n] = 0;
   }
   for (int n = 1; n <= kOptCount; ++n) {
     ws.Opts[n] = static_cast<std::int32_t>(GetU32(image.data() + kOptsOffset + 4 * (n - 1)));

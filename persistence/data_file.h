@@ -22,7 +22,8 @@ using DataImage = std::array<std::uint8_t, kDataFileSize>;
 // The worksheet as the file holds it; the font block is written as zeros.
 DataImage EncodeDataImage(const Worksheet& ws);
 // Fills the worksheet from the first `size` bytes of an image; whatever the
-// bytes do not reach keeps its value (a short file fills what it holds).
+// bytes do not reach keeps its value (a short file fills what it holds). A box
+// stored as NaN or infinity (a damaged file) reads as 0.
 void DecodeDataImage(const std::uint8_t* bytes, std::size_t size, Worksheet& ws);
 
 struct FileResult {

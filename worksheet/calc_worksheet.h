@@ -9,9 +9,10 @@ namespace wendrel {
 // Recomputes every computed box and the rating band Opts[10] in place. Reads
 // and writes only the worksheet; a second run changes nothing.
 //
-// Non-finite numbers: a box holding NaN or infinity (from a damaged data file)
-// is read as 0, and a result that overflows to infinity or NaN is stored as 0,
-// so no box ever holds a value the window cannot show.
+// Non-finite numbers: a result that overflows to infinity or NaN (possible
+// only with absurdly large inputs) is stored as 0, so no box ever holds a
+// value the window cannot show. Inputs are always finite: typed numbers that
+// are not finite are refused, and a data file's NaN or infinity reads as 0.
 void CalcWorksheet(Worksheet& ws);
 
 // First of the three boxes of heating-table row 1..7 of the system shown

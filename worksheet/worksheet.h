@@ -94,6 +94,7 @@ constexpr int kKeepHot = 35;
 constexpr int kOnPeakColumn = 36;
 constexpr int kCollectorType = 37;
 constexpr int kFirstColour = 80;  // 80..88: the nine category colours
+constexpr int kProjectRowMask = 100;  // project rows left out of the report: bit 22 - row
 }  // namespace opt
 
 }  // namespace wendrel

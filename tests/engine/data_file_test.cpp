@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "persistence/data_file.h"
 #include "temp_dir.h"
@@ -148,6 +149,19 @@ TEST(DataFile, DamagedLengthByteIsReadAsAFullRow) {
   Worksheet ws;
   DecodeDataImage(image.data(), image.size(), ws);
   EXPECT_EQ(ws.ProjData[1].Text().size(), 127u);
+}
+
+TEST(DataFile, NonFiniteBoxesOfADamagedFileReadAsZero) {
+  Worksheet source;
+  source.Vals[1] = std::numeric_limits<double>::quiet_NaN();
+  source.Vals[2] = -std::numeric_limits<double>::infinity();
+  source.Vals[3] = 2.5;
+  const DataImage image = EncodeDataImage(source);
+  Worksheet ws;
+  DecodeDataImage(image.data(), image.size(), ws);
+  EXPECT_EQ(ws.Vals[1], 0);
+  EXPECT_EQ(ws.Vals[2], 0);
+  EXPECT_EQ(ws.Vals[3], 2.5);
 }
 
 TEST(ProjectText, LongTextIsCutAt127BytesOnACharacterBoundary) {
