@@ -1,0 +1,105 @@
+#include "language/apply_language.h"
+
+#include <optional>
+
+#include "worksheet/worksheet.h"
+
+namespace wendrel {
+
+namespace {
+
+// A whole number: optional leading blanks, an optional sign and decimal
+// digits. Numbers too large for an int come back as a value no index has.
+std::optional<long long> ParseWhole(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  constexpr long long kHuge = 1'000'000'000'000LL;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    if (value < kHuge) value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
+bool IsCaptionClass(const std::string& cls) {
+  return cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton" ||
+         cls == "TSpeedButton";
+}
+
+}  // namespace
+
+ApplyResult ApplyLanguage(const std::vector<std::string>& lines, ComponentSink& sink,
+                          MessageTable& messages) {
+  ApplyResult result;
+  auto fail = [&result](std::size_t line_number, std::string reason) {
+    result.ok = false;
+    result.failed_line = line_number;
+    result.reason = std::move(reason);
+    return result;
+  };
+
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const LangLine line = SplitLangLine(lines[n]);
+    const std::string& cls = line.class_name;
+
+    if (cls == "TArray") {
+      const auto index = ParseWhole(line.component);
+      if (!index) return fail(n + 1, "message index is not a number: " + CutUtf8(line.component, 40));
+      if (*index >= 1 && *index <= kMessageCount) messages.Set(static_cast<int>(*index), line.key);
+      continue;
+    }
+
+    if (line.component.empty()) continue;
+    LanguageComponent* component = sink.FindComponent(line.component);
+    if (component == nullptr) continue;
+
+    if (IsCaptionClass(cls)) {
+      if (line.key == "Hint") {
+        component->SetHint(line.value);
+      } else {
+        component->SetCaption(line.key);
+      }
+    } else if (cls == "TGroupBox" || cls == "TMenuItem") {
+      component->SetCaption(line.key);
+    } else if (cls == "TMemo") {
+      if (line.key == "Hint") component->SetHint(line.value);
+    } else if (cls == "TEdit") {
+      component->SetHint(line.value);
+    } else if (cls == "TComboBox") {
+      if (line.key == "Hint") component->SetHint(line.value);
+      if (line.key == "Items[0]") component->ClearItems();
+      if (line.key.starts_with("Items")) component->AppendItem(line.value);
+      component->ItemsChanged();
+    } else if (cls == "TRadioGroup") {
+      if (line.key.starts_with("Items")) {
+        const std::string_view key = line.key;
+        const std::size_t close = key.find(']');
+        const auto index = close == std::string_view::npos || close < 6
+                               ? std::nullopt
+                               : ParseWhole(key.substr(6, close - 6));
+        if (!index) return fail(n + 1, "radio item index is not a number: " + CutUtf8(line.key, 40));
+        const bool exists = *index >= 0 && *index <= 1'000'000 &&
+                            component->ReplaceItem(static_cast<int>(*index), line.value);
+        if (!exists) return fail(n + 1, "no such radio item: " + CutUtf8(line.key, 40));
+      } else {
+        component->SetCaption(line.key);
+      }
+    }
+  }
+  return result;
+}
+
+ApplyResult ApplyLanguage(const std::vector<std::string>& lines, ComponentSink& sink) {
+  MessageTable messages = MessageTable::FromProgram();
+  const ApplyResult result = ApplyLanguage(lines, sink, messages);
+  messages.StoreToProgram();
+  return result;
+}
+
+}  // namespace wendrel

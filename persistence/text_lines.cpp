@@ -1,0 +1,202 @@
+#include "persistence/text_lines.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace wendrel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Reason(const char* what, int error) {
+  return std::string(what) + ": " + std::strerror(error);
+}
+
+// Cuts a byte stream into lines as it arrives, keeping at most
+// max_line_bytes of each line and stopping after max_lines lines.
+class LineSplitter {
+ public:
+  LineSplitter(std::vector<std::string>& lines, const TextReadLimits& limits)
+      : lines_(lines), limits_(limits) {}
+
+  // Feeds bytes; returns false once enough lines have been taken.
+  bool Feed(std::string_view bytes) {
+    for (const char c : bytes) {
+      if (Full()) return false;
+      if (after_cr_) {
+        after_cr_ = false;
+        if (c == '\n') continue;  // the LF of a CR LF pair
+      }
+      if (c == '\r' || c == '\n') {
+        EndLine();
+        after_cr_ = c == '\r';
+        continue;
+      }
+      in_line_ = true;
+      if (current_.size() < limits_.max_line_bytes) current_.push_back(c);
+    }
+    return !Full();
+  }
+
+  // The text ended: a line without a break at the end still counts.
+  void Finish() {
+    if (in_line_ && !Full()) EndLine();
+  }
+
+  bool Full() const { return lines_.size() >= limits_.max_lines; }
+
+ private:
+  void EndLine() {
+    lines_.push_back(std::move(current_));
+    current_.clear();
+    in_line_ = false;
+  }
+
+  std::vector<std::string>& lines_;
+  const TextReadLimits& limits_;
+  std::string current_;
+  bool in_line_ = false;
+  bool after_cr_ = false;
+};
+
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string> lines;
+  const TextReadLimits no_limits;
+  LineSplitter splitter(lines, no_limits);
+  splitter.Feed(text);
+  splitter.Finish();
+  return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+TextReadResult ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                             const TextReadLimits& limits) {
+  lines.clear();
+  TextReadResult result;
+  auto fail = [&](std::string reason) {
+    lines.clear();
+    result.ok = false;
+    result.reason = std::move(reason);
+    return result;
+  };
+
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    result.missing = errno == ENOENT;
+    return fail(Reason("cannot open the file", errno));
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return fail(Reason("cannot examine the file", errno));
+  // Devices and pipes could feed bytes without end.
+  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+
+  LineSplitter splitter(lines, limits);
+  char buffer[65536];
+  std::size_t total = 0;
+  bool first = true;
+  while (!splitter.Full()) {
+    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(Reason("cannot read the file", errno));
+    }
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+    if (total > limits.max_file_bytes) return fail("the file is too large");
+    std::string_view chunk(buffer, static_cast<std::size_t>(n));
+    if (first && chunk.starts_with(kByteOrderMark)) chunk.remove_prefix(kByteOrderMark.size());
+    first = false;
+    if (!splitter.Feed(chunk)) break;
+  }
+  splitter.Finish();
+  return result;
+}
+
+FileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  FileResult result;
+  auto fail = [&result](std::string reason) {
+    result.ok = false;
+    result.reason = std::move(reason);
+    return result;
+  };
+
+  mode_t mode = 0644;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
+    // A file the user may not write is not replaced behind its back.
+    if (::access(path.c_str(), W_OK) != 0) return fail(Reason("cannot write the file", errno));
+    mode = info.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return fail(Reason("cannot examine the file", errno));
+  }
+
+  std::string temp = path + ".XXXXXX";
+  std::vector<char> temp_name(temp.begin(), temp.end());
+  temp_name.push_back('\0');
+  Fd out(::mkostemp(temp_name.data(), O_CLOEXEC));
+  if (out.get() < 0) return fail(Reason("cannot create the file", errno));
+  temp.assign(temp_name.data());
+  auto discard = [&temp](FileResult r) {
+    ::unlink(temp.c_str());
+    return r;
+  };
+
+  const std::string text = JoinLinesCrLf(lines);
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    const ssize_t n = ::write(out.get(), data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return discard(fail(Reason("cannot write the file", errno)));
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fchmod(out.get(), mode) != 0) return discard(fail(Reason("cannot set permissions", errno)));
+  if (::fsync(out.get()) != 0) return discard(fail(Reason("cannot write the file", errno)));
+  if (::close(out.release()) != 0) return discard(fail(Reason("cannot write the file", errno)));
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    return discard(fail(Reason("cannot replace the file", errno)));
+  }
+  return result;
+}
+
+}  // namespace wendrel
