@@ -1,0 +1,62 @@
+// The window's components in one stable order, found by name, each carrying
+// the properties the program addresses it by: Tag, the class name the
+// language files use ("TEdit", "TMenuItem", ...), hint, help keyword, pop-up
+// menu and, for edits, the character case that holds its decimals. The
+// properties are Qt dynamic properties, so any QObject (widget, menu item,
+// timer) can be a component.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "worksheet/box_format.h"
+
+namespace wendrel::app {
+
+int TagOf(const QObject* component);
+void SetTag(QObject* component, int tag);
+
+// Class name as the language files write it; empty for no component.
+QString ClassOf(const QObject* component);
+void SetClass(QObject* component, const QString& class_name);
+
+QString HintOf(const QObject* component);
+// Stores the hint and, for a widget or action, shows it as its tool tip.
+void SetHint(QObject* component, const QString& hint, bool as_tool_tip = true);
+
+QString HelpKeywordOf(const QObject* component);
+void SetHelpKeyword(QObject* component, const QString& keyword);
+
+QString PopupMenuOf(const QObject* component);
+void SetPopupMenu(QObject* component, const QString& menu_name);
+
+// Decimals of a worksheet edit, held as its character case.
+CharCase CharCaseOf(const QObject* component);
+void SetCharCase(QObject* component, CharCase char_case);
+
+// Caption of the page a control was built on ("1" .. "13", "Project", ...);
+// empty for components outside the page control.
+QString PageOf(const QObject* component);
+void SetPage(QObject* component, const QString& page_caption);
+
+// Worksheet page number 1..13 of a control, 0 for any other page.
+int WorksheetPageOf(const QObject* component);
+
+class ComponentList {
+ public:
+  // Adds a component under its object name with its class; the order of
+  // adding is the component order.
+  void Add(QObject* component, const QString& class_name);
+  // The first component of that name, compared without regard to case;
+  // nullptr when there is none.
+  QObject* Find(QStringView name) const;
+  const std::vector<QObject*>& InOrder() const { return order_; }
+
+ private:
+  std::vector<QObject*> order_;
+  QHash<QString, QObject*> by_name_;  // lower-case name
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,70 @@
+#include "app/dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace wendrel::app {
+
+QString QtFileFilter(const QString& pipe_filter) {
+  const QStringList parts = pipe_filter.split(u'|');
+  QStringList filters;
+  // Parts come in pairs: a description and its patterns; a trailing empty
+  // part (as in "All files|*.*|") is no pair.
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+bool QtDialogs::Ask(const QString& text) {
+  return QMessageBox::question(parent_, QStringLiteral("Confirm"), text,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtDialogs::Message(const QString& text) {
+  QMessageBox::information(parent_, QStringLiteral("Wendrel"), text);
+}
+
+namespace {
+QString StartPath(const FileDialogState& dialog) {
+  if (dialog.initial_dir.isEmpty()) return dialog.file_name;
+  if (dialog.file_name.isEmpty()) return dialog.initial_dir;
+  return dialog.initial_dir + u'/' + QFileInfo(dialog.file_name).fileName();
+}
+}  // namespace
+
+std::optional<QString> QtDialogs::OpenFile(FileDialogState& dialog) {
+  const QString chosen = QFileDialog::getOpenFileName(parent_, dialog.title, StartPath(dialog),
+                                                      QtFileFilter(dialog.filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  dialog.file_name = chosen;
+  return chosen;
+}
+
+std::optional<QString> QtDialogs::SaveFile(FileDialogState& dialog) {
+  const QString chosen = QFileDialog::getSaveFileName(parent_, dialog.title, StartPath(dialog),
+                                                      QtFileFilter(dialog.filter));
+  if (chosen.isEmpty()) return std::nullopt;
+  dialog.file_name = chosen;
+  return chosen;
+}
+
+std::optional<QColor> QtDialogs::PickColour(const QColor& initial) {
+  const QColor colour = QColorDialog::getColor(initial, parent_);
+  if (!colour.isValid()) return std::nullopt;
+  return colour;
+}
+
+std::optional<QFont> QtDialogs::PickFont(const QFont& initial) {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, initial, parent_);
+  if (!ok) return std::nullopt;
+  return font;
+}
+
+}  // namespace wendrel::app

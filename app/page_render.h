@@ -1,0 +1,17 @@
+// Renders every page of the window to a PNG file, to look at the pages
+// without a screen (offscreen or Xvfb).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace wendrel::app {
+
+class TForm1;
+
+// Runs the start-up sequence to its end, then saves page-NN-<caption>.png
+// for each page into `folder`. Returns the files written; an error text
+// goes to *error.
+QStringList RenderPages(TForm1& form, const QString& folder, QString* error);
+
+}  // namespace wendrel::app

@@ -1,0 +1,76 @@
+// The window's input cycle: one committed input is the store, CalcWorksheet
+// and SetDims over every control of the window. Runs on the offscreen
+// platform unless another is asked for.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/window_layout.h"
+#include "persistence/data_file.h"
+#include "worksheet/calc_worksheet.h"
+#include "worksheet/worksheet.h"
+
+namespace {
+
+using wendrel::app::TForm1;
+
+// A window over the sample worksheet, built once for all benchmarks.
+TForm1& Window() {
+  static wendrel::app::QtDialogs dialogs;
+  static const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
+  static TForm1* form = [] {
+    wendrel::app::WindowOptions options;
+    options.separators = {'.', ','};
+    options.start_timers = false;
+    auto* window = new TForm1(layout.layout, dialogs, options);
+    wendrel::ReadDataFile(WENDREL_RESOURCE_DIR "/data/sapdata.dbl", wendrel::ProgramWorksheet());
+    window->show();
+    window->SetDims();
+    return window;
+  }();
+  return *form;
+}
+
+// Enter in the ground-floor area box with a new value each time, so every
+// derived box changes and every edit is rewritten.
+void BM_InputCommit(benchmark::State& state) {
+  TForm1& form = Window();
+  auto* area = form.Find<QLineEdit>(u"Ed0101");
+  const QString texts[] = {QStringLiteral("48.5"), QStringLiteral("52.25")};
+  int turn = 0;
+  for (auto _ : state) {
+    area->setText(texts[turn ^= 1]);
+    int key = wendrel::app::vk::kReturn;
+    form.Ed0101KeyDown(area, key);
+  }
+}
+BENCHMARK(BM_InputCommit)->Unit(benchmark::kMicrosecond);
+
+// The refresh alone, with every box changed since the last one.
+void BM_SetDims(benchmark::State& state) {
+  TForm1& form = Window();
+  wendrel::Worksheet& ws = wendrel::ProgramWorksheet();
+  double area = 48.5;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ws.Vals[1] = (area = area == 48.5 ? 52.25 : 48.5);
+    wendrel::CalcWorksheet(ws);
+    state.ResumeTiming();
+    form.SetDims();
+  }
+}
+BENCHMARK(BM_SetDims)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

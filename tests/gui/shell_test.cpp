@@ -1,0 +1,185 @@
+// The application shell: the deferred start-up tick by tick, the status bar,
+// and every way of quitting.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/status_bar.h"
+#include "language/messages.h"
+#include "persistence/data_file.h"
+#include "tests/gui/window_fixture.h"
+#include "worksheet/worksheet.h"
+
+namespace wendrel::testing_gui {
+namespace {
+
+class ShellTest : public WindowTest {
+ protected:
+  QString DataPath() { return AppDir() + QStringLiteral("data/sapdata.dbl"); }
+  void WriteDataFile(const Worksheet& ws) {
+    ASSERT_TRUE(QDir().mkpath(AppDir() + QStringLiteral("data")));
+    ASSERT_TRUE(wendrel::WriteDataFile(DataPath().toStdString(), ws).ok);
+  }
+  int TimerTag() { return app::TagOf(Form().Timer()); }
+  int FTimerTag() { return app::TagOf(Form().FTimer()); }
+  app::StatusBar& Sb() { return *Form().Sb(); }
+};
+
+TEST_F(ShellTest, StartUpRunsTickByTick) {
+  Worksheet file;
+  file.Vals[1] = 48.5;
+  file.Vals[13] = 999;  // a stored computed box: shown as stored, not recalculated
+  file.Opts[37] = 2;
+  WriteDataFile(file);
+  Form().FTimer()->start();
+  QLabel* notice = Label("Lb0002");
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(TimerTag(), 0);
+  EXPECT_EQ(Form().DataFile, DataPath());
+
+  Form().Timer1Timer();  // 1: only the clock
+  EXPECT_EQ(TimerTag(), 1);
+  EXPECT_FALSE(Sb().PanelText(2).isEmpty());
+  EXPECT_TRUE(Sb().PanelText(1).isEmpty());
+  Form().FTimerTimer();
+  EXPECT_FALSE(notice->isVisible()) << "the notice blinks";
+  Form().FTimerTimer();
+  EXPECT_TRUE(notice->isVisible());
+
+  Form().Timer1Timer();  // 2: the data file is read, not yet shown
+  EXPECT_EQ(TimerTag(), 2);
+  EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
+  EXPECT_EQ(ProgramWorksheet(), file);
+  EXPECT_EQ(Edit("Ed0101")->text(), QString());
+
+  Type(Edit("Ed0104"), QStringLiteral("3"), Qt::Key_Return);  // the user may already type
+  ASSERT_EQ(Modified(), 1);
+  Form().Timer1Timer();  // 3: everything is shown, Modified cleared
+  EXPECT_EQ(TimerTag(), 3);
+  EXPECT_EQ(FTimerTag(), 0);
+  EXPECT_FALSE(notice->isVisible());
+  EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("   48.50"));
+  EXPECT_EQ(Combo("Cb1301")->currentIndex(), 2);
+  EXPECT_EQ(Modified(), 0);
+
+  Form().FTimerTimer();
+  EXPECT_FALSE(Form().FTimer()->isActive()) << "FTimer stops for good";
+  EXPECT_FALSE(notice->isVisible());
+
+  ProgramWorksheet().Vals[1] = 1;
+  Form().Timer1Timer();  // 3 and later: only the clock
+  EXPECT_EQ(TimerTag(), 3);
+  EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("   48.50"));
+}
+
+TEST_F(ShellTest, MissingDataFileIsReportedAndEndsTheProgram) {
+  SetMes(9, "Cannot open ");
+  Dialogs().ExpectMessage();
+  Form().Timer1Timer();
+  Form().Timer1Timer();
+  EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Cannot open ") + DataPath());
+  EXPECT_TRUE(Form().Terminating());
+  EXPECT_EQ(ProgramWorksheet(), Worksheet{});
+}
+
+TEST_F(ShellTest, StatusBarWidthsFollowTheWindowWidth) {
+  struct Case {
+    int width;
+    int shared_panel;
+    int page_control;
+  };
+  for (const Case& c : {Case{1000, 425, 936}, Case{149, 0, 85}, Case{151, 0, 87}, Case{1014, 432, 950}}) {
+    SCOPED_TRACE(c.width);
+    Form().resize(c.width, 700);
+    QTest::qWait(0);
+    ASSERT_EQ(Form().width(), c.width);
+    EXPECT_EQ(Sb().PanelWidth(0), c.shared_panel);
+    EXPECT_EQ(Sb().PanelWidth(1), c.shared_panel);
+    EXPECT_EQ(Sb().PanelWidth(2), 50);
+    EXPECT_EQ(Form().PControl()->width(), c.page_control);
+  }
+}
+
+TEST_F(ShellTest, MouseOverTheBackgroundClearsTheNoticePanel) {
+  for (const char* over : {"Lb0001", "Lb0002"}) {
+    SCOPED_TRACE(over);
+    Sb().SetPanelText(0, QStringLiteral("data/compe.lng"));
+    Sb().SetPanelText(1, QStringLiteral("Data from: x"));
+    auto* label = Form().Find<QWidget>(QString::fromLatin1(over));
+    QTest::mouseMove(label, QPoint(1, 1));
+    QTest::mouseMove(label, label->rect().center());
+    EXPECT_TRUE(Sb().PanelText(0).isEmpty());
+    EXPECT_FALSE(Sb().PanelText(1).isEmpty());
+  }
+}
+
+struct QuitCase {
+  const char* name;
+  const char* trigger;  // menu item, or "close box"
+  bool modified;
+  std::vector<bool> answers;
+  bool ends;
+  bool saves;
+};
+void PrintTo(const QuitCase& c, std::ostream* out) { *out << c.name; }
+
+class QuitTest : public ShellTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
+  const QuitCase& c = GetParam();
+  SetMes(11, "Quit?");
+  SetMes(12, "Save changes?");
+  WriteDataFile(Worksheet{});
+  ProgramWorksheet().Vals[1] = 33;
+  SetModified(c.modified ? 1 : 0);
+  for (bool yes : c.answers) Dialogs().ExpectQuestion(yes);
+
+  if (std::string(c.trigger) == "close box") {
+    Form().close();
+  } else {
+    Action(c.trigger)->trigger();
+  }
+
+  ASSERT_EQ(Dialogs().Shown().size(), c.answers.size());
+  EXPECT_EQ(Dialogs().Shown()[0].text, QStringLiteral("Quit?"));
+  if (c.answers.size() > 1) {
+    EXPECT_EQ(Dialogs().Shown()[1].text, QStringLiteral("Save changes?"));
+  }
+  EXPECT_EQ(Form().Terminating(), c.ends);
+  EXPECT_EQ(Form().isVisible(), !c.ends);
+  Worksheet on_disk;
+  ASSERT_TRUE(ReadDataFile(DataPath().toStdString(), on_disk).ok);
+  EXPECT_EQ(on_disk.Vals[1], c.saves ? 33 : 0);
+  EXPECT_EQ(ProgramWorksheet().Vals[1], 33) << "data stays intact";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, QuitTest,
+    ::testing::Values(QuitCase{"UnchangedYes", "Mn00Quit", false, {true}, true, false},
+                      QuitCase{"UnchangedNo", "Mn00Quit", false, {false}, false, false},
+                      QuitCase{"ChangedYesNoSave", "Mn00Quit", true, {true, false}, true, false},
+                      QuitCase{"ChangedYesSave", "Mn00QuitMain", true, {true, true}, true, true},
+                      QuitCase{"ChangedNo", "Mn00QuitMain", true, {false}, false, false},
+                      QuitCase{"CloseBoxNo", "close box", true, {false}, false, false},
+                      QuitCase{"CloseBoxYesSave", "close box", true, {true, true}, true, true}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ShellTest, LaterMenuItemsAskNothingAndChangeNothing) {
+  WriteDataFile(Worksheet{});
+  ProgramWorksheet().Vals[1] = 5;
+  for (const char* item : {"Me00DLoad", "Mn00DSave", "Mn00DoHelp", "Mn00DoAbout", "Mn00Tags", "Mn00Vals",
+                           "MnLnLoad", "MnLgSave", "MnLnGenerate"}) {
+    SCOPED_TRACE(item);
+    Action(item)->trigger();
+    EXPECT_FALSE(Form().Terminating());
+  }
+  Worksheet on_disk;
+  ASSERT_TRUE(ReadDataFile(DataPath().toStdString(), on_disk).ok);
+  EXPECT_EQ(on_disk, Worksheet{}) << "Save Data never writes";
+}
+
+}  // namespace
+}  // namespace wendrel::testing_gui

@@ -1,0 +1,60 @@
+// The shared fixture of the window tests: a fresh window on the offscreen
+// platform for every test, driven by scripted dialogs, in an application
+// folder of its own, with the worksheet, the messages and Modified reset.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+#include "app/main_window.h"
+#include "tests/gui/scripted_dialogs.h"
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace wendrel::testing_gui {
+
+inline constexpr NumberSeparators kEnglish{'.', ','};
+inline constexpr NumberSeparators kDutch{',', '.'};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { OpenWindow(kEnglish); }
+  void TearDown() override;
+
+  // Replaces the window by a new one with these regional separators.
+  void OpenWindow(NumberSeparators separators);
+
+  app::TForm1& Form() { return *form_; }
+  ScriptedDialogs& Dialogs() { return dialogs_; }
+  // The application folder of this test, with a trailing "/".
+  QString AppDir() const { return app_dir_.path() + QStringLiteral("/"); }
+
+  // A control by name; fails the test when there is none of that kind.
+  QLineEdit* Edit(const char* name);
+  QComboBox* Combo(const char* name);
+  QCheckBox* Check(const char* name);
+  QLabel* Label(const char* name);
+  QAction* Action(const char* name);
+  // The worksheet edit that shows box `tag` on worksheet page `page`.
+  QLineEdit* BoxEdit(int page, int tag);
+
+  // Shows the page with that caption, gives `edit` the focus, replaces its
+  // text by `text` as typed, then presses `key`.
+  void Type(QLineEdit* edit, const QString& text, Qt::Key key);
+  void ShowPage(const QString& caption);
+
+ private:
+  QTemporaryDir app_dir_;
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<app::TForm1> form_;
+};
+
+}  // namespace wendrel::testing_gui
