@@ -107,6 +107,9 @@ TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptio
   }
 
   WireInputs();
+  WireDataAndProject();
+  WireLookups();
+  WireLanguage();
   CacheDisplayControls();
   FormCreate();
   if (options.start_timers) {
@@ -318,38 +321,16 @@ void TForm1::FTimerTimer() {
 
 void TForm1::Lb0001MouseMove() { sb_->SetPanelText(0, QString()); }
 
-void TForm1::LoadData() {
-  const FileResult result = ReadDataFile(DataFile.toStdString(), ProgramWorksheet());
-  if (!result.ok) {
-    dialogs_.Message(Mes(9) + DataFile);
-    Terminate();
-    return;
-  }
-  sb_->SetPanelText(1, QStringLiteral("Data from: ") + DataFile);
-}
-
-void TForm1::SaveData() {
-  if (!WriteDataFile(DataFile.toStdString(), ProgramWorksheet()).ok) {
-    dialogs_.Message(Mes(4));
-    Terminate();
-  }
-}
-
 // Steps of the start-up sequence that the configuration, language, project
 // and About parts of the program fill in.
 void TForm1::SetLayout() {}
-void TForm1::SetLang() {}
 void TForm1::SetColors() {}
 void TForm1::LoadFonts() {}
 void TForm1::SetFonts() {}
-void TForm1::SetProjectLabels() {}
 void TForm1::SetAbout() {}
-void TForm1::SetProjectDims() {}
 
 // --- Menu --------------------------------------------------------------------
 
-void TForm1::Me00DLoadClick() {}
-void TForm1::Mn00DSaveClick() {}
 void TForm1::Mn00QuitClick() { Quit(); }
 void TForm1::Mn00DoHelpClick() {
   if (show_help_window) show_help_window();
@@ -359,10 +340,6 @@ void TForm1::Mn00DoAboutClick() {
 }
 void TForm1::Mn00TagsClick() {}
 void TForm1::Mn00ValsClick() {}
-void TForm1::MnLnLoadClick() {}
-void TForm1::MnLgSaveClick() {}
-void TForm1::MnLnGenerateClick() {}
-void TForm1::SpEnglishClick(QObject*) {}
 
 // --- Quit --------------------------------------------------------------------
 

@@ -159,7 +159,18 @@ class TForm1 final : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // --- Data file and project page (main_window_data.cpp) ---
+
+  // --- Lookup tables and the dimensions memo (main_window_lookups.cpp) ---
+
+  // --- Language (main_window_language.cpp) ---
+
  private:
+  // Each part of the window connects its own controls.
+  void WireDataAndProject();
+  void WireLookups();
+  void WireLanguage();
+
   void BuildShell();
   void BuildMenu();
   void BuildPopupMenus();
