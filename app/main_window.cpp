@@ -34,8 +34,6 @@ constexpr int kClockPanelWidth = 50;
 constexpr int kStatusReserve = 150;  // width not shared by panels 0 and 1
 constexpr QRgb kStatusBrush = qRgb(0xFF, 0xFF, 0xF2);
 
-QString Mes(int index) { return QString::fromStdString(wendrel::Mes(index)); }
-
 // Date and time as the locale writes them: short date, then the time with
 // seconds (no time zone).
 QString ClockText() {
@@ -344,8 +342,8 @@ void TForm1::Mn00ValsClick() {}
 // --- Quit --------------------------------------------------------------------
 
 bool TForm1::Quit() {
-  if (!dialogs_.Ask(Mes(11))) return false;
-  if (Modified() != 0 && dialogs_.Ask(Mes(12))) SaveData();
+  if (!dialogs_.Ask(MesText(11))) return false;
+  if (Modified() != 0 && dialogs_.Ask(MesText(12))) SaveData();
   Terminate();
   return true;
 }
@@ -367,5 +365,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
   }
 }
+
+QString MesText(int index) { return QString::fromStdString(Mes(index)); }
 
 }  // namespace wendrel::app

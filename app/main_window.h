@@ -51,6 +51,9 @@ struct WindowOptions {
   bool start_timers = true;
 };
 
+// Message `index` of the message table (empty until a language file is read).
+QString MesText(int index);
+
 // The separators of the user's locale as the system reports them.
 NumberSeparators SystemSeparators();
 

@@ -12,7 +12,7 @@ void TForm1::WireDataAndProject() {}
 void TForm1::LoadData() {
   const FileResult result = ReadDataFile(DataFile.toStdString(), ProgramWorksheet());
   if (!result.ok) {
-    dialogs_.Message(Mes(9) + DataFile);
+    dialogs_.Message(MesText(9) + DataFile);
     Terminate();
     return;
   }
@@ -21,7 +21,7 @@ void TForm1::LoadData() {
 
 void TForm1::SaveData() {
   if (!WriteDataFile(DataFile.toStdString(), ProgramWorksheet()).ok) {
-    dialogs_.Message(Mes(4));
+    dialogs_.Message(MesText(4));
     Terminate();
   }
 }

@@ -62,7 +62,7 @@ void TForm1::CacheDisplayControls() {
 
 void TForm1::SetDims() {
   if (TagMode) {
-    dialogs_.Message(QString::fromStdString(Mes(kTagModeMessage)) + QStringLiteral(" In Tagmode"));
+    dialogs_.Message(MesText(kTagModeMessage) + QStringLiteral(" In Tagmode"));
     return;
   }
   const Worksheet& ws = ProgramWorksheet();
@@ -93,7 +93,7 @@ void TForm1::SetDims() {
 
   const int system_message =
       ws.Opts[opt::kHeatingSystemShown] == 0 ? kMainSystemMessage : kSecondarySystemMessage;
-  SetCaption(system_label_, QString::fromStdString(Mes(system_message)));
+  SetCaption(system_label_, MesText(system_message));
 
   // The band letter is the character 64 + band: "A" to "G" for bands 1 to 7
   // ("@" before the first calculation). A damaged file's band that gives
