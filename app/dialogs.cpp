@@ -3,8 +3,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 namespace wendrel::app {
 
@@ -36,19 +38,28 @@ QString StartPath(const FileDialogState& dialog) {
   if (dialog.file_name.isEmpty()) return dialog.initial_dir;
   return dialog.initial_dir + u'/' + QFileInfo(dialog.file_name).fileName();
 }
+
+// The Qt filter of the dialog's filter_index-th entry; empty when there is none.
+QString SelectedFilter(const FileDialogState& dialog) {
+  const QStringList filters = QtFileFilter(dialog.filter).split(QStringLiteral(";;"));
+  const qsizetype index = dialog.filter_index - 1;
+  return index >= 0 && index < filters.size() ? filters[index] : QString();
+}
 }  // namespace
 
 std::optional<QString> QtDialogs::OpenFile(FileDialogState& dialog) {
+  QString selected = SelectedFilter(dialog);
   const QString chosen = QFileDialog::getOpenFileName(parent_, dialog.title, StartPath(dialog),
-                                                      QtFileFilter(dialog.filter));
+                                                      QtFileFilter(dialog.filter), &selected);
   if (chosen.isEmpty()) return std::nullopt;
   dialog.file_name = chosen;
   return chosen;
 }
 
 std::optional<QString> QtDialogs::SaveFile(FileDialogState& dialog) {
+  QString selected = SelectedFilter(dialog);
   const QString chosen = QFileDialog::getSaveFileName(parent_, dialog.title, StartPath(dialog),
-                                                      QtFileFilter(dialog.filter));
+                                                      QtFileFilter(dialog.filter), &selected);
   if (chosen.isEmpty()) return std::nullopt;
   dialog.file_name = chosen;
   return chosen;
@@ -65,6 +76,25 @@ std::optional<QFont> QtDialogs::PickFont(const QFont& initial) {
   const QFont font = QFontDialog::getFont(&ok, initial, parent_);
   if (!ok) return std::nullopt;
   return font;
+}
+
+std::optional<QString> QtDialogs::AskText(const QString& prompt, const QString& initial) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent_, QStringLiteral("Wendrel"), prompt, QLineEdit::Normal, initial, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<int> QtDialogs::Choose(const QString& prompt, const QStringList& items, int current) {
+  if (items.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent_, QStringLiteral("Wendrel"), prompt, items,
+                                               std::max(0, current), false, &ok);
+  if (!ok) return std::nullopt;
+  const qsizetype index = items.indexOf(chosen);
+  if (index < 0) return std::nullopt;
+  return static_cast<int>(index);
 }
 
 }  // namespace wendrel::app

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -19,6 +20,7 @@ struct FileDialogState {
   QString filter;       // "Sap Data Files|*.dbl|All files|*.*"
   QString initial_dir;  // start folder
   QString file_name;    // the file last chosen
+  int filter_index = 1;  // the filter entry shown first, counted from 1
 };
 
 class Dialogs {
@@ -32,6 +34,11 @@ class Dialogs {
   virtual std::optional<QString> SaveFile(FileDialogState& dialog) = 0;
   virtual std::optional<QColor> PickColour(const QColor& initial) = 0;
   virtual std::optional<QFont> PickFont(const QFont& initial) = 0;
+  // A one-line text, offered with `initial`; nothing on Cancel.
+  virtual std::optional<QString> AskText(const QString& prompt, const QString& initial) = 0;
+  // One of `items` (its index), offered with item `current` (-1: none);
+  // nothing on Cancel.
+  virtual std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) = 0;
 };
 
 // "Name|*.ext|Other|*.*" as Qt writes it: "Name (*.ext);;Other (*.*)".
@@ -48,6 +55,8 @@ class QtDialogs final : public Dialogs {
   std::optional<QString> SaveFile(FileDialogState& dialog) override;
   std::optional<QColor> PickColour(const QColor& initial) override;
   std::optional<QFont> PickFont(const QFont& initial) override;
+  std::optional<QString> AskText(const QString& prompt, const QString& initial) override;
+  std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) override;
 
  private:
   QWidget* parent_;

@@ -343,7 +343,8 @@ void TForm1::Mn00ValsClick() {}
 
 bool TForm1::Quit() {
   if (!dialogs_.Ask(MesText(11))) return false;
-  if (Modified() != 0 && dialogs_.Ask(MesText(12))) SaveData();
+  // A save that fails cancels the quit: nothing unsaved is lost.
+  if (Modified() != 0 && dialogs_.Ask(MesText(12)) && !SaveData()) return false;
   Terminate();
   return true;
 }

@@ -90,7 +90,8 @@ class TForm1 final : public QMainWindow {
   void Timer1Timer();
   void FTimerTimer();
   void Lb0001MouseMove();
-  // Asks, offers to save, and ends the program; false when the user said No.
+  // Asks, offers to save, and ends the program; false when the user said No
+  // or the save failed (the program goes on with the worksheet intact).
   bool Quit();
   bool Terminating() const { return terminating_; }
   QTimer* Timer() const { return timer_; }
@@ -100,7 +101,9 @@ class TForm1 final : public QMainWindow {
 
   // Start-up steps.
   void LoadData();
-  void SaveData();
+  // Writes the data, project and font files; false (after a message naming
+  // the file and the reason) when one of them can't be written.
+  bool SaveData();
   void SetLayout();
   void SetLang();
   void SetColors();
@@ -163,10 +166,118 @@ class TForm1 final : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   // --- Data file and project page (main_window_data.cpp) ---
+ public:
+  // The project fields Ed1402..Ed1422 show ProjData rows 2..22.
+  // (SetProjectDims and SetProjectLabels are start-up steps, above.)
+  // Rows 1..22 := the lines of a project text file, then SetProjectDims. A
+  // missing file gives empty rows 1..22 without a word; a file that is there
+  // but can't be read gives them too, after a message, so the user knows
+  // before a save replaces it.
+  void LoadProjectData(const QString& path);
+  // Writes rows 1..22 to a project text file; false after a message when
+  // that fails.
+  bool SaveProjectData(const QString& path);
+  // Writes the font file; until the configuration page keeps fonts of its
+  // own it leaves the shipped file as it is.
+  bool SaveFonts();
+  // The project edit `edit` was left: its row := its text (127 bytes at
+  // most, never cut inside a character).
+  void Ed1402Exit(QLineEdit* edit);
+  // A mouse button on a project label: right greys the row out of the
+  // report, left puts it back.
+  void Lb1402MouseDown(QLabel* label, Qt::MouseButton button);
+  void Bu1401Click();  // "New"
+  void Bu1402Click();  // "Load"
+  void Bu1403Click();  // "Save"
+  QLineEdit* ProjectEdit(int row) const;
+  QLabel* ProjectLabel(int row) const;
+
+ private:
+  // A project field still being typed in counts as left.
+  void CommitProjectEdit();
+  // "mes[4]" + path + ": " + why.
+  void ReportSaveFailure(const QString& path, const std::string& reason);
+  // Me1401 holds rows 1..22, the lines a project file gets or gave.
+  void FillProjectBuffer();
+
+  // The data file in use before Files > Load Data chose another; empty when
+  // no such load is under way.
+  QString previous_data_file_;
+  // Owns the project page's connections and event filter. As a member it
+  // goes before the window's widgets do, so no project handler runs on a
+  // window being torn down.
+  QObject project_links_;
+
+ protected:
 
   // --- Lookup tables and the dimensions memo (main_window_lookups.cpp) ---
+ public:
+  // The target of the next table pick: a box, or a Table 4 row 1..7.
+  int LookupTag = 0;
+  // Opening a table: a U-value or tab-13 solar box (left: close the tab-3
+  // tree; middle: offer to clear the box; right: its table), a storage or
+  // circuit-loss box or its label, the secondary fraction box, a fuel price
+  // box, a Table 4 row label.
+  void Ed0302MouseDown(QObject* edit, Qt::MouseButton button);
+  void Ed0405MouseDown(QObject* control, Qt::MouseButton button);
+  void Ed0902MouseDown(QObject* edit, Qt::MouseButton button);
+  void Ed1002MouseDown(QObject* edit, Qt::MouseButton button);
+  void Lb0705DblClick(QObject* label);
+  // A line of a tree picked; the tab-3 and tab-4 trees close on leaving.
+  void Tv0301DblClick(QObject* tree);
+  void Tv0301Exit(QObject* tree);
+  // The three numbers of a Table 4 value part into the current heating row.
+  void SetValues(const QString& value);
+  // Held boxes (no typing): a right-click on the row's label asks for them.
+  void HeldBoxLabelMouseDown(QObject* label, Qt::MouseButton button);
+
+  // The dimensions memo of page 1.
+  bool DimsModified = false;
+  void Bu0101Click();
+  void Bu0102Click();
+  void Bu0103Click();
+  void Bu0104Click();
+  void Me0101Change();
+  void Me0101DblClick();
+  void SaveDimensions();
+  // Boxes 1..12 from the memo, then SetDims; an empty memo changes
+  // nothing. False, with the bad-line message and nothing changed, when a
+  // line is bad.
+  bool CalcDims();
+
+ private:
+  bool ShowTree(const QString& tree_name, const QString& file, bool keep_on_error);
+  void WireDimensions();
+  std::vector<std::string> DimsLines() const;
+  void SetDimsLines(const std::vector<std::string>& lines);
+  bool WriteDims(const QString& file);
+  QObject* lookup_events_ = nullptr;
+  int lookup_return_page_ = -1;  // the page a table was opened from, when it shows on another
+
+ protected:
 
   // --- Language (main_window_language.cpp) ---
+ public:
+  // Applies lines of a language file to this window's components and to the
+  // message table, keeping the check and combo handlers quiet while combo
+  // items are rebuilt; false when a line ended the applying (what was
+  // applied before it stays).
+  bool ApplyLanguageLines(const std::vector<std::string>& lines);
+  // The interface lines of every window, in creation order, each window's
+  // components in component order: what "Generate Lang" writes before the
+  // message lines.
+  std::vector<std::string> LanguageLines() const;
+  // A further window (About, Help) whose components "Generate Lang" writes
+  // after those of the windows added before it.
+  void AddLanguageWindow(const QString& window_name, const ComponentList* components);
+
+ private:
+  struct LanguageWindow {
+    QString name;
+    const ComponentList* components;
+  };
+  std::vector<LanguageWindow> other_language_windows_;
+
 
  private:
   // Each part of the window connects its own controls.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "input/lookup_tree.h"
-#include "input/text_lines.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {
@@ -140,10 +139,21 @@ std::optional<int> EmissionFactorBox(int price_box) {
   }
 }
 
+std::optional<int> StandingChargeBox(int price_box) {
+  switch (price_box) {
+    case 220:
+      return 246;
+    case 222:
+      return 247;
+    default:
+      return std::nullopt;
+  }
+}
+
 void StoreFuelRecord(Worksheet& ws, int price_box, const FuelRecord& record) {
   if (!IsBox(price_box)) return;
   if (!record.standing_charge) return;
-  if (IsBox(StandingChargeBox(price_box))) ws.Vals[StandingChargeBox(price_box)] = *record.standing_charge;
+  if (const auto box = StandingChargeBox(price_box)) ws.Vals[*box] = *record.standing_charge;
   if (!record.price) return;
   ws.Vals[price_box] = *record.price;
   if (!record.emission_factor) return;

@@ -89,14 +89,17 @@ FuelRecord ParseFuelRecord(std::string_view value, NumberSeparators separators);
 // Nothing for any other box.
 std::optional<int> EmissionFactorBox(int price_box);
 
-// The box that takes a record's standing charge: the price box + 26 (220 ->
-// 246, the main system's standing charge).
-constexpr int StandingChargeBox(int price_box) { return price_box + 26; }
+// The box that takes a record's standing charge: only a price that has a
+// standing-charge box of its own, 220 -> 246 (main system) and 222 -> 247
+// (secondary system). Nothing for any other price box: its pick stores the
+// price and the emission factor only.
+std::optional<int> StandingChargeBox(int price_box);
 
 // Stores a record picked for `price_box`, field by field until the first
-// absent one: the standing charge into StandingChargeBox, the price into the
-// price box, the emission factor into EmissionFactorBox (when the price box
-// has one). The primary energy factor has no box and is not stored.
+// absent one: the standing charge into StandingChargeBox (when the price box
+// has one), the price into the price box, the emission factor into
+// EmissionFactorBox (when the price box has one). The primary energy factor
+// has no box and is not stored.
 void StoreFuelRecord(Worksheet& ws, int price_box, const FuelRecord& record);
 
 // ---- A picked line ----

@@ -1,13 +1,23 @@
 #include "input/lookup_tree.h"
 
-#include "input/text_lines.h"
+#include "persistence/text_lines.h"
 
 namespace wendrel {
 
-TreeLoadResult LoadTreeText(std::string_view text) {
+namespace {
+
+constexpr bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsBlankChar(text[first])) ++first;
+  while (last > first && IsBlankChar(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+TreeLoadResult LoadTreeLines(const std::vector<std::string>& lines) {
   TreeLoadResult result;
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  const std::vector<std::string> lines = SplitLines(text);
   // parents[d] is the index of the last node seen at depth d.
   std::vector<int> parents;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -39,13 +49,17 @@ TreeLoadResult LoadTreeText(std::string_view text) {
   return result;
 }
 
+}  // namespace
+
+TreeLoadResult LoadTreeText(std::string_view text) { return LoadTreeLines(SplitTextLines(text)); }
+
 TreeLoadResult LoadTreeFile(const std::string& path) {
-  const auto content = ReadWholeFile(path);
+  std::vector<std::string> lines;
   TreeLoadResult result;
-  if (!content) {
+  if (!ReadTextLines(path, lines).ok) {
     result.error = TreeLoadError::FileUnreadable;
   } else {
-    result = LoadTreeText(*content);
+    result = LoadTreeLines(lines);
   }
   result.path = path;
   return result;

@@ -13,7 +13,7 @@
 
 namespace wendrel::testing_gui {
 
-enum class DialogKind { Question, Message, OpenFile, SaveFile, Colour, Font };
+enum class DialogKind { Question, Message, OpenFile, SaveFile, Colour, Font, Text, Choice };
 
 struct ShownDialog {
   DialogKind kind;
@@ -32,6 +32,20 @@ class ScriptedDialogs final : public app::Dialogs {
     script_.push_back({DialogKind::SaveFile, true, !answer.isEmpty(), answer});
   }
 
+  // A text dialog answered with `answer` (nothing: Cancel).
+  void ExpectText(const std::optional<QString>& answer) {
+    script_.push_back({DialogKind::Text, true, answer.has_value(), answer.value_or(QString())});
+  }
+  // A choice answered with item `answer` (nothing: Cancel).
+  void ExpectChoice(std::optional<int> answer) {
+    script_.push_back({DialogKind::Choice, true, answer.has_value(), QString::number(answer.value_or(-1))});
+  }
+  // What the last text dialog offered, and the last choice's items and
+  // preselected item.
+  const QString& LastInitialText() const { return last_initial_; }
+  const QStringList& LastItems() const { return last_items_; }
+  int LastCurrentItem() const { return last_current_; }
+
   const std::vector<ShownDialog>& Shown() const { return shown_; }
   // Fails the test when an announced dialog never came.
   void VerifyAllShown() const {
@@ -41,11 +55,15 @@ class ScriptedDialogs final : public app::Dialogs {
   bool Ask(const QString& text) override { return Next(DialogKind::Question, text).yes; }
   void Message(const QString& text) override { Next(DialogKind::Message, text); }
   std::optional<QString> OpenFile(app::FileDialogState& dialog) override {
+    last_file_dialog_ = dialog;
     return FileAnswer(Next(DialogKind::OpenFile, dialog.title), dialog);
   }
   std::optional<QString> SaveFile(app::FileDialogState& dialog) override {
+    last_file_dialog_ = dialog;
     return FileAnswer(Next(DialogKind::SaveFile, dialog.title), dialog);
   }
+  // The settings of the last file dialog as it was shown.
+  const app::FileDialogState& LastFileDialog() const { return last_file_dialog_; }
   std::optional<QColor> PickColour(const QColor&) override {
     Next(DialogKind::Colour, {});
     return std::nullopt;
@@ -54,13 +72,26 @@ class ScriptedDialogs final : public app::Dialogs {
     Next(DialogKind::Font, {});
     return std::nullopt;
   }
+  std::optional<QString> AskText(const QString& prompt, const QString& initial) override {
+    last_initial_ = initial;
+    const Step step = Next(DialogKind::Text, prompt);
+    if (!step.has_file) return std::nullopt;
+    return step.file;
+  }
+  std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) override {
+    last_items_ = items;
+    last_current_ = current;
+    const Step step = Next(DialogKind::Choice, prompt);
+    if (!step.has_file) return std::nullopt;
+    return step.file.toInt();
+  }
 
  private:
   struct Step {
     DialogKind kind;
     bool yes;
-    bool has_file;
-    QString file;
+    bool has_file;  // also: a text or choice was answered
+    QString file;   // also: the text, or the chosen item's index
   };
 
   Step Next(DialogKind kind, const QString& text) {
@@ -82,6 +113,10 @@ class ScriptedDialogs final : public app::Dialogs {
 
   std::deque<Step> script_;
   std::vector<ShownDialog> shown_;
+  app::FileDialogState last_file_dialog_;
+  QString last_initial_;
+  QStringList last_items_;
+  int last_current_ = -1;
 };
 
 }  // namespace wendrel::testing_gui

@@ -57,6 +57,7 @@ TEST_F(ShellTest, StartUpRunsTickByTick) {
 
   Type(Edit("Ed0104"), QStringLiteral("3"), Qt::Key_Return);  // the user may already type
   ASSERT_EQ(Modified(), 1);
+  Dialogs().ExpectMessage();  // this folder has no language file: reported, the start-up goes on
   Form().Timer1Timer();  // 3: everything is shown, Modified cleared
   EXPECT_EQ(TimerTag(), 3);
   EXPECT_EQ(FTimerTag(), 0);
@@ -73,16 +74,6 @@ TEST_F(ShellTest, StartUpRunsTickByTick) {
   Form().Timer1Timer();  // 3 and later: only the clock
   EXPECT_EQ(TimerTag(), 3);
   EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("   48.50"));
-}
-
-TEST_F(ShellTest, MissingDataFileIsReportedAndEndsTheProgram) {
-  SetMes(9, "Cannot open ");
-  Dialogs().ExpectMessage();
-  Form().Timer1Timer();
-  Form().Timer1Timer();
-  EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Cannot open ") + DataPath());
-  EXPECT_TRUE(Form().Terminating());
-  EXPECT_EQ(ProgramWorksheet(), Worksheet{});
 }
 
 TEST_F(ShellTest, StatusBarWidthsFollowTheWindowWidth) {
@@ -170,15 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, LaterMenuItemsAskNothingAndChangeNothing) {
   WriteDataFile(Worksheet{});
   ProgramWorksheet().Vals[1] = 5;
-  for (const char* item : {"Me00DLoad", "Mn00DSave", "Mn00DoHelp", "Mn00DoAbout", "Mn00Tags", "Mn00Vals",
-                           "MnLnLoad", "MnLgSave", "MnLnGenerate"}) {
+  for (const char* item : {"Mn00DoHelp", "Mn00DoAbout", "Mn00Tags", "Mn00Vals"}) {
     SCOPED_TRACE(item);
     Action(item)->trigger();
     EXPECT_FALSE(Form().Terminating());
   }
   Worksheet on_disk;
   ASSERT_TRUE(ReadDataFile(DataPath().toStdString(), on_disk).ok);
-  EXPECT_EQ(on_disk, Worksheet{}) << "Save Data never writes";
+  EXPECT_EQ(on_disk, Worksheet{});
 }
 
 }  // namespace

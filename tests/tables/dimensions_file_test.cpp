@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "input/dimensions_file.h"
-#include "input/text_lines.h"
+#include "persistence/text_lines.h"
 
 namespace wendrel {
 namespace {
@@ -117,10 +117,10 @@ TEST(CalcDims, AnyBytesDoNotCrash) {
 TEST(ExampleDimensions, MatchesTheExampleDwelling) {
   const char* root = std::getenv("WENDREL_RESOURCES");
   ASSERT_NE(root, nullptr);
-  const auto text = ReadWholeFile(std::string(root) + "/data/example_dims.txt");
-  ASSERT_TRUE(text);
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(std::string(root) + "/data/example_dims.txt", lines).ok);
   for (const NumberSeparators separators : {kEnglish, kDutch}) {
-    const DimsResult result = CalcDims(SplitLines(*text), separators);
+    const DimsResult result = CalcDims(lines, separators);
     ASSERT_EQ(result.status, DimsResult::Status::Ok) << result.bad_line << ": " << result.bad_block;
     Worksheet ws;
     StoreFloorBoxes(ws, result);

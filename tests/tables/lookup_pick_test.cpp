@@ -140,17 +140,21 @@ TEST(FuelRecord, ReadsFixedColumns) {
 }
 
 TEST(FuelRecord, PickFillsStandingChargePriceAndEmissionFactor) {
+  // Only the main and the secondary space-heating prices have a standing
+  // charge box; any other price takes price and emission factor only, so a
+  // pick never writes into an unrelated box (252 is the SAP rating).
   struct Case {
-    int price_box, standing_box;
-    std::optional<int> emission_box;
+    int price_box;
+    std::optional<int> standing_box, emission_box;
   };
-  for (const Case c : {Case{220, 246, 261}, Case{222, 248, 264}, Case{226, 252, 267},
-                       Case{229, 255, 267}, Case{231, 257, 267}, Case{221, 247, {}}}) {
+  for (const Case c : {Case{220, 246, 261}, Case{222, 247, 264}, Case{226, {}, 267},
+                       Case{229, {}, 267}, Case{231, {}, 267}, Case{233, {}, 278},
+                       Case{236, {}, 281}, Case{221, {}, {}}}) {
     SCOPED_TRACE(c.price_box);
     Worksheet ws;
     PickLine(ws, TreeUse::FuelRecord, c.price_box, "Mains gas: 106   3.10 0.194 1.02", false, kDutch);
     Worksheet expected;
-    expected.Vals[c.standing_box] = 106;
+    if (c.standing_box) expected.Vals[*c.standing_box] = 106;
     expected.Vals[c.price_box] = 3.10;
     if (c.emission_box) expected.Vals[*c.emission_box] = 0.194;
     EXPECT_EQ(ws, expected);
