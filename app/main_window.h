@@ -250,6 +250,7 @@ class TForm1 final : public QMainWindow {
   void WireDimensions();
   std::vector<std::string> DimsLines() const;
   void SetDimsLines(const std::vector<std::string>& lines);
+  bool LoadDimsFile(const QString& file);
   bool WriteDims(const QString& file);
   QObject* lookup_events_ = nullptr;
   int lookup_return_page_ = -1;  // the page a table was opened from, when it shows on another

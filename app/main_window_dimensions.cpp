@@ -93,6 +93,19 @@ bool TForm1::CalcDims() {
   return true;
 }
 
+// The file's lines replace the memo's; a file that can't be read is shown
+// with the reason and leaves the memo as it was.
+bool TForm1::LoadDimsFile(const QString& file) {
+  std::vector<std::string> lines;
+  const TextReadResult read = ReadTextLines(FileName(file), lines);
+  if (!read.ok) {
+    dialogs_.Message(QString::fromStdString(read.reason) + QStringLiteral(": ") + file);
+    return false;
+  }
+  SetDimsLines(lines);
+  return true;
+}
+
 // "Load Dimensions": the file's lines replace the memo's; no calculation.
 void TForm1::Bu0101Click() {
   DlOpen.title = ButtonCaption(*this, u"Bu0101");
@@ -100,13 +113,7 @@ void TForm1::Bu0101Click() {
   DlOpen.filter_index = kSecondFilter;
   const std::optional<QString> file = dialogs_.OpenFile(DlOpen);
   if (!file) return;
-  std::vector<std::string> lines;
-  const TextReadResult read = ReadTextLines(FileName(*file), lines);
-  if (!read.ok) {
-    dialogs_.Message(QString::fromStdString(read.reason) + QStringLiteral(": ") + *file);
-    return;
-  }
-  SetDimsLines(lines);
+  if (!LoadDimsFile(*file)) return;
 }
 
 // "Save Dimensions": marks the memo changed whatever the dialog's answer,
@@ -141,13 +148,7 @@ void TForm1::Me0101DblClick() {
   DlOpen.filter = QStringLiteral("All files|*.*");
   const std::optional<QString> file = dialogs_.OpenFile(DlOpen);
   if (!file) return;
-  std::vector<std::string> lines;
-  const TextReadResult read = ReadTextLines(FileName(*file), lines);
-  if (!read.ok) {
-    dialogs_.Message(QString::fromStdString(read.reason) + QStringLiteral(": ") + *file);
-    return;
-  }
-  SetDimsLines(lines);
+  if (!LoadDimsFile(*file)) return;
   if (QPlainTextEdit* memo = Memo(*this)) memo->setVisible(true);
   DimsModified = false;
   if (CalcDims()) Cycle();

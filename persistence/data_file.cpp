@@ -1,5 +1,7 @@
 #include "persistence/data_file.h"
 
+#include "persistence/file_descriptor.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,6 +17,9 @@
 namespace wendrel {
 
 namespace {
+
+using posix::Fd;
+using posix::Reason;
 
 void PutU64(std::uint8_t* out, std::uint64_t v) {
   for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(v >> (8 * i));
@@ -32,30 +37,6 @@ std::uint32_t GetU32(const std::uint8_t* in) {
   for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(in[i]) << (8 * i);
   return v;
 }
-
-std::string Reason(const char* what, int error) {
-  return std::string(what) + ": " + std::strerror(error);
-}
-
-// An open file descriptor, closed (and so unlocked) when it goes.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
-};
 
 // Takes the exclusive advisory lock without waiting.
 bool LockExclusive(int fd, std::string& reason) {

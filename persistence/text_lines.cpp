@@ -1,5 +1,7 @@
 #include "persistence/text_lines.h"
 
+#include "persistence/file_descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,11 +14,10 @@ namespace wendrel {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+using posix::Fd;
+using posix::Reason;
 
-std::string Reason(const char* what, int error) {
-  return std::string(what) + ": " + std::strerror(error);
-}
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Cuts a byte stream into lines as it arrives, keeping at most
 // max_line_bytes of each line and stopping after max_lines lines.
@@ -63,25 +64,6 @@ class LineSplitter {
   std::string current_;
   bool in_line_ = false;
   bool after_cr_ = false;
-};
-
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  int release() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
 };
 
 }  // namespace
