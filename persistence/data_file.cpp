@@ -49,20 +49,6 @@ bool LockExclusive(int fd, std::string& reason) {
   return true;
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, std::string& reason) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = Reason("cannot write the file", errno);
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Reads up to `limit` bytes from the current position.
 std::vector<std::uint8_t> ReadUpTo(int fd, std::size_t limit, bool& ok, std::string& reason) {
   std::vector<std::uint8_t> bytes;
@@ -81,11 +67,6 @@ std::vector<std::uint8_t> ReadUpTo(int fd, std::size_t limit, bool& ok, std::str
     bytes.insert(bytes.end(), buffer, buffer + n);
   }
   return bytes;
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
 }  // namespace
@@ -190,31 +171,13 @@ FileResult WriteDataFile(const std::string& path, const Worksheet& ws) {
     return fail(Reason("cannot open the file", errno));
   }
 
-  std::string temp = path + ".XXXXXX";
-  std::vector<char> temp_name(temp.begin(), temp.end());
-  temp_name.push_back('\0');
-  Fd out(::mkostemp(temp_name.data(), O_CLOEXEC));
-  if (out.get() < 0) {
-    return fail(Reason(("cannot create a file in " + FolderOf(path)).c_str(), errno));
-  }
-  temp.assign(temp_name.data());
-  auto discard = [&temp](FileResult r) {
-    ::unlink(temp.c_str());
-    return r;
-  };
-
   const DataImage image = EncodeDataImage(ws);
-  std::string reason;
-  if (!WriteAll(out.get(), image.data(), image.size(), reason) ||
-      !WriteAll(out.get(), tail.data(), tail.size(), reason)) {
-    return discard(fail(reason));
-  }
-  if (::fchmod(out.get(), mode) != 0) return discard(fail(Reason("cannot set permissions", errno)));
-  if (::fsync(out.get()) != 0) return discard(fail(Reason("cannot write the file", errno)));
-  if (::close(out.release()) != 0) return discard(fail(Reason("cannot write the file", errno)));
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    return discard(fail(Reason("cannot replace the file", errno)));
-  }
+  const std::string reason = posix::ReplaceFile(
+      path,
+      {std::string_view(reinterpret_cast<const char*>(image.data()), image.size()),
+       std::string_view(reinterpret_cast<const char*>(tail.data()), tail.size())},
+      mode);
+  if (!reason.empty()) return fail(reason);
   return result;
 }
 

@@ -149,35 +149,8 @@ FileResult WriteTextLines(const std::string& path, const std::vector<std::string
     return fail(Reason("cannot examine the file", errno));
   }
 
-  std::string temp = path + ".XXXXXX";
-  std::vector<char> temp_name(temp.begin(), temp.end());
-  temp_name.push_back('\0');
-  Fd out(::mkostemp(temp_name.data(), O_CLOEXEC));
-  if (out.get() < 0) return fail(Reason("cannot create the file", errno));
-  temp.assign(temp_name.data());
-  auto discard = [&temp](FileResult r) {
-    ::unlink(temp.c_str());
-    return r;
-  };
-
-  const std::string text = JoinLinesCrLf(lines);
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    const ssize_t n = ::write(out.get(), data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return discard(fail(Reason("cannot write the file", errno)));
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fchmod(out.get(), mode) != 0) return discard(fail(Reason("cannot set permissions", errno)));
-  if (::fsync(out.get()) != 0) return discard(fail(Reason("cannot write the file", errno)));
-  if (::close(out.release()) != 0) return discard(fail(Reason("cannot write the file", errno)));
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    return discard(fail(Reason("cannot replace the file", errno)));
-  }
+  const std::string reason = posix::ReplaceFile(path, {JoinLinesCrLf(lines)}, mode);
+  if (!reason.empty()) return fail(reason);
   return result;
 }
 
