@@ -367,6 +367,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
 }
 
-QString MesText(int index) { return QString::fromStdString(Mes(index)); }
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString MesText(int index) { return FromUtf8(Mes(index)); }
 
 }  // namespace wendrel::app

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/components.h"
@@ -50,6 +51,9 @@ struct WindowOptions {
   // Off in tests, which run the timer ticks themselves.
   bool start_timers = true;
 };
+
+// UTF-8 text of the engine and the files as a QString.
+QString FromUtf8(std::string_view text);
 
 // Message `index` of the message table (empty until a language file is read).
 QString MesText(int index);

@@ -44,9 +44,6 @@ constexpr int kSaveDataNote = 32;
 // Typing in "File Name:" alone doesn't mark the assessment as changed.
 constexpr int kFileNameRow = 16;
 
-QString FromBytes(const std::string& bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
 
 std::string Path(const QString& path) { return path.toStdString(); }
 
@@ -115,7 +112,7 @@ bool TForm1::SaveData() {
 bool TForm1::SaveFonts() { return true; }
 
 void TForm1::ReportSaveFailure(const QString& path, const std::string& reason) {
-  dialogs_.Message(MesText(kSaveFailedMessage) + path + QStringLiteral(": ") + FromBytes(reason));
+  dialogs_.Message(MesText(kSaveFailedMessage) + path + QStringLiteral(": ") + FromUtf8(reason));
 }
 
 void TForm1::Me00DLoadClick() {
@@ -150,14 +147,14 @@ void TForm1::SetProjectDims() {
   const Worksheet& ws = ProgramWorksheet();
   for (int row = kFirstProjectField; row <= kLastProjectField; ++row) {
     QLineEdit* edit = ProjectEdit(row);
-    const QString text = FromBytes(ws.ProjData[row].Text());
+    const QString text = FromUtf8(ws.ProjData[row].Text());
     if (edit != nullptr && edit->text() != text) edit->setText(text);
   }
 }
 
 void TForm1::FillProjectBuffer() {
   QStringList lines;
-  for (int row = 1; row <= kProjectFileRows; ++row) lines << FromBytes(ProgramWorksheet().ProjData[row].Text());
+  for (int row = 1; row <= kProjectFileRows; ++row) lines << FromUtf8(ProgramWorksheet().ProjData[row].Text());
   me1401_->setPlainText(lines.join(u'\n'));
 }
 

@@ -22,7 +22,6 @@ constexpr std::array<int, 8> kDimensionInputBoxes{1, 2, 4, 5, 7, 8, 10, 11};
 const QString kProjectPage = QStringLiteral("Project");
 const QString kFluxQuestion = QStringLiteral("Sure to reset to default values?");
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool IsSolarInputBox(int tag) {
   const auto column = solar::ColumnOf(tag);
@@ -57,8 +56,8 @@ QMenu* TForm1::AddPopupMenu(const QString& name, const QString& caption) {
 void TForm1::BuildPopupMenus() {
   auto add_items = [&](QMenu* menu, std::span<const PopupItem> items, auto handler) {
     for (const PopupItem& item : items) {
-      QAction* action = menu->addAction(Q(item.caption));
-      action->setObjectName(Q(item.name));
+      QAction* action = menu->addAction(FromUtf8(item.caption));
+      action->setObjectName(FromUtf8(item.name));
       SetTag(action, item.tag);
       components_.Add(action, QStringLiteral("TMenuItem"));
       connect(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });

@@ -117,7 +117,7 @@ class WindowSink final : public ComponentSink {
   explicit WindowSink(const ComponentList& components) : components_(components) {}
 
   LanguageComponent* FindComponent(std::string_view name) override {
-    QObject* component = components_.Find(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    QObject* component = components_.Find(FromUtf8(name));
     if (component == nullptr) return nullptr;
     current_.emplace(component, components_);
     return &*current_;

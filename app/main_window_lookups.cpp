@@ -32,7 +32,6 @@ constexpr int kNoTableMessage = 24;
 constexpr int kHeatingFileMessage = 29;
 constexpr int kSecondaryFractionBox = 196;
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Hands the events of the watched controls to one function.
 class EventHook final : public QObject {
@@ -115,7 +114,7 @@ TreeLoadResult FillTree(QTreeWidget& tree, const QString& file) {
   for (const TreeNode& node : result.tree.nodes) {
     auto* item = node.parent < 0 ? new QTreeWidgetItem(&tree)
                                  : new QTreeWidgetItem(items[static_cast<std::size_t>(node.parent)]);
-    item->setText(0, Q(node.text));
+    item->setText(0, FromUtf8(node.text));
     items.push_back(item);
   }
   tree.expandAll();
@@ -248,7 +247,7 @@ bool TForm1::ShowTree(const QString& tree_name, const QString& file, bool keep_o
     break;
   }
   if (tree_name == u"Tv0401") tree->setFocus(Qt::OtherFocusReason);
-  if (!result.ok()) dialogs_.Message(Q(DescribeTreeLoadError(result)));
+  if (!result.ok()) dialogs_.Message(FromUtf8(DescribeTreeLoadError(result)));
   return result.ok();
 }
 
@@ -267,7 +266,7 @@ void TForm1::Ed0302MouseDown(QObject* edit, Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
   const std::string table = UValueTableName(edit->objectName().toStdString());
   if (table.empty()) return;
-  const QString file = AppDir + Q(LangFileName(table, ProgramWorksheet().Opts[opt::kLanguage]));
+  const QString file = AppDir + FromUtf8(LangFileName(table, ProgramWorksheet().Opts[opt::kLanguage]));
   if (!ShowTree(QStringLiteral("Tv0301"), file, false)) dialogs_.Message(MesText(kUValueFileMessage) + file);
 }
 
@@ -277,14 +276,14 @@ void TForm1::Ed0405MouseDown(QObject* control, Qt::MouseButton button) {
   const std::string table = StorageTableName(target);
   if (table.empty()) dialogs_.Message(MesText(kNoTableMessage));
   LookupTag = target;
-  const QString file = AppDir + Q(table);
+  const QString file = AppDir + FromUtf8(table);
   if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0401"), file, true);
 }
 
 void TForm1::Ed0902MouseDown(QObject*, Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
   LookupTag = kSecondaryFractionBox;
-  const QString file = AppDir + Q(kSecondaryFractionTableName);
+  const QString file = AppDir + FromUtf8(kSecondaryFractionTableName);
   if (QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0901"), file, true);
 }
 
@@ -292,9 +291,9 @@ void TForm1::Ed1002MouseDown(QObject* edit, Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
   const int target = TagOf(edit);
   const std::string table = FuelTableName(target);
-  if (table.empty()) dialogs_.Message(Q(kNoFuelTableMessage));
+  if (table.empty()) dialogs_.Message(FromUtf8(kNoFuelTableMessage));
   LookupTag = target;
-  const QString file = AppDir + Q(table);
+  const QString file = AppDir + FromUtf8(table);
   if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv1001"), file, true);
 }
 
@@ -302,7 +301,7 @@ void TForm1::Lb0705DblClick(QObject* label) {
   const int row = TagOf(label);
   if (!IsRow(row)) return;
   LookupTag = row;
-  const QString file = AppDir + Q(HeatingTableName(row));
+  const QString file = AppDir + FromUtf8(HeatingTableName(row));
   if (!ShowTree(QStringLiteral("Tv0701"), file, false)) dialogs_.Message(file + MesText(kHeatingFileMessage));
 }
 
@@ -360,7 +359,7 @@ void TForm1::HeldBoxLabelMouseDown(QObject* label, Qt::MouseButton button) {
     const QString what = QString::fromLatin1(held.what);
     const std::optional<QString> text =
         dialogs_.AskText(QStringLiteral("Enter ") + what + u':',
-                         Q(FormatGeneral(ws.Vals[held.box], separator)));
+                         FromUtf8(FormatGeneral(ws.Vals[held.box], separator)));
     if (!text) return;
     const std::optional<double> number = ParseBoxNumber(text->toStdString(), separators_);
     if (!number) {
