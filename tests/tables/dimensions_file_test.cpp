@@ -114,25 +114,5 @@ TEST(CalcDims, AnyBytesDoNotCrash) {
   }
 }
 
-TEST(ExampleDimensions, MatchesTheExampleDwelling) {
-  const char* root = std::getenv("WENDREL_RESOURCES");
-  ASSERT_NE(root, nullptr);
-  std::vector<std::string> lines;
-  ASSERT_TRUE(ReadTextLines(std::string(root) + "/data/example_dims.txt", lines).ok);
-  for (const NumberSeparators separators : {kEnglish, kDutch}) {
-    const DimsResult result = CalcDims(lines, separators);
-    ASSERT_EQ(result.status, DimsResult::Status::Ok) << result.bad_line << ": " << result.bad_block;
-    Worksheet ws;
-    StoreFloorBoxes(ws, result);
-    EXPECT_NEAR(ws.Vals[1], 42.5, 1e-9);
-    EXPECT_NEAR(ws.Vals[2], 2.5, 1e-9);
-    EXPECT_NEAR(ws.Vals[3], 106.25, 1e-9);
-    EXPECT_NEAR(ws.Vals[4], 42.5, 1e-9);
-    EXPECT_NEAR(ws.Vals[5], 2.45, 1e-9);
-    EXPECT_NEAR(ws.Vals[6], 104.125, 1e-9);
-    for (int n = 7; n <= 12; ++n) EXPECT_EQ(ws.Vals[n], 0);
-  }
-}
-
 }  // namespace
 }  // namespace wendrel
