@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "cli/one_line_text.h"
 #include "input/number_input.h"
 #include "worksheet/worksheet.h"
 
@@ -59,7 +60,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     std::string value;
-    if (only_files || a.empty() || a[0] != '-' || a == "-") {
+    if (a.empty()) {
+      // Never a blank worksheet by accident: "$FILE" with FILE unset must not
+      // let --write replace a dwelling with an empty one. --new is the way.
+      o.errors.push_back(
+          "wendrel-calc: empty file name (use --new to start from an empty worksheet)");
+    } else if (only_files || a[0] != '-' || a == "-") {
       o.files.push_back(a);
     } else if (a == "--") {
       only_files = true;
@@ -74,7 +80,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--write") {
-      if (take_value(i, a, value)) o.write_path = value;
+      if (!take_value(i, a, value)) continue;
+      if (value.empty()) {
+        o.errors.push_back("wendrel-calc: --write needs a file name");
+      } else {
+        o.write_path = value;
+      }
     } else if (a == "--set") {
       if (!take_value(i, a, value)) continue;
       int box = 0;
@@ -85,7 +96,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (parsed) {
         o.boxes.push_back({box, *parsed});
       } else {
-        o.errors.push_back("wendrel-calc: bad --set '" + value + "' (expected N=NUMBER, N 1-400)");
+        o.errors.push_back("wendrel-calc: bad --set '" + OneLineText(value) +
+                           "' (expected N=NUMBER, N 1-400)");
       }
     } else if (a == "--opt") {
       if (!take_value(i, a, value)) continue;
@@ -100,7 +112,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (ok) {
         o.opts.push_back({index, v});
       } else {
-        o.errors.push_back("wendrel-calc: bad --opt '" + value +
+        o.errors.push_back("wendrel-calc: bad --opt '" + OneLineText(value) +
                            "' (expected N=WHOLE NUMBER, N 1-200)");
       }
     } else if (a == "--text") {
@@ -110,10 +122,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (SplitIndexed(value, kProjRowCount, row, text)) {
         o.texts.push_back({row, text});
       } else {
-        o.errors.push_back("wendrel-calc: bad --text '" + value + "' (expected N=TEXT, N 1-100)");
+        o.errors.push_back("wendrel-calc: bad --text '" + OneLineText(value) +
+                           "' (expected N=TEXT, N 1-100)");
       }
     } else {
-      o.errors.push_back("wendrel-calc: unknown option '" + a + "'");
+      o.errors.push_back("wendrel-calc: unknown option '" + OneLineText(a) + "'");
     }
   }
   return o;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/cli_options.h"
+#include "cli/one_line_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/box_format.h"
 #include "worksheet/calc_worksheet.h"
@@ -105,35 +106,48 @@ std::string BoxesText(const Worksheet& ws) {
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const Options o = ParseOptions(args);
-  if (o.help) {
-    out << UsageText();
-    return o.errors.empty() ? 0 : 2;
-  }
   int status = 0;
   for (const std::string& e : o.errors) {
     err << e << "\n";
     status = 2;
   }
-  std::vector<std::string> inputs = o.files;
-  if (o.new_worksheet) inputs.insert(inputs.begin(), std::string());
+  if (o.help) {
+    out << UsageText();
+    return status;
+  }
+
+  // What to calculate: a blank worksheet only when --new asks for one.
+  struct Input {
+    bool blank;
+    std::string path;
+  };
+  std::vector<Input> inputs;
+  if (o.new_worksheet) inputs.push_back({true, {}});
+  for (const std::string& file : o.files) inputs.push_back({false, file});
   if (inputs.empty()) {
     err << "wendrel-calc: no input file (try --help)\n";
     return 2;
   }
-  const bool can_write = !o.write_path.empty() && inputs.size() == 1;
-  if (!o.write_path.empty() && !can_write) {
+  // A bad argument leaves out a change the user asked for, so the result is
+  // not what was meant: it is shown but never written over a file.
+  const bool can_write = !o.write_path.empty() && inputs.size() == 1 && o.errors.empty();
+  if (!o.write_path.empty() && inputs.size() != 1) {
     err << "wendrel-calc: --write takes exactly one input file\n";
     status = 2;
+  } else if (!o.write_path.empty() && !can_write) {
+    err << "wendrel-calc: " << OneLineText(o.write_path)
+        << ": not written because of the bad arguments\n";
   }
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();
-  for (const std::string& file : inputs) {
+  for (const Input& input : inputs) {
     Worksheet ws;
-    const std::string name = file.empty() ? "(new worksheet)" : file;
-    if (!file.empty()) {
-      const FileResult read = ReadDataFile(file, ws);
+    const std::string name = input.blank ? "(new worksheet)" : input.path;
+    if (!input.blank) {
+      const FileResult read = ReadDataFile(input.path, ws);
       if (!read.ok) {
-        err << "wendrel-calc: " << file << ": " << read.reason << "\n";
+        err << "wendrel-calc: " << OneLineText(input.path) << ": " << OneLineText(read.reason)
+            << "\n";
         status = 2;
         continue;
       }
@@ -144,14 +158,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (o.calculate) CalcWorksheet(ws);
 
     switch (o.mode) {
-      case OutputMode::Summary: out << SummaryText(name, ws); break;
+      case OutputMode::Summary: out << SummaryText(OneLineText(name), ws); break;
       case OutputMode::Csv: out << CsvRow(name, ws); break;
       case OutputMode::Boxes: out << BoxesText(ws); break;
     }
     if (can_write) {
       const FileResult written = WriteDataFile(o.write_path, ws);
       if (!written.ok) {
-        err << "wendrel-calc: " << o.write_path << ": " << written.reason << "\n";
+        err << "wendrel-calc: " << OneLineText(o.write_path) << ": "
+            << OneLineText(written.reason) << "\n";
         status = 2;
       }
     }

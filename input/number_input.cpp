@@ -1,5 +1,6 @@
 #include "input/number_input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -34,6 +35,42 @@ bool IsCompleteNumber(std::string_view s) {
   return i == s.size();
 }
 
+// For a complete number other than zero: the m with 10^(m-1) <= |value| <
+// 10^m. Only its sign matters to the caller, and a value the double range
+// can't hold is above 1e308 or below 1e-323, so the exponent is added with
+// saturation rather than exactly.
+long long DecimalMagnitude(std::string_view s) {
+  constexpr long long kLimit = 1'000'000'000'000LL;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  long long position = 0;  // digits before the decimal point, after leading zeros
+  bool significant = false;
+  long long leading_fraction_zeros = 0;
+  for (; i < s.size() && IsDigit(s[i]); ++i) {
+    if (s[i] != '0') significant = true;
+    if (significant) position = std::min(position + 1, kLimit);
+  }
+  if (i < s.size() && s[i] == '.') {
+    for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+      if (significant) continue;
+      if (s[i] != '0') {
+        significant = true;
+      } else {
+        leading_fraction_zeros = std::min(leading_fraction_zeros + 1, kLimit);
+      }
+    }
+  }
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    for (; i < s.size() && IsDigit(s[i]); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), kLimit);
+    if (negative) exponent = -exponent;
+  }
+  return (position > 0 ? position : -leading_fraction_zeros) + exponent;
+}
+
 }  // namespace
 
 std::optional<double> ParseBoxNumber(std::string_view text, NumberSeparators separators) {
@@ -60,11 +97,11 @@ std::optional<double> ParseBoxNumber(std::string_view text, NumberSeparators sep
   double value = 0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // Underflow reads as zero; overflow is no usable number.
-    const auto e = number.find_first_of("eE");
-    if (e != std::string_view::npos && number.substr(e + 1).find('-') != std::string_view::npos)
-      return 0.0;
-    return std::nullopt;
+    // Underflow reads as zero; overflow is no usable number. Which of the two
+    // it is depends on the value, whatever the spelling: "1" and 310 zeros
+    // "e-1" is far too large, "0." and 324 zeros "1" is far too small.
+    if (DecimalMagnitude(number) > 0) return std::nullopt;
+    return 0.0;
   }
   if (result.ec != std::errc() || result.ptr != number.data() + number.size() ||
       !std::isfinite(value)) {

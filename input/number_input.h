@@ -19,7 +19,8 @@ struct NumberSeparators {
 // - blanks around the number are ignored; what remains is an optional sign,
 //   digits with at most one decimal point (at least one digit), and an
 //   optional exponent ("E"/"e", optional sign, digits);
-// - a number too large for a double is invalid.
+// - a number too large for a double is invalid, and one too small for a
+//   double (other than zero) reads as 0, however it is written.
 std::optional<double> ParseBoxNumber(std::string_view text, NumberSeparators separators);
 
 }  // namespace wendrel

@@ -153,6 +153,82 @@ TEST(CommandLine, NothingToDoOrWriteWithSeveralFilesIsAnError) {
   EXPECT_EQ(Calc({"--help"}).status, 0);
 }
 
+TEST(CommandLine, EmptyFileNameIsABadArgumentAndNeverWritesABlankWorksheet) {
+  TempDir dir;
+  const std::string house = WriteSample(dir, "house.dbl", 100);
+  const auto before = ReadBytes(house);
+  const std::vector<std::vector<std::string>> cases = {
+      {"", "--write", house},
+      {"--", "", "--write", house},
+      {"--set", "1=5", "", "--write", house},
+      {"", house},
+  };
+  for (const auto& args : cases) {
+    const CalcRun r = Calc(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("empty file name"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("(new worksheet)"), std::string::npos) << r.out;
+    EXPECT_EQ(ReadBytes(house), before) << "the dwelling is untouched";
+  }
+  const CalcRun empty_write = Calc({house, "--write", ""});
+  EXPECT_EQ(empty_write.status, 2);
+  EXPECT_NE(empty_write.err.find("--write needs a file name"), std::string::npos);
+}
+
+TEST(CommandLine, BadArgumentMeansNothingIsWritten) {
+  TempDir dir;
+  const std::string house = WriteSample(dir, "house.dbl", 100);
+  const auto before = ReadBytes(house);
+  const CalcRun r = Calc({house, "--set", "1=80", "--set", "2=abc", "--write", house});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("not written"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadBytes(house), before);
+}
+
+TEST(CommandLine, HelpWithABadArgumentShowsTheUsageAndNamesTheArgument) {
+  const CalcRun r = Calc({"--help", "--bogus"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "wendrel-calc: unknown option '--bogus'\n");
+  EXPECT_NE(r.out.find("Usage: wendrel-calc"), std::string::npos);
+}
+
+TEST(CommandLine, EveryErrorIsOneLineWithLineBreaksEscaped) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const std::string missing = dir.File("no\nsuch\r.dbl");
+  struct Case {
+    std::vector<std::string> args;
+    std::string shown;  // how the argument appears in the message
+  } cases[] = {
+      {{"--bo\ngus", a}, "--bo\\ngus"},
+      {{"--set", "1=\n2", a}, "1=\\n2"},
+      {{"--opt", "3=\r\n1", a}, "3=\\r\\n1"},
+      {{"--text", "0=a\nb", a}, "0=a\\nb"},
+      {{"--set", "1=\x01\t\\", a}, "1=\\x01\\t\\\\"},
+      {{missing}, "no\\nsuch\\r.dbl"},
+      {{a, "--write", dir.File("no/such\nfolder.dbl")}, "such\\nfolder.dbl"},
+  };
+  for (const Case& c : cases) {
+    const CalcRun r = Calc(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, NumbersBeyondTheDoubleRangeAreDecidedByValue) {
+  const std::string zeros310(310, '0');
+  const std::string zeros324(324, '0');
+  const CalcRun huge = Calc({"--new", "--set", "1=1" + zeros310 + "e-1"});
+  EXPECT_EQ(huge.status, 2);
+  EXPECT_NE(huge.err.find("bad --set"), std::string::npos);
+  const CalcRun tiny = Calc({"--new", "--no-calc", "--boxes", "--set", "1=0." + zeros324 + "1",
+                             "--set", "2=1e-325"});
+  EXPECT_EQ(tiny.status, 0) << tiny.err;
+  EXPECT_NE(tiny.out.find("1\t0\n2\t0\n"), std::string::npos);
+}
+
 TEST(CommandLine, ShippedExampleWorksheetIsCompleteAndStable) {
   const std::string example = std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl";
   Worksheet ws;
