@@ -1,0 +1,180 @@
+#include "worksheet/plausibility.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "worksheet/box_format.h"
+#include "worksheet/box_table.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel {
+
+namespace {
+
+// Boxes the rules read.
+constexpr int kTotalFloorArea = 13;
+constexpr int kLivingArea = 185;
+constexpr int kMainEfficiency = 300;
+constexpr int kSpaceHeatingRequirement = 195;
+constexpr int kMainSystemTextRow = 87;  // ProjData row of the picked Table 4a line
+constexpr int kWindowAreas[] = {48, 51};
+constexpr int kWallAreas[] = {60, 63};
+
+// Floor area / storey height pairs of the four storeys (worksheet lines 1 to 4).
+struct Storey {
+  int area;
+  int height;
+};
+constexpr Storey kStoreys[] = {{1, 2}, {4, 5}, {7, 8}, {10, 11}};
+
+// Area / U-value pairs of the building elements (worksheet lines 26 to 31).
+struct Element {
+  int area;
+  int u_value;
+};
+constexpr Element kElements[] = {{45, 46}, {48, 49}, {51, 52}, {54, 55}, {57, 58},
+                                 {60, 61}, {63, 64}, {66, 67}, {69, 70}, {72, 73}};
+
+constexpr double kMinUValue = 0.1;
+constexpr double kMaxUValue = 6.0;
+constexpr double kMinStoreyHeight = 1.8;
+constexpr double kMaxStoreyHeight = 6.0;
+constexpr double kMaxBoilerEfficiency = 100.0;
+
+// Message lines of the rules, in rule order (reserved in both language files).
+constexpr int kFirstMessage = 80;
+
+struct RuleText {
+  PlausibilityRule rule;
+  const char* english;
+};
+constexpr RuleText kRuleTexts[] = {
+    {PlausibilityRule::FloorAreaMissing, "The total floor area is 0 while other boxes are filled"},
+    {PlausibilityRule::LivingAreaTooLarge, "The living area is larger than the total floor area"},
+    {PlausibilityRule::WindowsLargerThanWalls, "The window area is larger than the wall area"},
+    {PlausibilityRule::UValueOutOfRange, "U-value outside 0.1 to 6 W/m2K"},
+    {PlausibilityRule::HeatingEfficiencyImplausible,
+     "Heating efficiency of 0, or above 100 % for a boiler"},
+    {PlausibilityRule::NegativeAmount, "Negative value in a box that holds an amount"},
+    {PlausibilityRule::StoreyHeightOutOfRange, "Storey height outside 1.8 to 6 m"},
+    {PlausibilityRule::StoredResultsDiffer,
+     "The results stored in the data file differ from a fresh calculation"},
+};
+
+int MessageOf(PlausibilityRule rule) { return kFirstMessage + static_cast<int>(rule); }
+
+PlausibilityWarning Warn(PlausibilityRule rule, const Worksheet& ws, int box) {
+  return {rule, box, ws.Vals[box], MessageOf(rule)};
+}
+
+bool IsTypedBox(int box) {
+  const BoxKind kind = BoxInfoFor(box).kind;
+  return kind == BoxKind::Input || kind == BoxKind::ComputedOrInput;
+}
+
+bool AnyInputFilled(const Worksheet& ws) {
+  for (int box = 1; box <= kBoxCount; ++box)
+    if (IsTypedBox(box) && ws.Vals[box] != 0) return true;
+  return false;
+}
+
+double SumOf(const Worksheet& ws, const int (&boxes)[2]) { return ws.Vals[boxes[0]] + ws.Vals[boxes[1]]; }
+
+// A heat pump's efficiency is well above 100 %; only a picked line that says
+// it is one lifts the boiler limit. A typed efficiency has no such text and is
+// read as a boiler's, the common case.
+bool IsHeatPump(const Worksheet& ws) {
+  const std::string text = ws.ProjData[kMainSystemTextRow].Text();
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower.find("heat pump") != std::string::npos || lower.find("warmtepomp") != std::string::npos;
+}
+
+void CheckFloorArea(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  if (ws.Vals[kTotalFloorArea] == 0 && AnyInputFilled(ws))
+    out.push_back(Warn(PlausibilityRule::FloorAreaMissing, ws, kStoreys[0].area));
+}
+
+void CheckStoreyHeights(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  for (const Storey& s : kStoreys) {
+    if (ws.Vals[s.area] <= 0) continue;
+    const double h = ws.Vals[s.height];
+    if (h < kMinStoreyHeight || h > kMaxStoreyHeight)
+      out.push_back(Warn(PlausibilityRule::StoreyHeightOutOfRange, ws, s.height));
+  }
+}
+
+void CheckLivingArea(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  if (ws.Vals[kLivingArea] > ws.Vals[kTotalFloorArea] && ws.Vals[kTotalFloorArea] > 0)
+    out.push_back(Warn(PlausibilityRule::LivingAreaTooLarge, ws, kLivingArea));
+}
+
+void CheckWindows(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  if (SumOf(ws, kWindowAreas) > SumOf(ws, kWallAreas))
+    out.push_back(Warn(PlausibilityRule::WindowsLargerThanWalls, ws, kWindowAreas[0]));
+}
+
+void CheckUValues(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  for (const Element& e : kElements) {
+    if (ws.Vals[e.area] <= 0) continue;
+    const double u = ws.Vals[e.u_value];
+    if (u < kMinUValue || u > kMaxUValue) out.push_back(Warn(PlausibilityRule::UValueOutOfRange, ws, e.u_value));
+  }
+}
+
+void CheckEfficiency(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  const double efficiency = ws.Vals[kMainEfficiency];
+  const bool unset = efficiency == 0 && ws.Vals[kSpaceHeatingRequirement] > 0;
+  const bool too_high = efficiency > kMaxBoilerEfficiency && !IsHeatPump(ws);
+  if (unset || too_high) out.push_back(Warn(PlausibilityRule::HeatingEfficiencyImplausible, ws, kMainEfficiency));
+}
+
+void CheckNegatives(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  for (int box = 1; box <= kBoxCount; ++box)
+    if (IsTypedBox(box) && ws.Vals[box] < 0) out.push_back(Warn(PlausibilityRule::NegativeAmount, ws, box));
+}
+
+}  // namespace
+
+std::vector<PlausibilityWarning> CheckPlausibility(const Worksheet& ws) {
+  std::vector<PlausibilityWarning> out;
+  CheckFloorArea(ws, out);
+  CheckStoreyHeights(ws, out);
+  CheckLivingArea(ws, out);
+  CheckWindows(ws, out);
+  CheckUValues(ws, out);
+  CheckEfficiency(ws, out);
+  CheckNegatives(ws, out);
+  return out;
+}
+
+std::vector<int> StoredResultsThatDiffer(const Worksheet& as_read) {
+  Worksheet fresh = as_read;
+  CalcWorksheet(fresh);
+  std::vector<int> boxes;
+  for (int box = 1; box <= kBoxCount; ++box) {
+    const BoxInfo& info = BoxInfoFor(box);
+    if (info.kind != BoxKind::Computed && info.kind != BoxKind::ComputedOrInput) continue;
+    if (FormatBoxValue(info.decimals, as_read.Vals[box]) != FormatBoxValue(info.decimals, fresh.Vals[box]))
+      boxes.push_back(box);
+  }
+  return boxes;
+}
+
+std::vector<PlausibilityWarning> CheckStoredResults(const Worksheet& as_read) {
+  const std::vector<int> boxes = StoredResultsThatDiffer(as_read);
+  if (boxes.empty()) return {};
+  return {Warn(PlausibilityRule::StoredResultsDiffer, as_read, boxes.front())};
+}
+
+const char* PlausibilityDefaultMessage(PlausibilityRule rule) {
+  for (const RuleText& t : kRuleTexts)
+    if (t.rule == rule) return t.english;
+  return "";
+}
+
+std::string PlausibilityText(const PlausibilityWarning& warning, const std::string& message_text) {
+  return message_text + " (box " + std::to_string(warning.box) + ")";
+}
+
+}  // namespace wendrel
