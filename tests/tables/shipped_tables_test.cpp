@@ -25,7 +25,7 @@ constexpr NumberSeparators kEnglish{'.', ','};
 constexpr NumberSeparators kDutch{',', '.'};
 const std::map<char, std::string> kResetText = {
     {'e', "Click on root node to reset. Click on node to close."},
-    {'n', "Klik op het hoofdknooppunt om te wissen. Klik op een knooppunt om te sluiten."}};
+    {'n', "Klik op het hoofdknooppunt om terug te zetten. Klik op een knooppunt om te sluiten."}};
 
 fs::path Resources() {
   const char* root = std::getenv("WENDREL_RESOURCES");
