@@ -32,16 +32,20 @@ struct FileResult {
 };
 
 // Reads an existing data file into the worksheet. The file is opened for
-// reading and writing and held exclusively while it is read, so a read-only
-// file, or one another copy of the program holds, is refused and the
-// worksheet is left untouched. At most 16836 bytes are read.
+// reading only and held under a shared lock while it is read: any number of
+// readers may read it at once, but a file that is being written (another
+// copy of the program holds it exclusively) is refused, and so is anything
+// that is not a regular file; the worksheet is then left untouched. At most
+// 16836 bytes are read.
 FileResult ReadDataFile(const std::string& path, Worksheet& ws);
 
 // Writes the worksheet to the data file without ever leaving it half
-// written: the new content (with any bytes the old file had beyond 16836) goes
-// to a file beside it, which then replaces the old one in one step. A missing
-// file is created; a read-only file, or one held by another copy of the
-// program, is refused; on any failure the old file is left as it was.
+// written: the new content (with any bytes the old file had beyond 16836)
+// replaces the old file in one step, and the old file is held exclusively
+// meanwhile. A missing file is created. A file that is read-only (no write
+// permission for anyone, even when the program runs as the administrator),
+// one the user may not write, or one another program reads or writes, is
+// refused; on any failure the old file is left as it was.
 FileResult WriteDataFile(const std::string& path, const Worksheet& ws);
 
 }  // namespace wendrel

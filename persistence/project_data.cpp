@@ -1,12 +1,10 @@
 #include "persistence/project_data.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
+#include "persistence/file_system.h"
 #include "persistence/text_lines.h"
 
 namespace wendrel {
@@ -37,16 +35,6 @@ void SetRows(Worksheet& ws, const std::vector<std::string>& lines, int first_row
     const auto index = static_cast<std::size_t>(row - 1);
     ws.ProjData[row].SetText(index < lines.size() ? lines[index] : std::string());
   }
-}
-
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -82,14 +70,11 @@ std::string BackupPath(const std::string& path) {
 
 FileResult SaveProjectFileWithBackup(const std::string& path, const Worksheet& ws) {
   const std::string backup = BackupPath(path);
-  if (backup != path && IsRegularFile(path)) {
-    // A second name for the old content: link() never replaces an existing
-    // ".bak", and the file itself stays in place until the new content
-    // replaces it, so a failed write loses nothing.
-    if (::link(path.c_str(), backup.c_str()) != 0 && errno != EEXIST && !Exists(backup)) {
-      // A file system without hard links: move the file aside instead.
-      (void)std::rename(path.c_str(), backup.c_str());
-    }
+  if (backup != path && fs::IsRegularFile(path)) {
+    // A second name for the old content never replaces an existing ".bak",
+    // and the file itself stays in place until the new content replaces it,
+    // so a failed write loses nothing.
+    (void)fs::AddSecondName(path, backup);
   }
   return SaveProjectRows(path, ws);
 }

@@ -1,21 +1,12 @@
 #include "persistence/text_lines.h"
 
-#include "persistence/file_descriptor.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+
+#include "persistence/file_system.h"
 
 namespace wendrel {
 
 namespace {
-
-using posix::Fd;
-using posix::Reason;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -98,30 +89,23 @@ TextReadResult ReadTextLines(const std::string& path, std::vector<std::string>& 
     return result;
   };
 
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    result.missing = errno == ENOENT;
-    return fail(Reason("cannot open the file", errno));
+  fs::OpenFile file;
+  if (fs::Status s = fs::OpenForReading(path, fs::Lock::None, file); !s.ok) {
+    result.missing = s.missing;
+    return fail(s.reason);
   }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return fail(Reason("cannot examine the file", errno));
-  // Devices and pipes could feed bytes without end.
-  if (!S_ISREG(info.st_mode)) return fail("not a regular file");
 
   LineSplitter splitter(lines, limits);
   char buffer[65536];
   std::size_t total = 0;
   bool first = true;
   while (!splitter.Full()) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(Reason("cannot read the file", errno));
-    }
+    std::size_t n = 0;
+    if (fs::Status s = file.Read(buffer, sizeof buffer, n); !s.ok) return fail(s.reason);
     if (n == 0) break;
-    total += static_cast<std::size_t>(n);
+    total += n;
     if (total > limits.max_file_bytes) return fail("the file is too large");
-    std::string_view chunk(buffer, static_cast<std::size_t>(n));
+    std::string_view chunk(buffer, n);
     if (first && chunk.starts_with(kByteOrderMark)) chunk.remove_prefix(kByteOrderMark.size());
     first = false;
     if (!splitter.Feed(chunk)) break;
@@ -138,19 +122,10 @@ FileResult WriteTextLines(const std::string& path, const std::vector<std::string
     return result;
   };
 
-  mode_t mode = 0644;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) return fail("not a regular file");
-    // A file the user may not write is not replaced behind its back.
-    if (::access(path.c_str(), W_OK) != 0) return fail(Reason("cannot write the file", errno));
-    mode = info.st_mode & 07777;
-  } else if (errno != ENOENT) {
-    return fail(Reason("cannot examine the file", errno));
-  }
-
-  const std::string reason = posix::ReplaceFile(path, {JoinLinesCrLf(lines)}, mode);
-  if (!reason.empty()) return fail(reason);
+  fs::Replacement target;
+  if (fs::Status s = fs::CheckReplaceable(path, target); !s.ok) return fail(s.reason);
+  const std::string text = JoinLinesCrLf(lines);
+  if (fs::Status s = fs::ReplaceFile(path, {text}, target); !s.ok) return fail(s.reason);
   return result;
 }
 

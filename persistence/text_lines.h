@@ -44,7 +44,7 @@ TextReadResult ReadTextLines(const std::string& path, std::vector<std::string>& 
 // Writes the lines with CR LF, replacing the file in one step: the new
 // content goes to a file beside it that then takes its place, so a failed
 // write leaves the old file as it was. An existing file keeps its
-// permissions.
+// permissions; a read-only one is refused (see fs::CheckReplaceable).
 FileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace wendrel

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 
 #include "persistence/data_file.h"
@@ -134,6 +137,49 @@ TEST(DataFile, FileHeldByAnotherProgramIsNeitherReadNorReplaced) {
   ::close(other);
 
   EXPECT_TRUE(WriteDataFile(path, changed).ok);
+}
+
+TEST(DataFile, ReadersShareTheFileWhileAWriterIsKeptOut) {
+  TempDir dir;
+  const std::string path = dir.File("shared.dbl");
+  ASSERT_TRUE(WriteDataFile(path, Filled()).ok);
+  const int reader = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(reader, 0);
+  ASSERT_EQ(::flock(reader, LOCK_SH), 0);
+
+  Worksheet ws;
+  EXPECT_TRUE(ReadDataFile(path, ws).ok) << "another reader is no obstacle";
+  EXPECT_EQ(ws, Filled());
+  Worksheet changed = Filled();
+  changed.Vals[1] = 7;
+  const FileResult write = WriteDataFile(path, changed);
+  EXPECT_FALSE(write.ok);
+  EXPECT_EQ(write.reason, "the file is in use by another program");
+  ::close(reader);
+  EXPECT_TRUE(WriteDataFile(path, changed).ok);
+}
+
+// Reading never asks for write access: a file the user may only read (or one
+// on a read-only medium) loads. Run as the administrator, the check runs as
+// an ordinary user in a child process.
+TEST(DataFile, FileTheUserMayOnlyReadIsRead) {
+  TempDir dir;
+  const std::string path = dir.File("readonly.dbl");
+  ASSERT_TRUE(WriteDataFile(path, Filled()).ok);
+  ::chmod(path.c_str(), 0444);
+  ::chmod(std::filesystem::path(path).parent_path().c_str(), 0755);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+    Worksheet ws;
+    const bool ok = ReadDataFile(path, ws).ok && ws == Filled();
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(DataFile, WriteIntoAMissingFolderFailsWithAReason) {
