@@ -34,6 +34,7 @@ struct CharState {
   bool underline = false;
   bool strike_out = false;
   bool hidden = false;
+  bool operator==(const CharState&) const = default;
 };
 
 struct ParagraphState {
@@ -709,9 +710,14 @@ class Reader {
 
   void AppendText(std::string_view utf8) {
     if (!format_known_) {
-      CharFormat format = Resolve(state_.chars);
-      if (paragraph_.runs.empty() || paragraph_.runs.back().format != format) {
-        paragraph_.runs.push_back(Run{std::move(format), {}});
+      // Formatting words often change nothing the run shows (\plain\f0\fs20
+      // again and again); the states compare much faster than the formats.
+      if (paragraph_.runs.empty() || state_.chars != run_state_) {
+        CharFormat format = Resolve(state_.chars);
+        if (paragraph_.runs.empty() || paragraph_.runs.back().format != format) {
+          paragraph_.runs.push_back(Run{std::move(format), {}});
+        }
+        run_state_ = state_.chars;
       }
       format_known_ = true;
     }
@@ -799,6 +805,7 @@ class Reader {
   Document document_;
   Paragraph paragraph_;
   bool format_known_ = false;  // the last run of paragraph_ has the current format
+  CharState run_state_;         // a character state that gives the last run's format
 };
 
 }  // namespace

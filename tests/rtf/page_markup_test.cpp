@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "persistence/rtf_reader.h"
+#include "persistence/rtf_writer.h"
 #include "persistence/tools/page_folder.h"
 #include "tests/persistence/temp_folder.h"
 #include "tests/rtf/describe.h"
@@ -148,6 +149,26 @@ TEST(PageFolder, MissingSourceFolderHoldsNoPages) {
   std::ostringstream messages;
   EXPECT_TRUE(ConvertPageFolder(folder / "none", folder / "out", messages));
   EXPECT_EQ(messages.str(), "");
+}
+
+
+// Every page the content writers have written so far: no markup error, and
+// the RTF the build writes reads back as the same document.
+TEST(PageSources, ConvertAndReadBackUnchanged) {
+  const std::filesystem::path pages = std::filesystem::path(WENDREL_RESOURCE_DIR) / "pages";
+  for (const char* folder : {"text", "docs"}) {
+    if (!std::filesystem::is_directory(pages / folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(pages / folder)) {
+      if (entry.path().extension() != ".txt") continue;
+      const PageMarkupResult page = ParsePageMarkup(test::ReadBytes(entry.path().string()));
+      for (const PageMarkupError& error : page.errors) {
+        ADD_FAILURE() << entry.path().string() << ":" << error.line << ": " << error.message;
+      }
+      const rtf::ReadResult read = rtf::ReadRtf(rtf::WriteRtf(page.document));
+      EXPECT_TRUE(read.problems.empty()) << entry.path();
+      EXPECT_EQ(read.document, page.document) << entry.path();
+    }
+  }
 }
 
 }  // namespace
