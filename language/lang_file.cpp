@@ -77,7 +77,7 @@ void MessageTable::StoreToProgram() const {
 }
 
 std::string_view MessagePlaceholder(std::int32_t language) {
-  return language == 0 ? "For future use" : "Vrij voor gebruik";
+  return language == 0 ? "For future use" : "Gereserveerd";
 }
 
 std::string FormatMessageLine(int index, std::string_view text, std::int32_t language) {

@@ -63,7 +63,7 @@ class MessageTable {
 };
 
 // The placeholder written for an empty message: "For future use" in English
-// (language 0), "Vrij voor gebruik" in Dutch (any other value).
+// (language 0), "Gereserveerd" in Dutch (any other value).
 std::string_view MessagePlaceholder(std::int32_t language);
 
 // The line of message `index`: "WnD." + index as four digits + ":TArray;" +

@@ -65,8 +65,8 @@ TEST(MessageLines, WrittenWithFourDigitsAndThePlaceholderOfTheLanguage) {
   EXPECT_EQ(english[11], "WnD.0012:TArray;Save the changes?");
   EXPECT_EQ(english[19], "WnD.0020:TArray;For future use");
   EXPECT_EQ(english[99], "WnD.0100:TArray;Last");
-  EXPECT_EQ(dutch[19], "WnD.0020:TArray;Vrij voor gebruik");
-  EXPECT_EQ(WriteMessageLines(messages, 7)[19], "WnD.0020:TArray;Vrij voor gebruik");
+  EXPECT_EQ(dutch[19], "WnD.0020:TArray;Gereserveerd");
+  EXPECT_EQ(WriteMessageLines(messages, 7)[19], "WnD.0020:TArray;Gereserveerd");
   EXPECT_EQ(FormatMessageLine(5, "two\r\nlines", 0), "WnD.0005:TArray;two lines");
 }
 
