@@ -109,7 +109,10 @@ struct NamedWord {
 
 // Groups that hold no text of the page. \pntext and \listtext (list numbers
 // for readers without list support) and \fldrslt (a field's result) are
-// text and so not here.
+// text and so not here. \upr holds a text twice, in the code page and in
+// {\*\ud ...} as Unicode; word processors use it in the font table, the
+// style sheet and the document information only, so it goes whole rather
+// than showing a text twice.
 constexpr std::string_view kSkippedDestinations[] = {
     "aftncn",     "aftnsep",      "aftnsepc", "annotation",      "atnauthor",         "atndate",
     "atnicn",     "atnid",        "atnref",   "atntime",         "atrfend",           "atrfstart",
@@ -123,7 +126,7 @@ constexpr std::string_view kSkippedDestinations[] = {
     "pn",         "pntxta",       "pntxtb",   "printim",         "private",           "revtbl",
     "revtim",     "rsidtbl",      "rxe",      "shp",             "shpinst",           "shppict",
     "stylesheet", "subject",      "tc",       "template",        "themedata",         "title",
-    "txe",        "userprops",    "wgrffmtfilter", "xe",         "xmlnstbl",
+    "txe",        "upr",          "userprops",    "wgrffmtfilter", "xe",         "xmlnstbl",
 };
 
 constexpr std::string_view kUnderlineWords[] = {

@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}{\\*\\unknown x}{\\pict abc}"
                  "{\\object{\\*\\objdata 00}}{\\header H}{\\footnote F}a}",
                  "[]a"},
+        ReadCase{"text_in_two_encodings_skipped", "{\\rtf1{\\upr{a}{\\*\\ud{b}}}c}", "[]c"},
         ReadCase{"ignorable_mark_inside_text", "{\\rtf1 a\\*\\foo b}", "[]ab"},
         ReadCase{"destination_at_top_level_ignored", "{\\rtf1\\pict a}", "[]a"},
         ReadCase{"binary_data_skipped", "{\\rtf1 a{\\pict\\bin4 }}{{}b}", "[]ab"},
