@@ -256,7 +256,7 @@ TEST_F(LanguageTest, GenerateWritesTheWindowAndAPlaceholderForEmptyMessages) {
     const char* file;
     const char* placeholder;
   };
-  for (const Case& c : {Case{0, "compe.lng", "For future use"}, Case{1, "compn.lng", "Vrij voor gebruik"}}) {
+  for (const Case& c : {Case{0, "compe.lng", "For future use"}, Case{1, "compn.lng", "Gereserveerd"}}) {
     SCOPED_TRACE(c.file);
     ProgramWorksheet().Opts[opt::kLanguage] = c.language;
     SetMes(20, "");  // the file read back last time gave it the placeholder
@@ -487,13 +487,19 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
     int index;
     bool name_follows;  // else the name comes first
   };
-  const Joined joined[] = {{4, true}, {7, true}, {9, true}, {16, true}, {29, false}, {32, false}, {37, true}};
-  const int in_use[] = {4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41};
+  const Joined joined[] = {{4, true},   {7, true},   {9, true},   {16, true},  {29, false}, {32, false},
+                           {37, true},  {50, false}, {52, true},  {53, true},  {54, false}, {55, false},
+                           {59, true},  {62, true},  {63, true},  {64, true},  {65, true}};
+  // 50 to 67: texts the window composes itself; 70 to 82: what a held-value
+  // prompt asks for.
+  const int in_use[] = {4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 50, 51, 52,
+                        53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 70, 71, 72, 73, 74, 75,
+                        76, 77, 78, 79, 80, 81, 82};
   struct File {
     const char* name;
     const char* placeholder;
   };
-  for (const File& file : {File{"compe.lng", "For future use"}, File{"compn.lng", "Vrij voor gebruik"}}) {
+  for (const File& file : {File{"compe.lng", "For future use"}, File{"compn.lng", "Gereserveerd"}}) {
     SCOPED_TRACE(file.name);
     ClearMessages();
     Form().ApplyLanguageLines(FileLines(Shipped(QString::fromLatin1(file.name))));
