@@ -16,6 +16,14 @@
 // runs of a paragraph have the same format. The reader always gives a
 // normalised document, and writing a normalised document and reading it back
 // gives the same document again.
+//
+// In Qt's terms: a Paragraph is a QTextBlock with a QTextBlockFormat
+// (alignment; indents and margins are twips / 15 pixels at 96 dpi, as
+// setLeftMargin, setTextIndent, setTopMargin, setBottomMargin), a Run a
+// QTextCharFormat (setFontFamilies({font_name}) unless empty,
+// setFontPointSize(size / 2.0), setFontWeight(Bold), setFontItalic,
+// setFontUnderline, setFontStrikeOut, setForeground only when a colour is
+// given).
 #pragma once
 
 #include <cstdint>
