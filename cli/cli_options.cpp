@@ -33,6 +33,9 @@ std::string UsageText() {
          "\n"
          "  --csv             one CSV row per file, with a header row\n"
          "  --boxes           every box as 'N<TAB>value', then 'opt N<TAB>value'\n"
+         "  --report          the worksheet report, as the window's Preview makes it\n"
+         "  --report-out OUT  write the report(s) to OUT with CR LF line ends instead\n"
+         "  --lang en|nl      language of the report (default: the worksheet's own)\n"
          "  --set N=VALUE     set box N (1-400) before the calculation (repeatable)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"
          "  --text N=TEXT     set project row N (1-100), cut to 127 bytes (repeatable)\n"
@@ -73,6 +76,23 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.mode = OutputMode::Csv;
     } else if (a == "--boxes") {
       o.mode = OutputMode::Boxes;
+    } else if (a == "--report") {
+      o.mode = OutputMode::Report;
+    } else if (a == "--report-out") {
+      if (!take_value(i, a, value)) continue;
+      if (value.empty()) {
+        o.errors.push_back("wendrel-calc: --report-out needs a file name");
+      } else {
+        o.report_path = value;
+        o.mode = OutputMode::Report;
+      }
+    } else if (a == "--lang") {
+      if (!take_value(i, a, value)) continue;
+      if (value == "en" || value == "nl") {
+        o.language = value;
+      } else {
+        o.errors.push_back("wendrel-calc: bad --lang '" + OneLineText(value) + "' (expected en or nl)");
+      }
     } else if (a == "--no-calc") {
       o.calculate = false;
     } else if (a == "--new") {

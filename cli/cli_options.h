@@ -7,7 +7,7 @@
 
 namespace wendrel::cli {
 
-enum class OutputMode { Summary, Csv, Boxes };
+enum class OutputMode { Summary, Csv, Boxes, Report };
 
 struct BoxSetting {
   int box;
@@ -27,6 +27,8 @@ struct Options {
   bool calculate = true;
   bool new_worksheet = false;  // start from an empty worksheet instead of a file
   std::string write_path;      // empty: write nothing
+  std::string report_path;     // --report-out: the reports go to this file (CR LF) instead
+  std::string language;        // --lang "en" or "nl"; empty: each worksheet's own language
   std::vector<BoxSetting> boxes;
   std::vector<OptSetting> opts;
   std::vector<TextSetting> texts;

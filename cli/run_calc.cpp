@@ -6,6 +6,7 @@
 #include "cli/cli_options.h"
 #include "cli/one_line_text.h"
 #include "persistence/data_file.h"
+#include "persistence/text_lines.h"
 #include "worksheet/box_format.h"
 #include "worksheet/calc_worksheet.h"
 
@@ -105,6 +106,11 @@ std::string BoxesText(const Worksheet& ws) {
 }
 
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunCalc(args, out, err, ProgramReportEnvironment());
+}
+
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const ReportEnvironment& environment) {
   const Options o = ParseOptions(args);
   int status = 0;
   for (const std::string& e : o.errors) {
@@ -140,6 +146,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();
+  ReportMaker reports(environment);
+  std::vector<std::string> report_lines;  // --report-out: every report, one after another
   for (const Input& input : inputs) {
     Worksheet ws;
     const std::string name = input.blank ? "(new worksheet)" : input.path;
@@ -161,6 +169,18 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       case OutputMode::Summary: out << SummaryText(OneLineText(name), ws); break;
       case OutputMode::Csv: out << CsvRow(name, ws); break;
       case OutputMode::Boxes: out << BoxesText(ws); break;
+      case OutputMode::Report: {
+        ReportMaker::Result report = reports.Make(ws, o.language);
+        if (!report.ok) {
+          err << "wendrel-calc: " << OneLineText(name) << ": " << OneLineText(report.error) << "\n";
+          status = 2;
+        } else if (o.report_path.empty()) {
+          for (const std::string& line : report.lines) out << line << "\n";
+        } else {
+          report_lines.insert(report_lines.end(), report.lines.begin(), report.lines.end());
+        }
+        break;
+      }
     }
     if (can_write) {
       const FileResult written = WriteDataFile(o.write_path, ws);
@@ -169,6 +189,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             << OneLineText(written.reason) << "\n";
         status = 2;
       }
+    }
+  }
+  // Written as the window's Save writes it, replacing the file in one step;
+  // when no report could be made the file is left as it was.
+  if (!o.report_path.empty() && !report_lines.empty()) {
+    const FileResult written = WriteTextLines(o.report_path, report_lines);
+    if (!written.ok) {
+      err << "wendrel-calc: " << OneLineText(o.report_path) << ": " << OneLineText(written.reason) << "\n";
+      status = 2;
     }
   }
   return status;

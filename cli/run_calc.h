@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/report_output.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel::cli {
@@ -12,6 +13,10 @@ namespace wendrel::cli {
 // Runs the command line on the arguments (without the program name); returns
 // the exit status: 0, or 2 when a file or an argument could not be used.
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same with the folder holding data/ (the language files of --report)
+// and the clock of the report's date lines given.
+int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+            const ReportEnvironment& environment);
 
 // The key figures of a worksheet, as the summary and the CSV show them.
 std::string SummaryText(const std::string& name, const Worksheet& ws);
