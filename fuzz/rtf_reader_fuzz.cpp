@@ -4,26 +4,25 @@
 // document must survive writing and reading back unchanged.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz/fuzz_support.h"
 #include "persistence/rtf_reader.h"
 #include "persistence/rtf_text_encoding.h"
 #include "persistence/rtf_writer.h"
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+using wendrel::fuzz::Require;
 
 void CheckText(std::string_view text, bool allow_breaks) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const std::size_t length = wendrel::rtf::ValidUtf8Length(text, pos);
-    Require(length > 0);
+    Require(length > 0, "text is valid UTF-8");
     const auto byte = static_cast<unsigned char>(text[pos]);
-    Require(byte >= 0x20 || (allow_breaks && (byte == '\t' || byte == '\n')));
+    Require(byte >= 0x20 || (allow_breaks && (byte == '\t' || byte == '\n')),
+            "no control characters but tab and line break");
     pos += length;
   }
 }
@@ -33,13 +32,13 @@ void CheckShowable(const wendrel::rtf::Document& document) {
   for (const Paragraph& paragraph : document.paragraphs) {
     for (int twips : {paragraph.left_indent, paragraph.first_line_indent, paragraph.space_before,
                       paragraph.space_after}) {
-      Require(twips >= -kMaxTwips && twips <= kMaxTwips);
+      Require(twips >= -kMaxTwips && twips <= kMaxTwips, "indents and spacing in range");
     }
     for (std::size_t i = 0; i < paragraph.runs.size(); ++i) {
       const Run& run = paragraph.runs[i];
-      Require(!run.text.empty());
-      Require(i == 0 || !(paragraph.runs[i - 1].format == run.format));
-      Require(run.format.size >= 1 && run.format.size <= kMaxFontSize);
+      Require(!run.text.empty(), "no empty runs");
+      Require(i == 0 || !(paragraph.runs[i - 1].format == run.format), "neighbouring runs differ");
+      Require(run.format.size >= 1 && run.format.size <= kMaxFontSize, "font size in range");
       CheckText(run.text, true);
       CheckText(run.format.font_name, false);
     }
@@ -49,11 +48,10 @@ void CheckShowable(const wendrel::rtf::Document& document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const wendrel::rtf::ReadResult first = wendrel::rtf::ReadRtf(input);
+  const wendrel::rtf::ReadResult first = wendrel::rtf::ReadRtf(wendrel::fuzz::AsText(data, size));
   CheckShowable(first.document);
   const wendrel::rtf::ReadResult again = wendrel::rtf::ReadRtf(wendrel::rtf::WriteRtf(first.document));
-  Require(again.is_rtf && again.problems.empty());
-  Require(again.document == first.document);
+  Require(again.is_rtf && again.problems.empty(), "the written RTF is sound");
+  Require(again.document == first.document, "the document reads back unchanged");
   return 0;
 }
