@@ -71,6 +71,12 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
   std::string text;
+  // The reader drops one byte order mark at the start; a first line that
+  // begins with one of its own (an invisible U+FEFF typed into the heading)
+  // gets one more in front, so it reads back whole.
+  if (!lines.empty() && std::string_view(lines.front()).starts_with(kByteOrderMark)) {
+    text += kByteOrderMark;
+  }
   for (const auto& line : lines) {
     text += line;
     text += "\r\n";

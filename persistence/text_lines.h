@@ -19,7 +19,9 @@ namespace wendrel {
 // the start is dropped.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
-// The lines joined with CR LF after each one (the last included).
+// The lines joined with CR LF after each one (the last included). When the
+// first line itself starts with a UTF-8 byte order mark, one more is put in
+// front, so that SplitTextLines gives the same lines back.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
 struct TextReadLimits {

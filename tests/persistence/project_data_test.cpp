@@ -43,6 +43,26 @@ TEST(ProjectFile, SavedRowsGiveBackTheFileByteForByte) {
   EXPECT_EQ(ReadBytes(folder / "out.txt"), original);
 }
 
+// Found by fuzzing: a heading that starts with an invisible U+FEFF lost it
+// on the way through the file, because the reader takes it for a byte order
+// mark.
+TEST(ProjectFile, RowStartingWithAByteOrderMarkSurvivesSaveAndLoad) {
+  const std::string bom = "\xEF\xBB\xBF";
+  TempFolder folder;
+  for (const std::string& heading : {bom + "Heading", bom + bom + "x", bom, std::string("plain")}) {
+    Worksheet ws;
+    ws.ProjData[1].SetText(heading);
+    ws.ProjData[2].SetText(bom + "field");
+    ASSERT_TRUE(SaveProjectRows(folder / "p.txt", ws).ok);
+    Worksheet back;
+    ASSERT_TRUE(LoadProjectRows(folder / "p.txt", back).ok);
+    EXPECT_EQ(back.ProjData[1].Text(), heading);
+    EXPECT_EQ(back.ProjData[2].Text(), bom + "field");
+    EXPECT_EQ(SplitTextLines(JoinLinesCrLf({heading, "b"})),
+              (std::vector<std::string>{heading, "b"}));
+  }
+}
+
 TEST(ProjectFile, ShippedProjectFileHas22RowsAndRoundTrips) {
   const std::string shipped = std::string(WENDREL_TEST_RESOURCE_DIR) + "/data/cuProj.txt";
   const std::string bytes = ReadBytes(shipped);
