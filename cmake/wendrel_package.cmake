@@ -7,13 +7,13 @@ set(CPACK_PACKAGE_VENDOR "Wendrel")
 set(CPACK_PACKAGE_CONTACT "Wendrel developers <wendrel@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for the SAP energy rating of a dwelling")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Wendrel works out the SAP energy rating of a dwelling with the SAP worksheet version
-9.80, the annual SAP 2005 method. An energy assessor enters dimensions,
-ventilation, building elements, water heating, gains, heating systems and fuel
-prices on thirteen worksheet pages; every input recalculates the whole
-worksheet down to the rating, its band and the CO2 emissions. Standard tables,
-a worksheet report, English and Dutch texts, and the command line
-wendrel-calc for batches are included.")
+  "Wendrel works out the SAP energy rating of a dwelling with the SAP
+worksheet version 9.80, the annual SAP 2005 method. An energy assessor
+enters dimensions, ventilation, building elements, water heating, gains,
+heating systems and fuel prices on thirteen worksheet pages; every input
+recalculates the whole worksheet down to the rating, its band and the CO2
+emissions. Standard tables, a worksheet report, English and Dutch texts,
+and the command line wendrel-calc for batches are included.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
