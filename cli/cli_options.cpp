@@ -36,6 +36,9 @@ std::string UsageText() {
          "  --report          the worksheet report, as the window's Preview makes it\n"
          "  --report-out OUT  write the report(s) to OUT with CR LF line ends instead\n"
          "  --lang en|nl      language of the report (default: the worksheet's own)\n"
+         "  --compare         BASE.dbl VARIANT.dbl...: the inputs that differ and the change\n"
+         "                    of rating, band, cost and CO2 (--set/--opt change the variants)\n"
+         "  --vary N=FROM:TO:STEP  rating, cost and CO2 for each value of box N\n"
          "  --set N=VALUE     set box N (1-400) before the calculation (repeatable)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"
          "  --text N=TEXT     set project row N (1-100), cut to 127 bytes (repeatable)\n"
@@ -93,6 +96,17 @@ Options ParseOptions(const std::vector<std::string>& args) {
       } else {
         o.errors.push_back("wendrel-calc: bad --lang '" + OneLineText(value) + "' (expected en or nl)");
       }
+    } else if (a == "--compare") {
+      o.compare = true;
+    } else if (a == "--vary") {
+      if (!take_value(i, a, value)) continue;
+      std::string why;
+      if (const auto range = ParseVaryRange(value, why)) {
+        o.vary = true;
+        o.vary_range = *range;
+      } else {
+        o.errors.push_back("wendrel-calc: " + why);
+      }
     } else if (a == "--no-calc") {
       o.calculate = false;
     } else if (a == "--new") {
@@ -149,6 +163,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.errors.push_back("wendrel-calc: unknown option '" + OneLineText(a) + "'");
     }
   }
+  // The comparison and the sensitivity table are outputs of their own.
+  const int special = (o.compare ? 1 : 0) + (o.vary ? 1 : 0) + (o.mode == OutputMode::Boxes ? 1 : 0) +
+                      (o.mode == OutputMode::Report ? 1 : 0);
+  if ((o.compare || o.vary) && special > 1)
+    o.errors.push_back("wendrel-calc: --compare and --vary can't be combined with each other, --boxes or --report");
+  if ((o.compare || o.vary) && (!o.write_path.empty() || o.new_worksheet || !o.calculate))
+    o.errors.push_back("wendrel-calc: --compare and --vary take data files and always recalculate "
+                       "(no --write, --new or --no-calc)");
   return o;
 }
 

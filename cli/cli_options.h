@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/vary.h"
+
 namespace wendrel::cli {
 
 enum class OutputMode { Summary, Csv, Boxes, Report };
@@ -35,6 +37,9 @@ struct Options {
   std::vector<std::string> files;
   std::vector<std::string> errors;  // one line per bad argument
   bool help = false;
+  bool compare = false;  // --compare: the first file is the base, the others variants
+  bool vary = false;     // --vary N=FROM:TO:STEP
+  VaryRange vary_range;
 };
 
 Options ParseOptions(const std::vector<std::string>& args);

@@ -4,7 +4,10 @@
 #include <sstream>
 
 #include "cli/cli_options.h"
+#include "cli/compare.h"
 #include "cli/one_line_text.h"
+#include "cli/text_fields.h"
+#include "cli/vary.h"
 #include "persistence/data_file.h"
 #include "persistence/text_lines.h"
 #include "worksheet/box_format.h"
@@ -37,29 +40,6 @@ constexpr Figure kFigures[] = {
     {"CO2 emissions", "co2_kg_per_year", 289, "kg/year"},
     {"CO2 emission rate", "co2_kg_per_m2_year", 290, "kg/m2/year"},
 };
-
-std::string Fixed3(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text(buffer);
-  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
-}
-
-char BandLetter(const Worksheet& ws) {
-  const int band = ws.Opts[opt::kRatingBand];
-  return band >= 1 && band <= 7 ? static_cast<char>('A' + band - 1) : '?';
-}
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
 
 }  // namespace
 
@@ -105,6 +85,70 @@ std::string BoxesText(const Worksheet& ws) {
   return text;
 }
 
+namespace {
+
+// Reads one data file and applies the --set, --opt and --text changes; says
+// why on one line when it can't be read.
+bool ReadInput(const std::string& path, const Options& o, bool apply_changes, Worksheet& ws, std::ostream& err) {
+  const FileResult read = ReadDataFile(path, ws);
+  if (!read.ok) {
+    err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(read.reason) << "\n";
+    return false;
+  }
+  if (apply_changes) {
+    for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
+    for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
+    for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
+  }
+  CalcWorksheet(ws);
+  return true;
+}
+
+// --compare BASE VARIANT...: the changes apply to the variants only, so
+// "--compare house.dbl house.dbl --set 61=0.3" shows what better walls do.
+int RunCompare(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.files.size() < 2) {
+    err << "wendrel-calc: --compare needs a base file and at least one variant\n";
+    return 2;
+  }
+  Worksheet base;
+  if (!ReadInput(o.files[0], o, false, base, err)) return 2;
+  int status = 0;
+  std::vector<Comparison> comparisons;
+  for (std::size_t i = 1; i < o.files.size(); ++i) {
+    Worksheet variant;
+    if (!ReadInput(o.files[i], o, true, variant, err)) {
+      status = 2;
+      continue;
+    }
+    comparisons.push_back(CompareWorksheets(base, variant, o.files[i]));
+  }
+  out << (o.mode == OutputMode::Csv ? ComparisonCsv(o.files[0], comparisons)
+                                    : ComparisonText(o.files[0], comparisons));
+  return status;
+}
+
+// --vary N=FROM:TO:STEP FILE...: a sensitivity table per file.
+int RunVary(const Options& o, std::ostream& out, std::ostream& err) {
+  if (o.files.empty()) {
+    err << "wendrel-calc: --vary needs a data file\n";
+    return 2;
+  }
+  int status = 0;
+  for (const std::string& file : o.files) {
+    Worksheet ws;
+    if (!ReadInput(file, o, true, ws, err)) {
+      status = 2;
+      continue;
+    }
+    const std::vector<VaryRow> rows = VaryBox(ws, o.vary_range);
+    out << (o.mode == OutputMode::Csv ? VaryCsv(o.vary_range, rows) : VaryText(file, o.vary_range, rows));
+  }
+  return status;
+}
+
+}  // namespace
+
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   return RunCalc(args, out, err, ProgramReportEnvironment());
 }
@@ -144,6 +188,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     err << "wendrel-calc: " << OneLineText(o.write_path)
         << ": not written because of the bad arguments\n";
   }
+
+  if (o.compare) return status | RunCompare(o, out, err);
+  if (o.vary) return status | RunVary(o, out, err);
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();
   ReportMaker reports(environment);

@@ -42,7 +42,7 @@ constexpr double kMaxStoreyHeight = 6.0;
 constexpr double kMaxBoilerEfficiency = 100.0;
 
 // Message lines of the rules, in rule order (reserved in both language files).
-constexpr int kFirstMessage = 80;
+constexpr int kFirstMessage = 83;
 
 struct RuleText {
   PlausibilityRule rule;

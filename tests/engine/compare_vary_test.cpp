@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "cli/compare.h"
+#include "cli/run_calc.h"
 #include "cli/vary.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
@@ -110,6 +112,65 @@ TEST(Vary, EachValueIsCalculatedFromTheBaseAndBetterWallsRateHigher) {
   EXPECT_EQ(csv.substr(0, csv.find('\n')), "box_61,sap_rating,band,total_energy_cost_gbp,co2_kg_per_year");
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 6);
   EXPECT_NE(VaryText("house.dbl", *range, rows).find("house.dbl: box 61 Walls Type 1 U-value 29"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wendrel::cli
+
+namespace wendrel::cli {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun Calc(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunCalc(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::string kExample = std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl";
+
+TEST(CompareCommand, SetChangesTheVariantOnly) {
+  const CliRun r = Calc({"--compare", kExample, kExample, "--set", "61=0.3"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Base: " + kExample), std::string::npos);
+  EXPECT_NE(r.out.find("box 61"), std::string::npos);
+  EXPECT_EQ(r.out.find("no inputs differ"), std::string::npos);
+  const CliRun csv = Calc({"--compare", "--csv", kExample, kExample});
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(csv.out.rfind("base,variant,kind,", 0), 0u);
+}
+
+TEST(CompareCommand, MissingFilesAndBadCombinationsAreOneLineErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--compare", kExample}, "needs a base file and at least one variant"},
+      {{"--compare", kExample, "/nonexistent/v.dbl"}, "/nonexistent/v.dbl: "},
+      {{"--compare", "/nonexistent/b.dbl", kExample}, "/nonexistent/b.dbl: "},
+      {{"--vary", "61=0:1:0", kExample}, "bad --vary '61=0:1:0'"},
+      {{"--vary", "61=0:1:0.5", "--report", kExample}, "can't be combined"},
+      {{"--compare", "--write", "/tmp/x.dbl", kExample, kExample}, "always recalculate"},
+      {{"--vary"}, "--vary needs a value"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Calc(c.args);
+    EXPECT_EQ(r.status, 2) << c.error;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+  }
+}
+
+TEST(VaryCommand, PrintsOneRowPerValue) {
+  const CliRun r = Calc({"--vary", "61=0.2:0.6:0.2", "--csv", kExample});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4);
+  EXPECT_EQ(r.out.rfind("box_61,sap_rating,", 0), 0u);
+  EXPECT_NE(r.out.find("\n0.4,"), std::string::npos);
 }
 
 }  // namespace

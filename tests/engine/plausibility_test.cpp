@@ -54,7 +54,7 @@ TEST_P(PlausibilityRuleTest, WarnsOnceAtTheBox) {
   EXPECT_EQ(warnings[0].rule, GetParam().rule);
   EXPECT_EQ(warnings[0].box, GetParam().box);
   EXPECT_EQ(warnings[0].value, ws.Vals[GetParam().box]);
-  EXPECT_EQ(warnings[0].message, 80 + static_cast<int>(GetParam().rule));
+  EXPECT_EQ(warnings[0].message, 83 + static_cast<int>(GetParam().rule));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -131,7 +131,7 @@ TEST(Plausibility, StoredResultsAreComparedAtTheShownDecimals) {
 }
 
 TEST(Plausibility, TextNamesTheBox) {
-  const PlausibilityWarning w{R::LivingAreaTooLarge, 185, 51, 81};
+  const PlausibilityWarning w{R::LivingAreaTooLarge, 185, 51, 84};
   EXPECT_EQ(PlausibilityText(w, PlausibilityDefaultMessage(w.rule)),
             "The living area is larger than the total floor area (box 185)");
 }
