@@ -27,9 +27,11 @@ std::optional<long long> ParseWhole(std::string_view text) {
   return negative ? -value : value;
 }
 
+// A tab sheet takes its caption (the text on its tab) like a label does, so
+// the page tabs "Project", "Reports" and "Configuration" follow the language.
 bool IsCaptionClass(const std::string& cls) {
   return cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton" ||
-         cls == "TSpeedButton";
+         cls == "TSpeedButton" || cls == "TTabSheet";
 }
 
 }  // namespace

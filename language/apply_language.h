@@ -54,8 +54,9 @@ struct ApplyResult {
 //    the applying with a failure;
 //  - otherwise the component is looked up by name (unknown: line ignored)
 //    and changed by the class named in the line:
-//      TLabel, TStaticText, TCheckBox, TButton, TSpeedButton: key "Hint" sets
-//        the hint to the value, any other key is the caption;
+//      TLabel, TStaticText, TCheckBox, TButton, TSpeedButton, TTabSheet: key
+//        "Hint" sets the hint to the value, any other key is the caption (a
+//        tab sheet's caption is the text on its tab);
 //      TGroupBox, TMenuItem: caption := key;
 //      TMemo: key "Hint" sets the hint to the value, otherwise nothing;
 //      TEdit: hint := value (a line without "=" clears the hint);

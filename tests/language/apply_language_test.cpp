@@ -39,7 +39,7 @@ class FakeWindow : public ComponentSink {
  public:
   FakeWindow() {
     for (const char* name : {"Lb0101", "Ed0101", "Gb1401", "Mn00Files", "Me1401", "Bu1401",
-                             "SpDutch", "St1631", "Ch0401"}) {
+                             "SpDutch", "St1631", "Ch0401", "Ts15"}) {
       components_[name];
     }
     components_["Cb0203"].items = {"Old 0", "Old 1", "Old 2"};
@@ -93,6 +93,9 @@ TEST(ApplyLanguage, CaptionsAndHintsByClass) {
       {"Form1.SpDutch:TSpeedButton;Hint=Nederlands", "SpDutch", "", "Nederlands"},
       {"Form1.St1631:TStaticText;Arial", "St1631", "Arial", ""},
       {"Form1.Ch0401:TCheckBox;Instantaneous", "Ch0401", "Instantaneous", ""},
+      // A tab sheet's caption is the text on its page tab.
+      {"Form1.Ts15:TTabSheet;Rapport", "Ts15", "Rapport", ""},
+      {"Form1.Ts15:TTabSheet;Hint=Het rapport", "Ts15", "", "Het rapport"},
       {"Form1.Gb1401:TGroupBox;Hint=Project", "Gb1401", "Hint", ""},
       {"Form1.Mn00Files:TMenuItem;Bestanden", "Mn00Files", "Bestanden", ""},
       {"Form1.Me1401:TMemo;Caption", "Me1401", "", ""},
