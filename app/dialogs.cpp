@@ -65,7 +65,18 @@ std::optional<QString> QtDialogs::SaveFile(FileDialogState& dialog) {
   return chosen;
 }
 
-std::optional<QColor> QtDialogs::PickColour(const QColor& initial) {
+// Qt's dialog keeps 16 custom colours: the first 16 offered go there, any
+// further ones take the last places of its basic colours.
+std::optional<QColor> QtDialogs::PickColour(const QColor& initial, const QList<QColor>& offered) {
+  const int custom = QColorDialog::customCount();
+  constexpr int kBasicColours = 48;
+  for (qsizetype i = 0; i < offered.size(); ++i) {
+    if (i < custom) {
+      QColorDialog::setCustomColor(static_cast<int>(i), offered[i]);
+    } else if (const qsizetype basic = kBasicColours - (offered.size() - custom) + (i - custom); basic >= 0) {
+      QColorDialog::setStandardColor(static_cast<int>(basic), offered[i]);
+    }
+  }
   const QColor colour = QColorDialog::getColor(initial, parent_);
   if (!colour.isValid()) return std::nullopt;
   return colour;

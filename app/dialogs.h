@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,7 +33,9 @@ class Dialogs {
   // On OK the chosen file is returned and kept in dialog.file_name.
   virtual std::optional<QString> OpenFile(FileDialogState& dialog) = 0;
   virtual std::optional<QString> SaveFile(FileDialogState& dialog) = 0;
-  virtual std::optional<QColor> PickColour(const QColor& initial) = 0;
+  // The colour dialog, starting at `initial`, offering `offered` beside its
+  // own colours.
+  virtual std::optional<QColor> PickColour(const QColor& initial, const QList<QColor>& offered) = 0;
   virtual std::optional<QFont> PickFont(const QFont& initial) = 0;
   // A one-line text, offered with `initial`; nothing on Cancel.
   virtual std::optional<QString> AskText(const QString& prompt, const QString& initial) = 0;
@@ -53,7 +56,7 @@ class QtDialogs final : public Dialogs {
   void Message(const QString& text) override;
   std::optional<QString> OpenFile(FileDialogState& dialog) override;
   std::optional<QString> SaveFile(FileDialogState& dialog) override;
-  std::optional<QColor> PickColour(const QColor& initial) override;
+  std::optional<QColor> PickColour(const QColor& initial, const QList<QColor>& offered) override;
   std::optional<QFont> PickFont(const QFont& initial) override;
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override;
   std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) override;

@@ -43,7 +43,7 @@ class UnattendedDialogs final : public wendrel::app::Dialogs {
   void Message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
   std::optional<QString> OpenFile(wendrel::app::FileDialogState&) override { return std::nullopt; }
   std::optional<QString> SaveFile(wendrel::app::FileDialogState&) override { return std::nullopt; }
-  std::optional<QColor> PickColour(const QColor&) override { return std::nullopt; }
+  std::optional<QColor> PickColour(const QColor&, const QList<QColor>&) override { return std::nullopt; }
   std::optional<QFont> PickFont(const QFont&) override { return std::nullopt; }
   std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
   std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }

@@ -32,6 +32,21 @@ class ScriptedDialogs final : public app::Dialogs {
     script_.push_back({DialogKind::SaveFile, true, !answer.isEmpty(), answer});
   }
 
+  // A colour or font dialog answered with `answer` (nothing: Cancel).
+  void ExpectColour(const std::optional<QColor>& answer) {
+    Step step{DialogKind::Colour, true, answer.has_value(), {}};
+    step.colour = answer.value_or(QColor());
+    script_.push_back(step);
+  }
+  void ExpectFont(const std::optional<QFont>& answer) {
+    Step step{DialogKind::Font, true, answer.has_value(), {}};
+    step.font = answer.value_or(QFont());
+    script_.push_back(step);
+  }
+  // The colour the last colour dialog started at, and the colours it offered.
+  const QColor& LastInitialColour() const { return last_initial_colour_; }
+  const QList<QColor>& LastOfferedColours() const { return last_offered_colours_; }
+
   // A text dialog answered with `answer` (nothing: Cancel).
   void ExpectText(const std::optional<QString>& answer) {
     script_.push_back({DialogKind::Text, true, answer.has_value(), answer.value_or(QString())});
@@ -64,13 +79,17 @@ class ScriptedDialogs final : public app::Dialogs {
   }
   // The settings of the last file dialog as it was shown.
   const app::FileDialogState& LastFileDialog() const { return last_file_dialog_; }
-  std::optional<QColor> PickColour(const QColor&) override {
-    Next(DialogKind::Colour, {});
-    return std::nullopt;
+  std::optional<QColor> PickColour(const QColor& initial, const QList<QColor>& offered) override {
+    last_initial_colour_ = initial;
+    last_offered_colours_ = offered;
+    const Step step = Next(DialogKind::Colour, {});
+    if (!step.has_file) return std::nullopt;
+    return step.colour;
   }
   std::optional<QFont> PickFont(const QFont&) override {
-    Next(DialogKind::Font, {});
-    return std::nullopt;
+    const Step step = Next(DialogKind::Font, {});
+    if (!step.has_file) return std::nullopt;
+    return step.font;
   }
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override {
     last_initial_ = initial;
@@ -90,8 +109,10 @@ class ScriptedDialogs final : public app::Dialogs {
   struct Step {
     DialogKind kind;
     bool yes;
-    bool has_file;  // also: a text or choice was answered
+    bool has_file;  // also: a text, choice, colour or font was answered
     QString file;   // also: the text, or the chosen item's index
+    QColor colour = {};
+    QFont font = {};
   };
 
   Step Next(DialogKind kind, const QString& text) {
@@ -115,6 +136,8 @@ class ScriptedDialogs final : public app::Dialogs {
   std::vector<ShownDialog> shown_;
   app::FileDialogState last_file_dialog_;
   QString last_initial_;
+  QColor last_initial_colour_;
+  QList<QColor> last_offered_colours_;
   QStringList last_items_;
   int last_current_ = -1;
 };
