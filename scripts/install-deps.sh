@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core fonts-liberation fonts-crosextra-carlito qt6-translations-l10n
-          clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+          clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
