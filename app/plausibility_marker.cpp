@@ -1,0 +1,120 @@
+#include "app/plausibility_marker.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+
+#include "app/assist_messages.h"
+
+namespace wendrel::app {
+
+namespace {
+
+constexpr int kMarkerWidth = 44;
+constexpr char kNoneColour[] = "#19b459";
+constexpr char kSomeColour[] = "#f0a000";
+constexpr int kListWidth = 460;
+constexpr int kListRowHeight = 22;
+constexpr int kListMaxRows = 12;
+
+}  // namespace
+
+QWidget* BoxEditOf(const ComponentList& components, int box) {
+  for (QObject* component : components.InOrder()) {
+    if (ClassOf(component) != u"TEdit" || TagOf(component) != box || WorksheetPageOf(component) == 0) continue;
+    if (auto* widget = qobject_cast<QWidget*>(component)) return widget;
+  }
+  return nullptr;
+}
+
+void FocusControlOnPage(QTabWidget& pages, QWidget& control) {
+  for (QWidget* w = control.parentWidget(); w != nullptr; w = w->parentWidget()) {
+    const int index = pages.indexOf(w);
+    if (index < 0) continue;
+    pages.setCurrentIndex(index);
+    if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->ensureWidgetVisible(&control);
+    break;
+  }
+  control.setFocus(Qt::OtherFocusReason);
+}
+
+PlausibilityMarker::PlausibilityMarker(const WindowContext& context, QWidget* parent)
+    : QToolButton(parent), context_(context) {
+  setObjectName(QStringLiteral("PlausibilityMarker"));
+  setAutoRaise(true);
+  setFixedWidth(kMarkerWidth);
+  setFocusPolicy(Qt::NoFocus);
+  connect(this, &QToolButton::clicked, this, [this] { ShowList(); });
+  Show({});
+}
+
+void PlausibilityMarker::CheckShown() { Show(CheckPlausibility(context_.Ws())); }
+
+void PlausibilityMarker::CheckLoaded() {
+  std::vector<PlausibilityWarning> warnings = CheckPlausibility(context_.Ws());
+  for (const PlausibilityWarning& w : CheckStoredResults(context_.Ws())) warnings.push_back(w);
+  Show(std::move(warnings));
+}
+
+void PlausibilityMarker::Show(std::vector<PlausibilityWarning> warnings) {
+  const bool same = warnings == warnings_;
+  warnings_ = std::move(warnings);
+  const QString count = QString::number(warnings_.size());
+  // A round mark in the colour, then the count.
+  const QString text = QStringLiteral("\u25CF %1").arg(count);
+  if (this->text() != text) setText(text);
+  const QString style = QStringLiteral("QToolButton { color: %1; font-weight: bold; }")
+                            .arg(QString::fromLatin1(warnings_.empty() ? kNoneColour : kSomeColour));
+  if (styleSheet() != style) setStyleSheet(style);
+  setToolTip(AssistText(AssistMsg::kInputMistakes) + count);
+  if (!same && list_ != nullptr && list_->isVisible()) ShowList();
+}
+
+void PlausibilityMarker::ShowList() {
+  if (list_ == nullptr) {
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("PlausibilityList"));
+    list_->setWindowFlags(Qt::Popup);
+    connect(list_, &QListWidget::itemActivated, this, &PlausibilityMarker::ListChosen);
+    connect(list_, &QListWidget::itemClicked, this, &PlausibilityMarker::ListChosen);
+  }
+  list_->clear();
+  list_->setWindowTitle(AssistText(AssistMsg::kInputMistakes).trimmed());
+  if (warnings_.empty()) {
+    auto* none = new QListWidgetItem(AssistText(AssistMsg::kInputMistakes) + QStringLiteral("0"), list_);
+    none->setFlags(Qt::NoItemFlags);
+  }
+  for (const PlausibilityWarning& warning : warnings_) {
+    auto* item = new QListWidgetItem(WarningText(warning), list_);
+    item->setData(Qt::UserRole, warning.box);
+  }
+  const int rows = std::min(std::max(list_->count(), 1), kListMaxRows);
+  list_->resize(kListWidth, rows * kListRowHeight + 2 * list_->frameWidth());
+  // Above the marker, inside the screen.
+  QPoint at = mapToGlobal(QPoint(width() - list_->width(), -list_->height()));
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - list_->width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - list_->height())));
+  }
+  list_->move(at);
+  list_->show();
+  list_->setFocus();
+}
+
+void PlausibilityMarker::ListChosen(QListWidgetItem* item) {
+  if (item == nullptr || !item->data(Qt::UserRole).isValid()) return;
+  list_->hide();
+  JumpToBox(item->data(Qt::UserRole).toInt());
+}
+
+bool PlausibilityMarker::JumpToBox(int box) {
+  QWidget* edit = BoxEditOf(context_.components, box);
+  if (edit == nullptr) return false;
+  FocusControlOnPage(context_.pages, *edit);
+  return true;
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,47 @@
+// The energy label in the window's top row: the SAP rating with one decimal
+// and the band letter on the band's colour of the familiar A-G scale, seen
+// on every page. It follows every refresh of the worksheet display (not in
+// tag mode, which shows no figures); a click opens page "11", where the
+// rating is worked out; its tool tip gives the energy cost factor, the CO2
+// per m² and the total energy cost.
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+#include "worksheet/worksheet.h"
+
+class QTabWidget;
+
+namespace wendrel::app {
+
+// How a band looks on the label: the letter and the colours as "#rrggbb".
+struct BandLook {
+  QChar letter;
+  QString background;
+  QString text;  // dark on the light bands, white on the dark ones
+};
+
+// Band 1..7 ("A".."G", as CalcWorksheet keeps it in the band option); any
+// other number (no calculation yet, a damaged file) looks neutral with "?".
+BandLook LookOfBand(int band);
+
+class RatingBadge final : public QLabel {
+ public:
+  RatingBadge(QTabWidget& pages, QWidget* parent);
+
+  // Shows the rating, band and tool tip of `ws` with `decimal` as the
+  // decimal mark.
+  void ShowRating(const Worksheet& ws, QChar decimal);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QTabWidget& pages_;
+};
+
+// Brings the page whose widget is named `page_name` ("Ts11") forward.
+void ShowPageNamed(QTabWidget& pages, const QString& page_name);
+
+}  // namespace wendrel::app
