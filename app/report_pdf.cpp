@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <cmath>
 
 #include "persistence/file_system.h"
 
@@ -17,7 +16,6 @@ namespace wendrel::app {
 namespace {
 
 constexpr double kDesignedPointSize = 10.0;
-constexpr double kSmallestPointSize = 6.0;
 constexpr double kMarginMillimetres = 15.0;
 constexpr int kResolutionDpi = 600;
 constexpr int kTabColumns = 8;
@@ -40,20 +38,6 @@ QString ExpandTabs(const QString& line) {
   return out;
 }
 
-// The font at the designed size, or smaller so that the widest line fits.
-QFont PageFont(const QFont& base, const QStringList& lines, double page_width, QPaintDevice* device) {
-  QFont font(base);
-  font.setPointSizeF(kDesignedPointSize);
-  const QFontMetricsF metrics(font, device);
-  double widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  if (widest > page_width) {
-    const double fitting = std::floor(kDesignedPointSize * page_width / widest * 10.0) / 10.0;
-    font.setPointSizeF(std::max(kSmallestPointSize, fitting));
-  }
-  return font;
-}
-
 }  // namespace
 
 QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
@@ -74,7 +58,8 @@ QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
                                      QPageLayout::Millimeter));
     const QRectF page(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
 
-    const QFont font = PageFont(base_font, lines, page.width(), &writer);
+    QFont font(base_font);
+    font.setPointSizeF(kDesignedPointSize);
     const QFontMetricsF metrics(font, &writer);
     const double step = metrics.lineSpacing();
     const qsizetype per_page = std::max<qsizetype>(1, static_cast<qsizetype>(page.height() / step) - kFooterLines);
@@ -87,8 +72,19 @@ QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
       painter.setClipRect(page);
       const qsizetype first = p * per_page;
       const qsizetype end = std::min(lines.size(), first + per_page);
-      for (qsizetype i = first; i < end; ++i)
-        painter.drawText(QPointF(0, static_cast<double>(i - first) * step + metrics.ascent()), lines[i]);
+      for (qsizetype i = first; i < end; ++i) {
+        const double baseline = static_cast<double>(i - first) * step + metrics.ascent();
+        const double width = metrics.horizontalAdvance(lines[i]);
+        if (width <= page.width()) {
+          painter.drawText(QPointF(0, baseline), lines[i]);
+          continue;
+        }
+        // Too wide for the page: drawn narrower, whole, on its own.
+        painter.save();
+        painter.scale(page.width() / width, 1.0);
+        painter.drawText(QPointF(0, baseline), lines[i]);
+        painter.restore();
+      }
       const QString number = QStringLiteral("%1 / %2").arg(p + 1).arg(page_count);
       const double footer_top = page.height() - step;
       painter.drawText(QRectF(0, footer_top, page.width(), step), Qt::AlignHCenter | Qt::AlignBottom, number);

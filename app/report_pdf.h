@@ -11,11 +11,10 @@
 
 namespace wendrel::app {
 
-// The PDF document of these lines. `font` gives the family; its size is the
-// designed 10 points, smaller (down to 6 points) when the longest line
-// would not fit the page's width otherwise. A line still too wide is cut at
-// the right margin: the report's own lines are at most 84 characters and
-// always fit whole.
+// The PDF document of these lines, in `font`'s family at 10 points: lines
+// of up to 85 characters fit the width of the page. A longer line (a long
+// caption pushes its values to the right) is drawn narrower, whole, so that
+// nothing is cut and the other lines keep their size and their columns.
 QByteArray ReportPdf(const QStringList& lines, const QFont& font);
 
 struct PdfWriteResult {
