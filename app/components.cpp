@@ -11,7 +11,12 @@ constexpr char kClass[] = "componentClass";
 constexpr char kHint[] = "hint";
 constexpr char kHelpKeyword[] = "helpKeyword";
 constexpr char kPopupMenu[] = "popupMenu";
-constexpr char kCharCase[] = "charCase";
+constexpr char kDecimals[] = "decimals";
+constexpr char kLookup[] = "wendrel_lookup_kind";
+constexpr char kHeldBoxes[] = "wendrel_held";
+constexpr char kSwitches[] = "wendrel_switches";
+constexpr char kAutoHide[] = "wendrel_autohide";
+constexpr int kDefaultDecimals = 3;
 constexpr char kPage[] = "pageCaption";
 
 QString StringProperty(const QObject* component, const char* name) {
@@ -45,17 +50,33 @@ void SetPopupMenu(QObject* component, const QString& menu_name) {
   component->setProperty(kPopupMenu, menu_name);
 }
 
-CharCase CharCaseOf(const QObject* component) {
-  const int value = component ? component->property(kCharCase).toInt() : 0;
-  switch (value) {
-    case static_cast<int>(CharCase::Upper): return CharCase::Upper;
-    case static_cast<int>(CharCase::Lower): return CharCase::Lower;
-    default: return CharCase::Normal;
-  }
+int DecimalsOf(const QObject* component) {
+  const QVariant value = component ? component->property(kDecimals) : QVariant();
+  return value.isValid() ? value.toInt() : kDefaultDecimals;
 }
-void SetCharCase(QObject* component, CharCase char_case) {
-  component->setProperty(kCharCase, static_cast<int>(char_case));
+
+void SetDecimals(QObject* component, int decimals) { component->setProperty(kDecimals, decimals); }
+
+QString LookupOf(const QObject* component) {
+  return component ? component->property(kLookup).toString() : QString();
 }
+void SetLookup(QObject* component, const QString& kind) { component->setProperty(kLookup, kind); }
+
+std::vector<layout::HeldBox> HeldBoxesOf(const QObject* component) {
+  return component ? component->property(kHeldBoxes).value<std::vector<layout::HeldBox>>()
+                   : std::vector<layout::HeldBox>();
+}
+void SetHeldBoxes(QObject* component, const std::vector<layout::HeldBox>& boxes) {
+  component->setProperty(kHeldBoxes, QVariant::fromValue(boxes));
+}
+
+QString SwitchesOf(const QObject* component) {
+  return component ? component->property(kSwitches).toString() : QString();
+}
+void SetSwitches(QObject* component, const QString& edit_name) { component->setProperty(kSwitches, edit_name); }
+
+bool AutoHideOf(const QObject* component) { return component && component->property(kAutoHide).toBool(); }
+void SetAutoHide(QObject* component, bool autohide) { component->setProperty(kAutoHide, autohide); }
 
 QString PageOf(const QObject* component) { return StringProperty(component, kPage); }
 void SetPage(QObject* component, const QString& page_caption) {

@@ -1,7 +1,7 @@
 // The window's components in one stable order, found by name, each carrying
 // the properties the program addresses it by: Tag, the class name the
 // language files use ("TEdit", "TMenuItem", ...), hint, help keyword, pop-up
-// menu and, for edits, the character case that holds its decimals. The
+// menu and, for edits, the decimals of its box. The
 // properties are Qt dynamic properties, so any QObject (widget, menu item,
 // timer) can be a component.
 #pragma once
@@ -11,7 +11,8 @@
 #include <QString>
 #include <vector>
 
-#include "worksheet/box_format.h"
+#include "app/layout_data.h"
+
 
 namespace wendrel::app {
 
@@ -32,9 +33,26 @@ void SetHelpKeyword(QObject* component, const QString& keyword);
 QString PopupMenuOf(const QObject* component);
 void SetPopupMenu(QObject* component, const QString& menu_name);
 
-// Decimals of a worksheet edit, held as its character case.
-CharCase CharCaseOf(const QObject* component);
-void SetCharCase(QObject* component, CharCase char_case);
+// Decimals a worksheet edit shows its box with: 0, 2 or 3 (3 when unset).
+int DecimalsOf(const QObject* component);
+void SetDecimals(QObject* component, int decimals);
+
+// The table a click on the control opens ("uvalue", "storage", "fraction",
+// "fuel", "heating", "onpeak"); empty for none.
+QString LookupOf(const QObject* component);
+void SetLookup(QObject* component, const QString& kind);
+
+// The boxes a right-click on a label asks for, in order; none for most.
+std::vector<layout::HeldBox> HeldBoxesOf(const QObject* component);
+void SetHeldBoxes(QObject* component, const std::vector<layout::HeldBox>& boxes);
+
+// The edit a combo box's choice switches on and off; empty for none.
+QString SwitchesOf(const QObject* component);
+void SetSwitches(QObject* component, const QString& edit_name);
+
+// A tree that is hidden again when the focus leaves it.
+bool AutoHideOf(const QObject* component);
+void SetAutoHide(QObject* component, bool autohide);
 
 // Caption of the page a control was built on ("1" .. "13", "Project", ...);
 // empty for components outside the page control.
@@ -60,3 +78,5 @@ class ComponentList {
 };
 
 }  // namespace wendrel::app
+
+Q_DECLARE_METATYPE(std::vector<wendrel::layout::HeldBox>)

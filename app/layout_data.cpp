@@ -141,6 +141,28 @@ std::vector<std::string> SplitItems(const std::string& text) {
   }
 }
 
+template <std::size_t N>
+bool IsOneOf(const std::string& word, const char* const (&words)[N]) {
+  for (const char* w : words)
+    if (word == w) return true;
+  return false;
+}
+
+// "BOX:what|BOX:what": the held boxes of a label, each a box number 1..400
+// and the words that name it.
+std::string ParseHeldBoxes(const std::string& text, std::vector<HeldBox>& held) {
+  held.clear();
+  for (const std::string& part : SplitItems(text)) {
+    const std::size_t colon = part.find(':');
+    HeldBox box;
+    if (colon == std::string::npos || !ParseInt(part.substr(0, colon), box.box) || box.box < 1 || box.box > 400)
+      return "held wants BOX:text with a box from 1 to 400, not '" + part + "'";
+    box.what = part.substr(colon + 1);
+    held.push_back(std::move(box));
+  }
+  return "";
+}
+
 // Applies the attributes to a control; returns an error text or "".
 std::string ApplyAttributes(const std::vector<Attribute>& attributes, Control& c) {
   bool item_seen = false;
@@ -176,6 +198,16 @@ std::string ApplyAttributes(const std::vector<Attribute>& attributes, Control& c
       if (!ParseInt(v, c.column_span) || c.column_span < 1) return "bad span: '" + v + "'";
     } else if (k == "style") {
       c.style = v;
+    } else if (k == "lookup") {
+      if (!IsOneOf(v, kLookupKinds)) return "unknown lookup '" + v + "'";
+      c.lookup = v;
+    } else if (k == "held") {
+      std::string error = ParseHeldBoxes(v, c.held);
+      if (!error.empty()) return error;
+    } else if (k == "switches") {
+      c.switches = v;
+    } else if (k == "autohide") {
+      if (!ParseBool(v, c.autohide)) return "autohide must be true or false, not '" + v + "'";
     } else {
       return "unknown key '" + k + "'";
     }
@@ -198,6 +230,7 @@ class Parser {
       ParseLine(line);
     }
     if (in_group_) Error(group_line_, "group " + CurrentSection().group.name + " has no endgroup");
+    if (menu_ != nullptr) Error(menu_line_, "menu " + menu_->name + " has no endmenu");
     return std::move(result_);
   }
 
@@ -223,6 +256,9 @@ class Parser {
     if (word == "group") return OnGroup(t);
     if (word == "endgroup") return OnEndGroup(t);
     if (word == "row") return OnRow(t);
+    if (word == "menu" || word == "popup") return OnMenu(t);
+    if (word == "endmenu") return OnEndMenu(t);
+    if (word == "item") return OnItem(t);
     if (IsKnownClass(word)) return OnControl(t);
     Error("unknown keyword or class '" + word + "'");
   }
@@ -321,8 +357,63 @@ class Parser {
     CurrentSection().rows.back().controls.push_back(std::move(c));
   }
 
+  void OnMenu(const Tokens& t) {
+    if (!NameOnly(t)) return;
+    if (menu_ != nullptr) return Error("menu inside menu " + menu_->name);
+    Menu menu;
+    menu.name = t.words[1];
+    for (const Attribute& a : t.attributes) {
+      if (a.key != "caption") return Error("unknown key '" + a.key + "' for a menu");
+      menu.caption = a.value;
+    }
+    if (!ClaimName(menu.name)) return;
+    auto& menus = t.words[0] == "popup" ? result_.layout.popups : result_.layout.main_menu;
+    menus.push_back(std::move(menu));
+    menu_ = &menus.back();
+    menu_line_ = line_;
+  }
+
+  void OnEndMenu(const Tokens& t) {
+    if (t.words.size() > 1 || !t.attributes.empty()) return Error("endmenu takes no arguments");
+    if (menu_ == nullptr) return Error("endmenu without menu");
+    menu_ = nullptr;
+  }
+
+  // An item of the open menu, or without one an item straight on the menu bar.
+  void OnItem(const Tokens& t) {
+    if (!NameOnly(t)) return;
+    MenuItem item;
+    item.name = t.words[1];
+    for (const Attribute& a : t.attributes) {
+      if (a.key == "caption") {
+        item.caption = a.value;
+      } else if (a.key == "tag") {
+        if (!ParseInt(a.value, item.tag)) return Error("bad number for tag: '" + a.value + "'");
+      } else if (a.key == "action") {
+        if (!IsOneOf(a.value, kMenuActions)) return Error("unknown action '" + a.value + "'");
+        item.action = a.value;
+      } else if (a.key == "visible") {
+        if (!ParseBool(a.value, item.visible)) return Error("visible must be true or false, not '" + a.value + "'");
+      } else {
+        return Error("unknown key '" + a.key + "' for a menu item");
+      }
+    }
+    if (!ClaimName(item.name)) return;
+    if (menu_ != nullptr) {
+      menu_->items.push_back(std::move(item));
+      return;
+    }
+    Menu on_bar;
+    on_bar.name = std::move(item.name);
+    on_bar.caption = std::move(item.caption);
+    on_bar.action = std::move(item.action);
+    result_.layout.main_menu.push_back(std::move(on_bar));
+  }
+
   ParseResult result_;
   std::set<std::string> names_;
+  Menu* menu_ = nullptr;  // the menu whose items follow
+  int menu_line_ = 0;
   int line_ = 0;
   int group_line_ = 0;
   bool in_group_ = false;

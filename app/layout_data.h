@@ -9,6 +9,13 @@
 
 namespace wendrel::layout {
 
+// A box whose value a dialog asks for when its row's label is right-clicked
+// (a held box: no typing, the calculation only reads it).
+struct HeldBox {
+  int box = 0;
+  std::string what;  // names the number in the question and the label's hint
+};
+
 struct Control {
   std::string name;        // object name, e.g. "Ed0101", "Lb0105", "Cb0201"
   std::string class_name;  // class as the language files name it: "TLabel", "TStaticText",
@@ -28,6 +35,29 @@ struct Control {
   int column = -1;           // grid column in its row; -1: next free column
   int column_span = 1;
   std::string style;         // look: "title", "heading", "unit", "note", "" (plain)
+  std::string lookup;        // the table a click opens: "uvalue", "storage", "fraction",
+                             // "fuel", "heating", "onpeak"; empty for none
+  std::vector<HeldBox> held;  // label: the boxes a right-click asks for, in order
+  std::string switches;      // combo box: the edit its choice switches on and off
+  bool autohide = false;     // tree: hidden again when the focus leaves it
+};
+
+// One item of a menu: `action` names what it does (see kMenuActions).
+struct MenuItem {
+  std::string name;
+  std::string caption;
+  int tag = 0;
+  std::string action;
+  bool visible = true;
+};
+
+// A menu of the main menu bar, a pop-up menu, or (with no items and an
+// action) an item straight on the menu bar.
+struct Menu {
+  std::string name;
+  std::string caption;
+  std::string action;  // only for an item straight on the bar
+  std::vector<MenuItem> items;
 };
 
 struct Row {
@@ -48,7 +78,18 @@ struct Page {
 
 struct WindowLayout {
   std::vector<Page> pages;
+  std::vector<Menu> main_menu;  // in bar order
+  std::vector<Menu> popups;
 };
+
+// The actions a menu item may name.
+inline constexpr const char* kMenuActions[] = {
+    "load-data",    "save-data",     "quit",         "help",         "about",
+    "set-tags",     "set-values",    "load-lang",    "save-lang",    "generate-lang",
+    "shade-factor", "transmittance", "frame-factor", "all-frame-factors", "flux-reset",
+    "none"};
+// The tables a control's `lookup` may name.
+inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak"};
 
 struct ParseResult {
   WindowLayout layout;

@@ -177,7 +177,7 @@ class Builder {
 
   QWidget* BuildEdit(const layout::Control& c) {
     auto* edit = new QLineEdit;
-    SetCharCase(edit, CharCaseForDecimals(c.decimals));
+    SetDecimals(edit, c.decimals);
     if (worksheet_page_) {
       edit->setFont(fonts_.box);
       edit->setAlignment(Qt::AlignRight);
@@ -235,6 +235,10 @@ class Builder {
     SetHelpKeyword(component, Q(c.help_keyword));
     SetPopupMenu(component, Q(c.popup_menu));
     SetPage(component, page_caption_);
+    if (!c.lookup.empty()) SetLookup(component, Q(c.lookup));
+    if (!c.held.empty()) SetHeldBoxes(component, c.held);
+    if (!c.switches.empty()) SetSwitches(component, Q(c.switches));
+    if (c.autohide) SetAutoHide(component, true);
     components_.Add(component, cls);
   }
 

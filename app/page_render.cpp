@@ -17,7 +17,7 @@ QStringList RenderPages(TForm1& form, const QString& folder, QString* error) {
     return written;
   }
   form.show();
-  for (int tick = 0; tick < 3; ++tick) form.Timer1Timer();
+  for (int tick = 0; tick < 3; ++tick) form.StartupTick();
   QTabWidget* pages = form.PControl();
   for (int i = 0; i < pages->count(); ++i) {
     pages->setCurrentIndex(i);

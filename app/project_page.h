@@ -1,15 +1,19 @@
-// The "Project" page's controls: the 21 project fields, row n (2..22) being
-// the label "Lb14nn" and the edit "Ed14nn", and the colours of a label that
-// shows whether its row goes into the report.
+// The "Project" page: the 21 project fields, row n (2..22) being the label
+// "Lb14nn" and the edit "Ed14nn", which show ProjData rows 2..22; a label's
+// colour shows whether its row goes into the report. Also the project file
+// (data/cuProj.txt and the files of the page's "Load" and "Save").
 #pragma once
 
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <functional>
+#include <string>
+
+#include "app/window_context.h"
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace wendrel::app {
 
@@ -27,23 +31,49 @@ inline const QColor kPrintedLabelColour{0, 0, 0};
 QColor LabelColour(const QLabel& label);
 void SetLabelColour(QLabel& label, const QColor& colour);
 
-// Hands the page's events to the window: an edit losing the focus (its
-// "exit") and a mouse button pressed on a label. It never consumes an event.
-class ProjectPageEvents final : public QObject {
-  Q_OBJECT
-
+class ProjectPage final : public QObject {
  public:
-  ProjectPageEvents(std::function<void(QLineEdit*)> on_exit,
-                    std::function<void(QLabel*, Qt::MouseButton)> on_press, QObject* parent);
-  void Watch(QLineEdit* edit);
-  void Watch(QLabel* label);
+  ProjectPage(const WindowContext& context, QPlainTextEdit& buffer_memo, QObject* parent);
+
+  QLineEdit* ProjectEdit(int row) const;
+  QLabel* ProjectLabel(int row) const;
+
+  // The project fields show ProjData rows 2..22.
+  void SetProjectDims();
+  // The label colours from the mask of rows left out of the report.
+  void SetProjectLabels();
+  // Rows 1..22 := the lines of a project text file, then SetProjectDims. A
+  // missing file gives empty rows 1..22 without a word; a file that is there
+  // but can't be read gives them too, after a message, so the user knows
+  // before a save replaces it.
+  void LoadProjectData(const QString& path);
+  // Writes rows 1..22 to a project text file; false after a message when
+  // that fails.
+  bool SaveProjectData(const QString& path);
+  // A project field still being typed in counts as left.
+  void CommitProjectEdit();
+
+  // Ed1402Exit: the field was left; its row := its text (127 bytes at most,
+  // never cut inside a character).
+  void StoreField(QLineEdit* edit);
+  // Lb1402MouseDown: right greys the row out of the report, left puts it back.
+  void MarkRowForReport(QLabel* label, Qt::MouseButton button);
+  // Bu1401Click "New", Bu1402Click "Load", Bu1403Click "Save".
+  void NewProject();
+  void LoadProjectFile();
+  void SaveProjectFile();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  std::function<void(QLineEdit*)> on_exit_;
-  std::function<void(QLabel*, Qt::MouseButton)> on_press_;
+  // Me1401 holds rows 1..22, the lines a project file gets or gave.
+  void FillProjectBuffer();
+  // "mes[4]" + path + ": " + why.
+  void ReportSaveFailure(const QString& path, const std::string& reason);
+
+  const WindowContext& context_;
+  QPlainTextEdit& buffer_memo_;  // Me1401
 };
 
 }  // namespace wendrel::app

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 
 #include "app/dialogs.h"
+#include "app/input_cycle.h"
 #include "app/main_window.h"
+#include "app/worksheet_display.h"
 #include "app/window_layout.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
@@ -26,9 +28,9 @@ TForm1& Window() {
     options.separators = {'.', ','};
     options.start_timers = false;
     auto* window = new TForm1(layout.layout, dialogs, options);
-    wendrel::ReadDataFile(WENDREL_RESOURCE_DIR "/data/sapdata.dbl", wendrel::ProgramWorksheet());
+    wendrel::ReadDataFile(WENDREL_RESOURCE_DIR "/data/sapdata.dbl", window->Document().Ws());
     window->show();
-    window->SetDims();
+    window->Display().SetDims();
     return window;
   }();
   return *form;
@@ -44,7 +46,7 @@ void BM_InputCommit(benchmark::State& state) {
   for (auto _ : state) {
     area->setText(texts[turn ^= 1]);
     int key = wendrel::app::vk::kReturn;
-    form.Ed0101KeyDown(area, key);
+    form.Input().KeyPressed(area, key);
   }
 }
 BENCHMARK(BM_InputCommit)->Unit(benchmark::kMicrosecond);
@@ -52,14 +54,14 @@ BENCHMARK(BM_InputCommit)->Unit(benchmark::kMicrosecond);
 // The refresh alone, with every box changed since the last one.
 void BM_SetDims(benchmark::State& state) {
   TForm1& form = Window();
-  wendrel::Worksheet& ws = wendrel::ProgramWorksheet();
+  wendrel::Worksheet& ws = form.Document().Ws();
   double area = 48.5;
   for (auto _ : state) {
     state.PauseTiming();
     ws.Vals[1] = (area = area == 48.5 ? 52.25 : 48.5);
     wendrel::CalcWorksheet(ws);
     state.ResumeTiming();
-    form.SetDims();
+    form.Display().SetDims();
   }
 }
 BENCHMARK(BM_SetDims)->Unit(benchmark::kMicrosecond);

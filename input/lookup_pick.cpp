@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/lookup_tree.h"
+#include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {
@@ -21,8 +22,6 @@ std::string_view TrimControl(std::string_view text) {
   return text.substr(first, last - first);
 }
 
-bool IsBox(int n) { return n >= 1 && n <= kBoxCount; }
-bool IsHeatingRow(int row) { return row >= 1 && row <= 7; }
 
 }  // namespace
 
@@ -69,7 +68,7 @@ std::string FuelTableName(int box) {
 }
 
 std::string HeatingTableName(int row) {
-  if (!IsHeatingRow(row)) return {};
+  if (!heating::IsRow(row)) return {};
   return "tables/t04e_0" + std::to_string(row) + ".txt";
 }
 
@@ -89,7 +88,7 @@ std::array<std::string, 3> SplitHeatingValues(std::string_view value) {
 }
 
 void SetValues(Worksheet& ws, int row, std::string_view value, NumberSeparators separators) {
-  if (!IsHeatingRow(row)) return;
+  if (!heating::IsRow(row)) return;
   const auto fields = SplitHeatingValues(value);
   const int first = HeatingRowFirstBox(ws, row);
   for (int i = 0; i < 3; ++i) {
@@ -163,7 +162,7 @@ void StoreFuelRecord(Worksheet& ws, int price_box, const FuelRecord& record) {
 void PickLine(Worksheet& ws, TreeUse use, int target, std::string_view node_text,
               bool is_reset_node, NumberSeparators separators) {
   if (use == TreeUse::HeatingRow) {
-    if (!IsHeatingRow(target)) return;
+    if (!heating::IsRow(target)) return;
     const int first = HeatingRowFirstBox(ws, target);
     const int text_row = HeatingRowTextIndex(ws, target);
     if (is_reset_node) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "worksheet/box_names.h"
 #include "worksheet/calc_steps.h"
 
 namespace wendrel {
@@ -52,12 +53,13 @@ void CalcWorksheet(Worksheet& ws) {
 
 int HeatingRowFirstBox(const Worksheet& ws, int row) {
   const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
-  return 300 + 21 * system + 3 * (row - 1);
+  // Each system keeps three boxes per heating row, the main system's from box 300.
+  return 300 + 3 * heating::kRows * system + 3 * (row - 1);
 }
 
 int HeatingRowTextIndex(const Worksheet& ws, int row) {
   const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
-  return 86 + 7 * system + row;
+  return 86 + heating::kRows * system + row;
 }
 
 }  // namespace wendrel

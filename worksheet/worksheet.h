@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,8 +31,10 @@ class OneBased {
 
  private:
   static std::size_t Index(int n) {
-    // An index outside 1..N is a programming error; it is folded into the
-    // array rather than allowed to touch memory beyond it.
+    // An index outside 1..N is a programming error: a debug build stops at
+    // it; a release build reads and writes element 1 rather than memory
+    // beyond the array. Callers check untrusted numbers with Contains.
+    assert(Contains(n) && "index outside the 1-based array");
     return Contains(n) ? static_cast<std::size_t>(n - 1) : 0;
   }
   std::array<T, N> items_{};

@@ -66,14 +66,14 @@ Blocked BlockFile(Block block, const QString& path) {
 class DataFileWindowTest : public DataWindowTest {
  protected:
   app::StatusBar& Sb() { return *Form().Sb(); }
-  int TimerTag() { return app::TagOf(Form().Timer()); }
+  int TimerTag() { return static_cast<int>(Form().Stage()); }
 
   // The shipped files, the messages, and the three start-up ticks.
   void StartShipped() {
     ShipAll();
     WriteMessages();
     StartUp();
-    ASSERT_EQ(ProgramWorksheet().Vals[1], ShippedWorksheet().Vals[1]);
+    ASSERT_EQ(Ws().Vals[1], ShippedWorksheet().Vals[1]);
   }
 
   // The shipped data file as the program shows it: rows 1..22 from the
@@ -101,7 +101,7 @@ TEST_F(DataFileWindowTest, SaveAndRestartKeepEveryBoxChoiceAndRow) {
   StartShipped();
   const QByteArray fonts = FileBytes(FontPath());
   const Worksheet saved = Pattern();
-  ProgramWorksheet() = saved;
+  Ws() = saved;
 
   QuitAndSave();
   ASSERT_TRUE(Form().Terminating());
@@ -113,16 +113,16 @@ TEST_F(DataFileWindowTest, SaveAndRestartKeepEveryBoxChoiceAndRow) {
   OpenWindow(kEnglish);
   WriteMessages();
   StartUp();
-  EXPECT_EQ(ProgramWorksheet(), saved);
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Ws(), saved);
+  EXPECT_EQ(Doc().Modified(), 0);
   EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
   // The row mask of the saved worksheet greys rows 3 and 22.
   for (int row = 2; row <= 22; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(Form().ProjectEdit(row)->text(), QString::fromStdString(saved.ProjData[row].Text()));
+    EXPECT_EQ(Form().Project().ProjectEdit(row)->text(), QString::fromStdString(saved.ProjData[row].Text()));
     const bool left_out = row == 3 || row == 22;
-    EXPECT_EQ(app::TagOf(Form().ProjectLabel(row)), left_out ? 1 : 0);
-    EXPECT_EQ(app::LabelColour(*Form().ProjectLabel(row)),
+    EXPECT_EQ(app::TagOf(Form().Project().ProjectLabel(row)), left_out ? 1 : 0);
+    EXPECT_EQ(app::LabelColour(*Form().Project().ProjectLabel(row)),
               left_out ? app::kLeftOutLabelColour : app::kPrintedLabelColour);
   }
 }
@@ -131,7 +131,7 @@ TEST_F(DataFileWindowTest, ShippedFilesBelongTogether) {
   StartShipped();
   Worksheet file;
   ASSERT_TRUE(ReadDataFile(DataPath().toStdString(), file).ok);
-  EXPECT_EQ(ProgramWorksheet(), file) << "data/cuProj.txt holds the rows 1 to 22 of data/sapdata.dbl";
+  EXPECT_EQ(Ws(), file) << "data/cuProj.txt holds the rows 1 to 22 of data/sapdata.dbl";
   EXPECT_FALSE(file.ProjData[2].Text().empty());
   FontSet fonts;
   ASSERT_TRUE(ReadFontFile(FontPath().toStdString(), fonts).ok);
@@ -140,8 +140,8 @@ TEST_F(DataFileWindowTest, ShippedFilesBelongTogether) {
 
 TEST_F(DataFileWindowTest, ShortFileFillsWhatItHoldsAndIsSavedWhole) {
   StartShipped();
-  ProgramWorksheet().ProjData[50].SetText("kept");
-  ProgramWorksheet().ProjData[90].SetText("heating line");
+  Ws().ProjData[50].SetText("kept");
+  Ws().ProjData[90].SetText("heating line");
   const Worksheet other = Pattern();
   const QString path = OtherFile(other, static_cast<qsizetype>(kProjDataOffset));
   Dialogs().ExpectOpenFile(path);
@@ -153,8 +153,8 @@ TEST_F(DataFileWindowTest, ShortFileFillsWhatItHoldsAndIsSavedWhole) {
   expected.Opts = other.Opts;
   expected.ProjData[50].SetText("kept");
   expected.ProjData[90].SetText("heating line");
-  EXPECT_EQ(ProgramWorksheet(), expected);
-  EXPECT_EQ(Form().DataFile, path);
+  EXPECT_EQ(Ws(), expected);
+  EXPECT_EQ(Form().Document().DataFile, path);
 
   QuitAndSave();
   EXPECT_EQ(FileBytes(path).size(), static_cast<qsizetype>(kDataFileSize));
@@ -198,7 +198,7 @@ TEST_P(FirstStartTest, StartsOnWhatCanBeRead) {
     expected.ProjData[row].SetText(c.project == Block::Free ? ShippedWorksheet().ProjData[row].Text()
                                                             : std::string());
   }
-  EXPECT_EQ(ProgramWorksheet(), expected);
+  EXPECT_EQ(Ws(), expected);
   EXPECT_FALSE(Form().Terminating());
   EXPECT_EQ(TimerTag(), 3);
 
@@ -225,8 +225,8 @@ class BlockedFileTest : public DataFileWindowTest, public ::testing::WithParamIn
   void StartAndEdit() {
     StartShipped();
     Type(BoxEdit(1, 1), QStringLiteral("77"), Qt::Key_Return);
-    ASSERT_EQ(Modified(), 1);
-    edited_ = ProgramWorksheet();
+    ASSERT_EQ(Doc().Modified(), 1);
+    edited_ = Ws();
   }
   Worksheet edited_;
 };
@@ -241,11 +241,11 @@ TEST_P(BlockedFileTest, LoadDataOfItKeepsTheWorksheetThatWasOpen) {
   Action("Me00DLoad")->trigger();
 
   EXPECT_EQ(LastShown(), QStringLiteral("Cannot open ") + path);
-  EXPECT_EQ(Form().DataFile, DataPath());
+  EXPECT_EQ(Form().Document().DataFile, DataPath());
   EXPECT_EQ(TimerTag(), 3) << "no new start-up";
   EXPECT_TRUE(Form().PControl()->isEnabled());
-  EXPECT_EQ(ProgramWorksheet(), edited_);
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Ws(), edited_);
+  EXPECT_EQ(Doc().Modified(), 1);
 }
 
 // (A missing file is no failure at save: it is created.)
@@ -267,8 +267,8 @@ TEST_P(BlockedSaveTest, ReportsAndKeepsTheProgramAndTheFile) {
     EXPECT_GT(LastShown().size(), prefix.size()) << "the reason is given";
     EXPECT_FALSE(Form().Terminating());
     EXPECT_TRUE(Form().isVisible());
-    EXPECT_EQ(ProgramWorksheet(), edited_);
-    EXPECT_EQ(Modified(), 1);
+    EXPECT_EQ(Ws(), edited_);
+    EXPECT_EQ(Doc().Modified(), 1);
     if (GetParam() != Block::Folder) {
       EXPECT_EQ(FileBytes(DataPath()), before);
     }
@@ -291,16 +291,16 @@ TEST_P(BlockedFileTest, ChosenFileGoneBeforeTheReadKeepsTheOpenOne) {
   Dialogs().ExpectOpenFile(path);
   Dialogs().ExpectQuestion(false);
   Action("Me00DLoad")->trigger();
-  ASSERT_EQ(Form().DataFile, path);
+  ASSERT_EQ(Form().Document().DataFile, path);
   const Blocked blocked = BlockFile(GetParam(), path);
   if (!blocked.possible) GTEST_SKIP() << "root opens read-only files";
   Dialogs().ExpectMessage();
   StartUp();
 
   EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Cannot open ") + path);
-  EXPECT_EQ(Form().DataFile, DataPath());
+  EXPECT_EQ(Form().Document().DataFile, DataPath());
   EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
-  EXPECT_EQ(ProgramWorksheet(), edited_);
+  EXPECT_EQ(Ws(), edited_);
   EXPECT_TRUE(Form().PControl()->isEnabled());
   EXPECT_FALSE(Form().Terminating());
 }
@@ -330,9 +330,9 @@ TEST_P(LoadDataTest, AsksAboutUnsavedChangesFirst) {
   const Worksheet other = Pattern();
   const QString path = OtherFile(other);
   const QByteArray old_file = FileBytes(DataPath());
-  ProgramWorksheet().Vals[1] = 77;
-  SetModified(c.modified ? 1 : 0);
-  const Worksheet open = ProgramWorksheet();
+  Ws().Vals[1] = 77;
+  Doc().SetModified(c.modified ? 1 : 0);
+  const Worksheet open = Ws();
   std::unique_ptr<HeldFile> held;
   if (c.old_file_held) held = std::make_unique<HeldFile>(DataPath());
 
@@ -355,23 +355,23 @@ TEST_P(LoadDataTest, AsksAboutUnsavedChangesFirst) {
     EXPECT_EQ(FileBytes(DataPath()), old_file);
   }
   if (!c.loads) {
-    EXPECT_EQ(Form().DataFile, DataPath());
+    EXPECT_EQ(Form().Document().DataFile, DataPath());
     EXPECT_EQ(TimerTag(), 3);
-    EXPECT_EQ(ProgramWorksheet(), open);
-    EXPECT_EQ(Modified(), c.modified ? 1 : 0);
+    EXPECT_EQ(Ws(), open);
+    EXPECT_EQ(Doc().Modified(), c.modified ? 1 : 0);
     return;
   }
-  EXPECT_EQ(Form().DataFile, path);
+  EXPECT_EQ(Form().Document().DataFile, path);
   EXPECT_EQ(TimerTag(), 0) << "the start-up runs again";
   EXPECT_TRUE(Label("Lb0002")->isVisible());
   EXPECT_FALSE(Form().PControl()->isEnabled()) << "nothing typed before the read can be lost";
   StartUp();
-  EXPECT_EQ(ProgramWorksheet().Vals, other.Vals);
-  EXPECT_EQ(ProgramWorksheet().Opts, other.Opts);
+  EXPECT_EQ(Ws().Vals, other.Vals);
+  EXPECT_EQ(Ws().Opts, other.Opts);
   EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + path);
   EXPECT_TRUE(Form().PControl()->isEnabled());
   EXPECT_FALSE(Label("Lb0002")->isVisible());
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Doc().Modified(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -385,8 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DataFileWindowTest, SaveDataOnlyTellsWhenSavingHappens) {
   StartShipped();
-  ProgramWorksheet().Vals[1] = 77;
-  SetModified(1);
+  Ws().Vals[1] = 77;
+  Doc().SetModified(1);
   const QByteArray data = FileBytes(DataPath());
   const QByteArray project = FileBytes(ProjectPath());
   Dialogs().ExpectMessage();
@@ -394,7 +394,7 @@ TEST_F(DataFileWindowTest, SaveDataOnlyTellsWhenSavingHappens) {
   EXPECT_EQ(LastShown(), QStringLiteral("Save data: done when you quit"));
   EXPECT_EQ(FileBytes(DataPath()), data);
   EXPECT_EQ(FileBytes(ProjectPath()), project);
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Doc().Modified(), 1);
 }
 
 }  // namespace

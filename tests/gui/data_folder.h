@@ -103,7 +103,7 @@ class DataWindowTest : public WindowTest {
 
   // The three ticks of the start-up sequence.
   void StartUp() {
-    for (int tick = 0; tick < 3; ++tick) Form().Timer1Timer();
+    for (int tick = 0; tick < 3; ++tick) Form().StartupTick();
   }
   // The program ends and starts again in the same folder.
   void Restart() {
@@ -113,7 +113,7 @@ class DataWindowTest : public WindowTest {
 
   // The user quits, answering Yes to both questions.
   void QuitAndSave() {
-    SetModified(1);
+    Doc().SetModified(1);
     Dialogs().ExpectQuestion(true);
     Dialogs().ExpectQuestion(true);
     Form().Quit();

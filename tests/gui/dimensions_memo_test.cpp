@@ -51,7 +51,7 @@ TEST_F(DimsMemoTest, CalculateFillsTheFloorsAndRecalculates) {
   OpenWindow(kDutch);
   Memo()->setPlainText(kRooms);
   Press("Bu0104");
-  const Worksheet& ws = ProgramWorksheet();
+  const Worksheet& ws = Ws();
   EXPECT_EQ(ws.Vals[1], 26);
   EXPECT_DOUBLE_EQ(ws.Vals[2], 68.0 / 26);
   EXPECT_DOUBLE_EQ(ws.Vals[3], 68);
@@ -73,7 +73,7 @@ class CalculateRefusedTest : public DimsMemoTest, public ::testing::WithParamInt
 
 TEST_P(CalculateRefusedTest, NoBoxChanges) {
   const CalculateCase& c = GetParam();
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
   for (int n = 1; n <= 14; ++n) ws.Vals[n] = n;
   const Worksheet before = ws;
   Memo()->setPlainText(QString::fromLatin1(c.text));
@@ -96,22 +96,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(DimsMemoTest, ClearAsksAndKeepsTheBoxes) {
-  ProgramWorksheet().Vals[1] = 12;
+  Ws().Vals[1] = 12;
   for (const bool yes : {false, true}) {
     Memo()->setPlainText(kRooms);
     Dialogs().ExpectQuestion(yes);
     Press("Bu0103");
     EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Clear the dimensions?"));
     EXPECT_EQ(Memo()->toPlainText().isEmpty(), yes);
-    EXPECT_EQ(ProgramWorksheet().Vals[1], 12);
+    EXPECT_EQ(Ws().Vals[1], 12);
   }
 }
 
 TEST_F(DimsMemoTest, LoadReplacesTheListWithoutCalculating) {
   Write(File("rooms.txt"), "A\r\n1 Living    5.00    4.00    2.50\rB\n");
   Memo()->setPlainText(QStringLiteral("old"));
-  Form().DimsModified = false;
-  SetModified(0);
+  Form().Dimensions().DimsModified = false;
+  Doc().SetModified(0);
   Form().DlOpen.filter_index = 1;
   Dialogs().ExpectOpenFile(File("rooms.txt"));
   Press("Bu0101");
@@ -119,9 +119,9 @@ TEST_F(DimsMemoTest, LoadReplacesTheListWithoutCalculating) {
   EXPECT_EQ(Form().DlOpen.initial_dir, AppDir());
   EXPECT_EQ(Form().DlOpen.filter_index, 2) << "the dialog offers all files first";
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("A\n1 Living    5.00    4.00    2.50\nB"));
-  EXPECT_EQ(ProgramWorksheet().Vals[1], 0);
-  EXPECT_TRUE(Form().DimsModified);
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Ws().Vals[1], 0);
+  EXPECT_TRUE(Form().Dimensions().DimsModified);
+  EXPECT_EQ(Doc().Modified(), 1);
 
   // Cancelled, or a file that can't be read: the list stays.
   Dialogs().ExpectOpenFile(QString());
@@ -134,18 +134,18 @@ TEST_F(DimsMemoTest, LoadReplacesTheListWithoutCalculating) {
 
 TEST_F(DimsMemoTest, SaveWritesCrLfAndCalculates) {
   Memo()->setPlainText(kRooms);
-  Form().DimsModified = false;
+  Form().Dimensions().DimsModified = false;
   Dialogs().ExpectSaveFile(QString());  // cancelled: still counts as changed
   Press("Bu0102");
-  EXPECT_TRUE(Form().DimsModified);
-  EXPECT_EQ(ProgramWorksheet().Vals[1], 0);
+  EXPECT_TRUE(Form().Dimensions().DimsModified);
+  EXPECT_EQ(Ws().Vals[1], 0);
 
   Dialogs().ExpectSaveFile(File("saved.txt"));
   Press("Bu0102");
   EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Save Dimensions"));
   EXPECT_EQ(Read(File("saved.txt")), (kRooms + QStringLiteral("\n")).toLatin1().replace("\n", "\r\n"));
-  EXPECT_EQ(ProgramWorksheet().Vals[13], 30);
-  EXPECT_TRUE(Form().DimsModified) << "only a double-click save clears the mark";
+  EXPECT_EQ(Ws().Vals[13], 30);
+  EXPECT_TRUE(Form().Dimensions().DimsModified) << "only a double-click save clears the mark";
 }
 
 TEST_F(DimsMemoTest, DoubleClickOffersToSaveThenLoadsAndCalculates) {
@@ -162,14 +162,14 @@ TEST_F(DimsMemoTest, DoubleClickOffersToSaveThenLoadsAndCalculates) {
   EXPECT_EQ(Read(File("kept.txt")).left(4), QByteArray("Room"));
   EXPECT_EQ(Form().DlOpen.filter, QStringLiteral("All files|*.*"));
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("1 Living    5.00    4.00    2.50"));
-  EXPECT_FALSE(Form().DimsModified);
-  EXPECT_EQ(ProgramWorksheet().Vals[1], 20);
-  EXPECT_EQ(ProgramWorksheet().Vals[13], 20);
+  EXPECT_FALSE(Form().Dimensions().DimsModified);
+  EXPECT_EQ(Ws().Vals[1], 20);
+  EXPECT_EQ(Ws().Vals[13], 20);
 
   // Unchanged since: no question; a cancelled open changes nothing.
   Dialogs().ExpectOpenFile(QString());
-  Form().Me0101DblClick();
-  EXPECT_EQ(ProgramWorksheet().Vals[1], 20);
+  Form().Dimensions().LoadFileAndCalculate();
+  EXPECT_EQ(Ws().Vals[1], 20);
 }
 
 TEST_F(DimsMemoTest, MemoIsFixedPitch) {

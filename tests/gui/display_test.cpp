@@ -37,7 +37,7 @@ TEST_F(DisplayTest, NamedControlsCarryTheirClassTagDecimalsAndState) {
       {"Me1401", "TMemo", 0, -1, true},      {"Mn00Files", "TMenuItem", 0, -1, true},
       {"Me00DLoad", "TMenuItem", 0, -1, true}, {"MnLnGenerate", "TMenuItem", 0, -1, true},
       {"Mp06Af4", "TMenuItem", 100, -1, true}, {"Mp06Tx2", "TMenuItem", 76, -1, true},
-      {"Timer", "TTimer", 0, -1, true},      {"FTimer", "TTimer", 1, -1, true},
+      {"Timer", "TTimer", 0, -1, true},      {"FTimer", "TTimer", 0, -1, true},
   };
   for (const NamedControl& c : controls) {
     SCOPED_TRACE(c.name);
@@ -46,7 +46,7 @@ TEST_F(DisplayTest, NamedControlsCarryTheirClassTagDecimalsAndState) {
     EXPECT_EQ(app::ClassOf(component), QString::fromLatin1(c.cls));
     EXPECT_EQ(app::TagOf(component), c.tag);
     if (c.decimals >= 0) {
-      EXPECT_EQ(BoxDecimals(app::CharCaseOf(component)), c.decimals);
+      EXPECT_EQ(app::DecimalsOf(component), c.decimals);
     }
     if (auto* widget = qobject_cast<QWidget*>(component)) {
       EXPECT_EQ(widget->isEnabled(), c.enabled);
@@ -90,20 +90,20 @@ TEST_F(DisplayTest, BoxesShowFixedPointWithTheirDecimals) {
       {"negative", 4, -2.25, "Ed0104", "   -2.25"},
       {"rounded", 31, 49.6, "Ed0216", "      50"},
   };
-  for (const ShownCase& c : cases) ProgramWorksheet().Vals[c.box] = c.value;
-  Form().SetDims();
+  for (const ShownCase& c : cases) Ws().Vals[c.box] = c.value;
+  Form().Display().SetDims();
   for (const ShownCase& c : cases) EXPECT_EQ(Edit(c.edit)->text(), QString::fromLatin1(c.shown)) << c.name;
 }
 
 TEST_F(DisplayTest, DutchSeparatorAndSharedBoxes) {
   OpenWindow(kDutch);
-  for (int box : {13, 199, 200, 206, 211, 239, 243, 245}) ProgramWorksheet().Vals[box] = box + 0.5;
-  Form().SetDims();
+  for (int box : {13, 199, 200, 206, 211, 239, 243, 245}) Ws().Vals[box] = box + 0.5;
+  Form().Display().SetDims();
   for (QObject* component : Form().Components().InOrder()) {
     auto* edit = qobject_cast<QLineEdit*>(component);
     if (!edit || app::WorksheetPageOf(edit) == 0) continue;
     const int box = app::TagOf(edit);
-    if (ProgramWorksheet().Vals[box] == 0) continue;
+    if (Ws().Vals[box] == 0) continue;
     EXPECT_EQ(edit->text(), QStringLiteral("%1,500").arg(box).rightJustified(8)) << edit->objectName().toStdString();
   }
 }
@@ -121,21 +121,21 @@ TEST_F(DisplayTest, ChecksCombosRatingAndOddValuesFromAFile) {
                         Case{"negative item", 3, -5, -1, "Rating is: C"},
                         Case{"band far out of range", 2147483647, 1, 1, "Rating is: ?"}}) {
     SCOPED_TRACE(c.name);
-    ProgramWorksheet().Opts[10] = c.band;
-    ProgramWorksheet().Opts[37] = c.collector;
-    ProgramWorksheet().Opts[5] = c.band % 2;  // check box Ch0403
-    Form().SetDims();
+    Ws().Opts[10] = c.band;
+    Ws().Opts[37] = c.collector;
+    Ws().Opts[5] = c.band % 2;  // check box Ch0403
+    Form().Display().SetDims();
     EXPECT_EQ(Label("Lb1106")->text(), QString::fromLatin1(c.rating));
     EXPECT_EQ(Combo("Cb1301")->currentIndex(), c.shown_index);
     EXPECT_EQ(Check("Ch0403")->isChecked(), c.band % 2 != 0);
   }
-  EXPECT_EQ(Modified(), 0) << "a refresh is no input";
+  EXPECT_EQ(Doc().Modified(), 0) << "a refresh is no input";
 }
 
 TEST_F(DisplayTest, SecundaryChangesTheGridWithoutRecalculating) {
   SetMes(38, "Main system");
   SetMes(39, "Secondary system");
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
   for (int box = 300; box <= 341; ++box) ws.Vals[box] = box + 0.25;
   ws.Vals[1] = 60;  // not yet calculated: box 13 stays 0 unless a cycle runs
   auto* grid = Form().Find<QTableWidget>(u"Sg0701");
@@ -150,7 +150,7 @@ TEST_F(DisplayTest, SecundaryChangesTheGridWithoutRecalculating) {
   EXPECT_EQ(cell(7, 2), QStringLiteral("341.25"));
   EXPECT_EQ(Label("Lb0728")->text(), QStringLiteral("Secondary system"));
   EXPECT_EQ(ws.Vals[13], 0) << "no calculation";
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Doc().Modified(), 0);
 
   QTest::mouseClick(Form().Find<QWidget>(u"Bu0701"), Qt::LeftButton);
   EXPECT_EQ(ws.Opts[7], 0);
@@ -163,18 +163,18 @@ TEST_F(DisplayTest, SecundaryChangesTheGridWithoutRecalculating) {
 TEST_F(DisplayTest, ProjectEditsKeepTheirTextsThroughRefreshes) {
   QLineEdit* project_name = Edit("Ed1402");
   project_name->setText(QStringLiteral("Rose Cottage"));
-  ProgramWorksheet().Vals[static_cast<int>(app::TagOf(project_name))] = 7;
-  Form().SetDims();
-  Form().SetDims();
+  Ws().Vals[static_cast<int>(app::TagOf(project_name))] = 7;
+  Form().Display().SetDims();
+  Form().Display().SetDims();
   EXPECT_EQ(project_name->text(), QStringLiteral("Rose Cottage"));
 }
 
 TEST_F(DisplayTest, TagModeShowsItsMessageAndChangesNothing) {
   SetMes(4, "Debug:");
-  Form().TagMode = true;
-  ProgramWorksheet().Vals[1] = 5;
+  Form().Display().TagMode = true;
+  Ws().Vals[1] = 5;
   Dialogs().ExpectMessage();
-  Form().SetDims();
+  Form().Display().SetDims();
   EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Debug: In Tagmode"));
   EXPECT_EQ(Edit("Ed0101")->text(), QString());
 }

@@ -34,7 +34,7 @@ class HeldBoxEntryTest : public HeldBoxTest, public ::testing::WithParamInterfac
 TEST_P(HeldBoxEntryTest, StoresAllOrNothing) {
   const EntryCase& c = GetParam();
   OpenWindow(c.separators);
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
   for (const auto& [box, value] : c.expected) ws.Vals[box] = 0.5;
   ws.Vals[1] = 40;  // box 13 shows 40 once a cycle has run
   ws.Vals[88] = 2;  // a declared loss, without which the calculation clears box 89
@@ -44,7 +44,7 @@ TEST_P(HeldBoxEntryTest, StoresAllOrNothing) {
   RightClick(c.label);
 
   for (const auto& [box, value] : c.expected) EXPECT_EQ(ws.Vals[box], value) << "box " << box;
-  EXPECT_EQ(Modified() == 1, c.modified);
+  EXPECT_EQ(Doc().Modified() == 1, c.modified);
   EXPECT_EQ(ws.Vals[13] == 40, c.modified) << "the cycle runs after a store only";
 }
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HeldBoxTest, OffersTheStoredValueAndFeedsTheCalculation) {
   OpenWindow(kDutch);
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
   ws.Vals[281] = 0.25;
   Dialogs().ExpectText(T("400"));
   Dialogs().ExpectText(T("0,5"));
@@ -84,11 +84,11 @@ TEST_F(HeldBoxTest, OffersTheStoredValueAndFeedsTheCalculation) {
 }
 
 TEST_F(HeldBoxTest, SecondaryCodeReplacesTheFraction) {
-  ProgramWorksheet().Vals[196] = 30;
+  Ws().Vals[196] = 30;
   Dialogs().ExpectText(T("23"));
   RightClick("Lb0904");
-  EXPECT_EQ(ProgramWorksheet().Vals[219], 23);
-  EXPECT_EQ(ProgramWorksheet().Vals[196], 10);
+  EXPECT_EQ(Ws().Vals[219], 23);
+  EXPECT_EQ(Ws().Vals[196], 10);
 }
 
 TEST_F(HeldBoxTest, EveryHeldBoxHasALabelThatSaysHowToEnterIt) {
@@ -118,17 +118,17 @@ TEST_F(HeldBoxTest, OnPeakColumnIsChosenFromTheTables) {
   for (const OnPeakCase c : {OnPeakCase{0, 0, 8, 11}, OnPeakCase{13, 10, 5, 5}, OnPeakCase{3, 3, 0, 0},
                              OnPeakCase{9, -1, std::nullopt, 9}, OnPeakCase{17, 14, std::nullopt, 17}}) {
     SCOPED_TRACE(c.before);
-    Worksheet& ws = ProgramWorksheet();
+    Worksheet& ws = Ws();
     ws.Clear();
     ws.Opts[opt::kOnPeakColumn] = c.before;
     ws.Vals[1] = 100;  // a dwelling volume, so a table column gives an on-peak fraction
     ws.Vals[2] = 2.5;
-    SetModified(0);
+    Doc().SetModified(0);
     Dialogs().ExpectChoice(c.answer);
     RightClick("Lb1010");
     EXPECT_EQ(Dialogs().LastCurrentItem(), c.offered);
     EXPECT_EQ(ws.Opts[opt::kOnPeakColumn], c.after);
-    EXPECT_EQ(Modified() == 1, c.answer.has_value());
+    EXPECT_EQ(Doc().Modified() == 1, c.answer.has_value());
     if (c.answer) {
       EXPECT_EQ(ws.Vals[224] != 0, c.after != 0) << "box 224 follows the chosen column";
     }

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/input_cycle.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/worksheet.h"
 
@@ -12,23 +13,23 @@ namespace {
 using CycleTest = WindowTest;
 
 TEST_F(CycleTest, EnterCommitsRecalculatesEveryPageAndIsSwallowed) {
-  ProgramWorksheet().Vals[2] = 2.5;  // ground-floor height, so box 3 has a volume
+  Ws().Vals[2] = 2.5;  // ground-floor height, so box 3 has a volume
   QLineEdit* area = Edit("Ed0101");
   QSignalSpy enter_seen_by_edit(area, &QLineEdit::returnPressed);
 
   Type(area, QStringLiteral("12.5"), Qt::Key_Return);
 
   EXPECT_EQ(area->text(), QStringLiteral("   12.50"));
-  EXPECT_EQ(ProgramWorksheet().Vals[1], 12.5);
+  EXPECT_EQ(Ws().Vals[1], 12.5);
   // Box 13, total floor area, on page 1 and again on page 7; box 3 = 12.5 × 2.5.
   EXPECT_EQ(Edit("Ed0113")->text(), QStringLiteral("  12.500"));
   EXPECT_EQ(Edit("Ed0706")->text(), QStringLiteral("  12.500"));
   EXPECT_EQ(Edit("Ed0103")->text(), QStringLiteral("  31.250"));
-  const int band = ProgramWorksheet().Opts[opt::kRatingBand];
+  const int band = Ws().Opts[opt::kRatingBand];
   ASSERT_GE(band, 1);
   ASSERT_LE(band, 7);
   EXPECT_EQ(Label("Lb1106")->text(), QStringLiteral("Rating is: ") + QChar(u'A' + band - 1));
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Doc().Modified(), 1);
   EXPECT_TRUE(enter_seen_by_edit.isEmpty()) << "Enter reached the edit";
   EXPECT_EQ(QApplication::focusWidget(), area);
 }
@@ -47,15 +48,15 @@ class TypedNumberTest : public WindowTest, public ::testing::WithParamInterface<
 TEST_P(TypedNumberTest, AcceptedOrRestoredAndAlwaysRecalculated) {
   const TypedCase& c = GetParam();
   OpenWindow(c.separators);
-  ProgramWorksheet().Vals[1] = 3.25;
-  ProgramWorksheet().Vals[4] = 1;  // box 13 = box 1 + box 4 after a cycle
+  Ws().Vals[1] = 3.25;
+  Ws().Vals[4] = 1;  // box 13 = box 1 + box 4 after a cycle
 
   Type(Edit("Ed0101"), QString::fromLatin1(c.typed), Qt::Key_Return);
 
   EXPECT_EQ(Edit("Ed0101")->text(), QString::fromLatin1(c.shown));
-  EXPECT_EQ(ProgramWorksheet().Vals[1] != 3.25, c.accepted);
-  EXPECT_EQ(Modified(), 1) << "an invalid text still marks the worksheet modified";
-  EXPECT_EQ(ProgramWorksheet().Vals[13], ProgramWorksheet().Vals[1] + 1) << "the cycle ran";
+  EXPECT_EQ(Ws().Vals[1] != 3.25, c.accepted);
+  EXPECT_EQ(Doc().Modified(), 1) << "an invalid text still marks the worksheet modified";
+  EXPECT_EQ(Ws().Vals[13], Ws().Vals[1] + 1) << "the cycle ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TypedCase>& p) { return std::string(p.param.name); });
 
 TEST_F(CycleTest, EmptyTextIsNotCommitted) {
-  ProgramWorksheet().Vals[1] = 3.25;
+  Ws().Vals[1] = 3.25;
   Type(Edit("Ed0101"), QString(), Qt::Key_Return);
-  EXPECT_EQ(ProgramWorksheet().Vals[1], 3.25);
+  EXPECT_EQ(Ws().Vals[1], 3.25);
   EXPECT_EQ(Edit("Ed0101")->text(), QString()) << "no refresh ran";
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Doc().Modified(), 0);
 }
 
 TEST_F(CycleTest, TabCommitsAndStillMovesTheFocus) {
@@ -86,12 +87,12 @@ TEST_F(CycleTest, TabCommitsAndStillMovesTheFocus) {
     SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
     QLineEdit* height = Edit("Ed0105");
     Type(height, QStringLiteral("2.4"), key);
-    EXPECT_EQ(ProgramWorksheet().Vals[5], 2.4);
+    EXPECT_EQ(Ws().Vals[5], 2.4);
     EXPECT_EQ(height->text(), QStringLiteral("    2.40"));
     EXPECT_NE(QApplication::focusWidget(), height);
-    EXPECT_EQ(Modified(), 1);
-    ProgramWorksheet().Vals[5] = 0;
-    SetModified(0);
+    EXPECT_EQ(Doc().Modified(), 1);
+    Ws().Vals[5] = 0;
+    Doc().SetModified(0);
   }
 }
 
@@ -104,19 +105,28 @@ TEST_F(CycleTest, TypingAloneStoresNothingButDimensionInputsMarkModified) {
   for (const Case& c : {Case{"Ed0101", 1, true}, Case{"Ed0111", 11, true}, Case{"Ed0201", 16, false},
                         Case{"Ed0601", 120, false}, Case{"Ed1402", 2, true}}) {
     SCOPED_TRACE(c.edit);
-    SetModified(0);
+    Doc().SetModified(0);
     QLineEdit* edit = Edit(c.edit);
     ShowPage(app::PageOf(edit));
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("5"));
-    EXPECT_EQ(ProgramWorksheet().Vals[c.box], 0);
-    EXPECT_EQ(Modified() == 1, c.marks_modified);
+    EXPECT_EQ(Ws().Vals[c.box], 0);
+    EXPECT_EQ(Doc().Modified() == 1, c.marks_modified);
   }
 }
 
 TEST_F(CycleTest, EveryKeySetsTheHelpTopicAndF1AsksForHelp) {
   std::vector<QString> help_shown_for;
-  Form().show_help_window = [&] { help_shown_for.push_back(Form().HelpTopic); };
+  // The help window's slot records what it is asked to show.
+  class RecordingHelp final : public app::HelpPart {
+   public:
+    explicit RecordingHelp(std::vector<QString>& shown) : shown_(shown) {}
+    void ShowHelp(const QString& topic) override { shown_.push_back(topic); }
+
+   private:
+    std::vector<QString>& shown_;
+  };
+  Form().Slots().help = std::make_unique<RecordingHelp>(help_shown_for);
   struct Case {
     const char* control;
     Qt::Key key;
@@ -131,14 +141,14 @@ TEST_F(CycleTest, EveryKeySetsTheHelpTopicAndF1AsksForHelp) {
                         Case{"Ed0601", Qt::Key_F1, "", false}}) {
     SCOPED_TRACE(std::string(c.control) + " key " + std::to_string(c.key));
     help_shown_for.clear();
-    Form().HelpTopic = QStringLiteral("left over");
+    Form().Input().HelpTopic = QStringLiteral("left over");
     auto* widget = Form().Find<QWidget>(QString::fromLatin1(c.control));
     ASSERT_NE(widget, nullptr);
     ShowPage(app::PageOf(widget));
     widget->setEnabled(true);  // a computed box takes keys only when enabled
     widget->setFocus();
     QTest::keyClick(widget, c.key);
-    EXPECT_EQ(Form().HelpTopic, QString::fromLatin1(c.topic));
+    EXPECT_EQ(Form().Input().HelpTopic, QString::fromLatin1(c.topic));
     EXPECT_EQ(!help_shown_for.empty(), c.help_shown);
   }
 }
@@ -150,29 +160,29 @@ TEST_F(CycleTest, EnterInCheckOrComboBoxChangesNothing) {
     ShowPage(app::PageOf(widget));
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_Return);
-    EXPECT_EQ(ProgramWorksheet(), Worksheet{});
-    EXPECT_EQ(Modified(), 0);
+    EXPECT_EQ(Ws(), Worksheet{});
+    EXPECT_EQ(Doc().Modified(), 0);
   }
   EXPECT_FALSE(Check("Ch0401")->isChecked());
   EXPECT_EQ(Combo("Cb0203")->currentIndex(), -1);
 }
 
 TEST_F(CycleTest, CheckAndComboBoxesStoreTheirStateMarkModifiedAndRecalculate) {
-  ProgramWorksheet().Vals[1] = 20;  // visible proof of a cycle: box 13 follows
+  Ws().Vals[1] = 20;  // visible proof of a cycle: box 13 follows
   QCheckBox* warm_air = Check("Ch0501");
   ShowPage(QStringLiteral("5"));
   QTest::mouseClick(warm_air, Qt::LeftButton);
-  EXPECT_EQ(ProgramWorksheet().Opts[6], 1);
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Ws().Opts[6], 1);
+  EXPECT_EQ(Doc().Modified(), 1);
   EXPECT_EQ(Edit("Ed0113")->text(), QStringLiteral("  20.000"));
   QTest::mouseClick(warm_air, Qt::LeftButton);
-  EXPECT_EQ(ProgramWorksheet().Opts[6], 0);
+  EXPECT_EQ(Ws().Opts[6], 0);
 
-  SetModified(0);
-  ProgramWorksheet().Vals[1] = 30;
+  Doc().SetModified(0);
+  Ws().Vals[1] = 30;
   Combo("Cb1301")->setCurrentIndex(2);  // collector type "Flat plate, glazed"
-  EXPECT_EQ(ProgramWorksheet().Opts[37], 2);
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Ws().Opts[37], 2);
+  EXPECT_EQ(Doc().Modified(), 1);
   EXPECT_EQ(Edit("Ed0113")->text(), QStringLiteral("  30.000"));
 }
 
@@ -188,7 +198,7 @@ class InfiltrationComboTest : public WindowTest, public ::testing::WithParamInte
 
 TEST_P(InfiltrationComboTest, ItemZeroOpensTheBoxOthersMakeItComputed) {
   const InfiltrationCase& c = GetParam();
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
   ws.Opts[82] = 0x00C0FFC0;  // colour of an editable box ($00BBGGRR)
   ws.Opts[83] = 0x00E0E0E0;  // colour of a computed box
   ws.Vals[c.box] = 0.25;
@@ -207,7 +217,7 @@ TEST_P(InfiltrationComboTest, ItemZeroOpensTheBoxOthersMakeItComputed) {
   EXPECT_FALSE(edit->isEnabled());
   EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
   EXPECT_EQ(ws.Opts[c.opt], 2);
-  EXPECT_EQ(Modified(), 0) << "the infiltration choices leave Modified alone";
+  EXPECT_EQ(Doc().Modified(), 0) << "the infiltration choices leave Modified alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Combos, InfiltrationComboTest,

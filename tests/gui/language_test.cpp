@@ -104,11 +104,11 @@ class LanguageTest : public WindowTest {
 
 TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessages) {
   ShipLanguageFiles();
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
   ws.Opts[21] = 2;  // Cb0201
   ws.Opts[23] = 1;  // Cb0203
   ws.Opts[37] = 3;  // Cb1301
-  SetModified(1);
+  Doc().SetModified(1);
 
   struct Text {
     const char* name;
@@ -143,7 +143,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
     // are as they were.
     EXPECT_EQ(Combo("Cb0201")->currentIndex(), 2);
     EXPECT_EQ(ws.Opts[21], 2);
-    EXPECT_EQ(Modified(), 1);
+    EXPECT_EQ(Doc().Modified(), 1);
     const QString hint = step.dutch ? QStringLiteral("Rechtsklik om de belemmeringsfactor te kiezen")
                                     : QStringLiteral("Rightclick to select shade factor");
     EXPECT_EQ(app::HintOf(Edit("Ed0601")), hint);
@@ -208,11 +208,11 @@ TEST_F(LanguageTest, LinesChangeTheWindowByTheirClass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OpenWindow(kEnglish);
-    ProgramWorksheet().Opts[23] = 2;
+    Ws().Opts[23] = 2;
     QByteArray bytes;
     for (const std::string& line : c.lines) bytes += QByteArray::fromStdString(line) + "\r\n";
     PutFile(DataDir() + QStringLiteral("compe.lng"), bytes);
-    Form().SetLang();
+    Form().Language().SetLang();
     for (const Expect& e : c.expect) {
       SCOPED_TRACE(e.name);
       const QString text = QString::fromUtf8(e.text);
@@ -225,7 +225,7 @@ TEST_F(LanguageTest, LinesChangeTheWindowByTheirClass) {
           break;
         case Expect::ItemList:
           EXPECT_EQ(Items(e.name).join(u'|'), text);
-          Form().SetDims();
+          Form().Display().SetDims();
           EXPECT_EQ(Combo(e.name)->currentIndex(), 2) << "the choice comes back from Opts";
           break;
         case Expect::Message: EXPECT_EQ(app::MesText(std::atoi(e.name)), text); break;
@@ -236,14 +236,14 @@ TEST_F(LanguageTest, LinesChangeTheWindowByTheirClass) {
 
 TEST_F(LanguageTest, LinesForNoComponentOrNoMessageChangeNothing) {
   for (int i = 1; i <= kMessageCount; ++i) SetMes(i, "message " + std::to_string(i));
-  const std::vector<std::string> before = Form().LanguageLines();
+  const std::vector<std::string> before = Form().Language().LanguageLines();
   PutFile(DataDir() + QStringLiteral("compe.lng"),
           CrLf({"WnD.0000:TArray;zero", "WnD.0101:TArray;one hundred and one", "WnD.-001:TArray;minus one",
                 "FAbout.Lb9901:TLabel;Only on the About window", "Form1.Xx0101:TLabel;No such control",
                 "Form1.Ed0101:TRadioGroup;Caption of a radio group that is an edit",
                 "Form1.Lb0101:TImage;A class that sets nothing", "Form1.Tv0301:TTreeView;Nothing either"}));
-  Form().SetLang();
-  EXPECT_EQ(Form().LanguageLines(), before);
+  Form().Language().SetLang();
+  EXPECT_EQ(Form().Language().LanguageLines(), before);
   for (int i = 1; i <= kMessageCount; ++i) EXPECT_EQ(Mes(i), "message " + std::to_string(i)) << i;
 }
 
@@ -258,7 +258,7 @@ TEST_F(LanguageTest, GenerateWritesTheWindowAndAPlaceholderForEmptyMessages) {
   };
   for (const Case& c : {Case{0, "compe.lng", "For future use"}, Case{1, "compn.lng", "Gereserveerd"}}) {
     SCOPED_TRACE(c.file);
-    ProgramWorksheet().Opts[opt::kLanguage] = c.language;
+    Ws().Opts[opt::kLanguage] = c.language;
     SetMes(20, "");  // the file read back last time gave it the placeholder
     const QString name = DataDir() + QString::fromLatin1(c.file);
     Dialogs().ExpectQuestion(true);
@@ -276,7 +276,7 @@ TEST_F(LanguageTest, GenerateWritesTheWindowAndAPlaceholderForEmptyMessages) {
     Label("Lb0101")->setText(QStringLiteral("changed"));
     Combo("Cb0203")->clear();
     SetMes(38, "changed");
-    Form().SetLang();
+    Form().Language().SetLang();
     EXPECT_EQ(Caption("Lb0101"), QStringLiteral("1. Overall dwelling dimensions"));
     EXPECT_EQ(Items("Cb0203"), QStringList({"No", "Yes"}));
     EXPECT_EQ(Mes(38), "Main system");
@@ -318,17 +318,17 @@ TEST_F(LanguageTest, ABrokenOrMissingFileNeverStopsTheStartUp) {
     const QString name = DataDir() + QStringLiteral("compe.lng");
     if (c.bytes) PutFile(name, *c.bytes);
     if (c.reported) Dialogs().ExpectMessage();
-    Form().Timer1Timer();
-    Form().Timer1Timer();
-    ProgramWorksheet().Opts[opt::kLanguage] = 0;  // whatever language the data file chose
-    Form().Timer1Timer();
+    Form().StartupTick();
+    Form().StartupTick();
+    Ws().Opts[opt::kLanguage] = 0;  // whatever language the data file chose
+    Form().StartupTick();
     if (c.reported) {
       EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Cannot read the language file: ") + name);
     }
-    EXPECT_EQ(app::TagOf(Form().Timer()), 3);
+    EXPECT_EQ(static_cast<int>(Form().Stage()), 3);
     EXPECT_FALSE(Form().Terminating());
     EXPECT_EQ(Panel0(), name);
-    EXPECT_EQ(Modified(), 0);
+    EXPECT_EQ(Doc().Modified(), 0);
     ExpectWorkingWorksheet();
   }
   // Lines before a bad one stay applied, lines after it are not.
@@ -358,9 +358,9 @@ TEST_F(LanguageTest, RandomAndTruncatedLinesNeverBreakTheWindow) {
         lines.push_back(line);
       }
     }
-    Form().ApplyLanguageLines(lines);
+    Form().Language().ApplyLanguageLines(lines);
   }
-  Form().SetDims();
+  Form().Display().SetDims();
   ExpectWorkingWorksheet();
 }
 
@@ -378,7 +378,7 @@ TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
                         Case{"Cancel", QString(), QString()}}) {
     SCOPED_TRACE(c.what);
     memo->setPlainText(QStringLiteral("guide text"));
-    SetModified(1);
+    Doc().SetModified(1);  // the user changed the worksheet before
     Dialogs().ExpectOpenFile(c.answer);
     Action("MnLnLoad")->trigger();
     EXPECT_EQ(Dialogs().LastFileDialog().filter, kLanguageFilter);
@@ -387,10 +387,36 @@ TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
     EXPECT_EQ(Form().DlOpen.initial_dir, AppDir());
     EXPECT_EQ(memo->toPlainText(), c.memo_text);
     EXPECT_FALSE(memo->isHidden());
-    EXPECT_EQ(Modified(), 0);
+    EXPECT_FALSE(Form().LanguageEditor().MemoModified) << "a file just opened has no edits";
+    EXPECT_EQ(Doc().Modified(), 1) << "opening a language file keeps the worksheet's changes unsaved";
     EXPECT_EQ(Caption("Lb0101"), QStringLiteral("1. Overall dwelling dimensions"));
     EXPECT_TRUE(Mes(11).empty());
   }
+}
+
+// Opening a language file for editing once cleared the worksheet's Modified,
+// so a later Quit no longer offered to save the user's worksheet changes.
+TEST_F(LanguageTest, QuitAfterLoadLangFileStillOffersToSaveTheWorksheet) {
+  const QString name = AppDir() + QStringLiteral("edit.lng");
+  PutFile(name, CrLf({"Form1.Lb0101:TLabel;x"}));
+  Type(Edit("Ed0101"), QStringLiteral("48.5"), Qt::Key_Return);
+  Dialogs().ExpectOpenFile(name);
+  Action("MnLnLoad")->trigger();
+  Dialogs().ExpectQuestion(true);   // quit?
+  Dialogs().ExpectQuestion(false);  // save the changes? must be asked
+  Action("Mn00Quit")->trigger();
+  ASSERT_EQ(Dialogs().Shown().size(), 3U);
+  EXPECT_EQ(Dialogs().Shown()[2].text, app::MesText(Msg::kSaveChanges));
+}
+
+TEST_F(LanguageTest, EditingTheGuideMemoMarksOnlyTheMemoModified) {
+  auto* memo = Form().Find<QTextEdit>(u"Me1701");
+  ASSERT_NE(memo, nullptr);
+  memo->setVisible(true);
+  memo->setFocus();
+  QTest::keyClicks(memo, QStringLiteral("x"));
+  EXPECT_TRUE(Form().LanguageEditor().MemoModified);
+  EXPECT_EQ(Doc().Modified(), 0);
 }
 
 TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
@@ -416,7 +442,8 @@ TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
     QFile::remove(name);
     memo->setVisible(true);
     memo->setPlainText(QStringLiteral("Form1.Lb0101:TLabel;Eén\nWnD.0001:TArray;x"));
-    SetModified(c.modified ? 1 : 0);
+    Form().LanguageEditor().MemoModified = c.modified;
+    Doc().SetModified(1);  // the worksheet has changes of its own
     if (c.yes) Dialogs().ExpectQuestion(*c.yes);
     if (c.answer) Dialogs().ExpectSaveFile(*c.answer);
     const std::size_t shown_before = Dialogs().Shown().size();
@@ -429,7 +456,8 @@ TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
       EXPECT_EQ(Dialogs().LastFileDialog().initial_dir, AppDir() + QStringLiteral("data"));
     }
     EXPECT_EQ(FileBytes(name), c.written ? QByteArray("Form1.Lb0101:TLabel;E\xC3\xA9n\r\nWnD.0001:TArray;x\r\n") : QByteArray());
-    EXPECT_EQ(Modified(), 0);
+    EXPECT_FALSE(Form().LanguageEditor().MemoModified);
+    EXPECT_EQ(Doc().Modified(), 1) << "saving a language file is no save of the worksheet";
     EXPECT_TRUE(memo->isHidden());
     EXPECT_EQ(Form().DlSave.filter, QStringLiteral("All files|*.*|Sap Language files|*.lng|"));
     EXPECT_EQ(Form().DlSave.initial_dir, AppDir());
@@ -450,7 +478,7 @@ std::string Slot(const LangLine& line) {
 TEST_F(LanguageTest, ShippedFilesNameTheWindowsControlsAndCoverEveryText) {
   // The window's own texts, as generated from it, each with text.
   std::set<std::string> window_slots;
-  for (const std::string& line : Form().LanguageLines()) {
+  for (const std::string& line : Form().Language().LanguageLines()) {
     const LangLine parts = SplitLangLine(line);
     const std::string& text = parts.has_equals ? parts.value : parts.key;
     if (!text.empty()) window_slots.insert(Slot(parts));
@@ -475,9 +503,9 @@ TEST_F(LanguageTest, ShippedFilesNameTheWindowsControlsAndCoverEveryText) {
 }
 
 TEST_F(LanguageTest, TheEnglishFileKeepsTheDesignedTexts) {
-  const std::vector<std::string> designed = Form().LanguageLines();
-  Form().ApplyLanguageLines(FileLines(Shipped(QStringLiteral("compe.lng"))));
-  EXPECT_EQ(Form().LanguageLines(), designed);
+  const std::vector<std::string> designed = Form().Language().LanguageLines();
+  Form().Language().ApplyLanguageLines(FileLines(Shipped(QStringLiteral("compe.lng"))));
+  EXPECT_EQ(Form().Language().LanguageLines(), designed);
 }
 
 TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
@@ -502,7 +530,7 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
   for (const File& file : {File{"compe.lng", "For future use"}, File{"compn.lng", "Gereserveerd"}}) {
     SCOPED_TRACE(file.name);
     ClearMessages();
-    Form().ApplyLanguageLines(FileLines(Shipped(QString::fromLatin1(file.name))));
+    Form().Language().ApplyLanguageLines(FileLines(Shipped(QString::fromLatin1(file.name))));
     for (int i = 1; i <= kMessageCount; ++i) {
       const bool used = std::find(std::begin(in_use), std::end(in_use), i) != std::end(in_use);
       if (used) {

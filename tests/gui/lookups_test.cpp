@@ -100,14 +100,14 @@ TEST_P(OpenTableTest, RightClickShowsTheBoxsOwnTableInTheLanguage) {
   for (const char* file : {"data/t06e02e.txt", "data/t06e02n.txt", "data/t06e05e.txt", "data/t13e05e.txt",
                            "data/t13e11n.txt", "data/t06e11n.txt"})
     WriteFile(QString::fromLatin1(file), QByteArray(file) + "\n Line: 1\n");
-  ProgramWorksheet().Opts[opt::kLanguage] = c.language;
+  Ws().Opts[opt::kLanguage] = c.language;
 
   Click(c.edit, Qt::RightButton);
 
   QTreeWidget* tree = Tree("Tv0301");
   ASSERT_FALSE(tree->isHidden());
   EXPECT_EQ(tree->topLevelItem(0)->text(0), QString::fromLatin1(c.file));
-  EXPECT_EQ(Form().LookupTag, c.target);
+  EXPECT_EQ(Form().Lookups().LookupTag, c.target);
   EXPECT_TRUE(tree->isVisible()) << "the tree's page comes to the front";
 }
 
@@ -123,7 +123,7 @@ TEST_F(LookupTest, SolarPickReturnsToItsPageAndStores) {
   WriteFile(QStringLiteral("data/t13e05e.txt"), "Reset\nSouth, 30 degrees: 1042\n");
   Click("Ed1305", Qt::RightButton);
   Pick("Tv0301", QStringLiteral("South, 30 degrees: 1042"));
-  EXPECT_EQ(ProgramWorksheet().Vals[364], 1042);
+  EXPECT_EQ(Ws().Vals[364], 1042);
   EXPECT_EQ(Form().PControl()->tabText(Form().PControl()->currentIndex()), QStringLiteral("13"));
 }
 
@@ -146,15 +146,15 @@ TEST_P(UValuePickTest, StoresRecalculatesAndMarksModified) {
   OpenWindow(c.separators);
   WriteFile(QStringLiteral("data/t06e02e.txt"), kUValueTable);
   WriteFile(QStringLiteral("data/t06e05e.txt"), kUValueTable);
-  ProgramWorksheet().Vals[c.box] = 1.5;
-  ProgramWorksheet().Vals[1] = 40;  // box 13 shows 40 once a cycle has run
+  Ws().Vals[c.box] = 1.5;
+  Ws().Vals[1] = 40;  // box 13 shows 40 once a cycle has run
 
   Click(c.edit, Qt::RightButton);
   Pick("Tv0301", QString::fromLatin1(c.line));
 
-  EXPECT_EQ(ProgramWorksheet().Vals[c.box], c.expected);
-  EXPECT_EQ(ProgramWorksheet().Vals[13], 40) << "the cycle ran";
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Ws().Vals[c.box], c.expected);
+  EXPECT_EQ(Ws().Vals[13], 40) << "the cycle ran";
+  EXPECT_EQ(Doc().Modified(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,18 +189,18 @@ TEST_P(HeatingRowTest, RowTwoOfTheShownSystem) {
   OpenWindow(c.separators);
   WriteFile(QStringLiteral("tables/t04e_02.txt"),
             "Reset row 4b\nBoilers\n Combi boiler: 88 1 0.95\n Open fire: 65.5 70.5\n");
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
   ws.Opts[opt::kHeatingSystemShown] = c.system;
   for (int i = 0; i < 3; ++i) ws.Vals[c.first_box + i] = 7;
   ws.ProjData[c.text_index].SetText("before");
 
   DoubleClick("Lb0707");
-  EXPECT_EQ(Form().LookupTag, 2);
+  EXPECT_EQ(Form().Lookups().LookupTag, 2);
   Pick("Tv0701", QString::fromLatin1(c.line));
 
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ws.Vals[c.first_box + i], c.values[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(ws.ProjData[c.text_index].Text(), c.text);
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Doc().Modified(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +219,7 @@ TEST_F(LookupTest, FuelPriceFillsPriceStandingChargeAndEmissionFactor) {
   const QByteArray table = "Reset\nGas\n Mains gas: 106   3.10 0.194 1.02\n";
   WriteFile(QStringLiteral("data/t12_ae.txt"), table);
   WriteFile(QStringLiteral("data/t12_be.txt"), table);
-  Worksheet& ws = ProgramWorksheet();
+  Worksheet& ws = Ws();
 
   Click("Ed1002", Qt::RightButton);
   Pick("Tv1001", QStringLiteral("Mains gas: 106   3.10 0.194 1.02"));
@@ -242,14 +242,14 @@ TEST_F(LookupTest, StorageAndSecondaryFractionTables) {
   WriteFile(QStringLiteral("data/t11e.txt"), "Reset\nGas fire: 0,10\n");
 
   Click("Lb0408", Qt::RightButton);  // the label opens the table too
-  EXPECT_EQ(Form().LookupTag, 93);
+  EXPECT_EQ(Form().Lookups().LookupTag, 93);
   EXPECT_EQ(QApplication::focusWidget(), Tree("Tv0401"));
   Pick("Tv0401", QStringLiteral("Factory insulated, 25 mm: 0.0152"));
-  EXPECT_EQ(ProgramWorksheet().Vals[93], 0.0152);
+  EXPECT_EQ(Ws().Vals[93], 0.0152);
 
   Click("Ed0902", Qt::RightButton);
   Pick("Tv0901", QStringLiteral("Gas fire: 0,10"));
-  EXPECT_EQ(ProgramWorksheet().Vals[196], 0.1);
+  EXPECT_EQ(Ws().Vals[196], 0.1);
 }
 
 // --- Failures ------------------------------------------------------------------
@@ -285,8 +285,8 @@ TEST_P(TableFailureTest, MessageAndTreeAsForTheTable) {
     expected.replace(u'@', AppDir());
     EXPECT_EQ(LastShown().left(expected.size()), expected);
   }
-  EXPECT_EQ(ProgramWorksheet(), Worksheet{});
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Ws(), Worksheet{});
+  EXPECT_EQ(Doc().Modified(), 0);
 }
 
 constexpr const char* kLevelJump = "Reset\n  Two levels deeper: 1\n";
@@ -325,29 +325,29 @@ TEST_F(LookupTest, MalformedTableKeepsTheLinesBeforeTheFault) {
 
 TEST_F(LookupTest, BoxWithoutStorageTableShowsMessage24) {
   Dialogs().ExpectMessage();
-  Form().Ed0405MouseDown(Edit("Ed0407"), Qt::RightButton);  // box 94 has no table
+  Form().Lookups().OpenStorageTable(Edit("Ed0407"), Qt::RightButton);  // box 94 has no table
   EXPECT_EQ(LastShown(), QStringLiteral("No table for this box"));
-  EXPECT_EQ(Form().LookupTag, 94);
+  EXPECT_EQ(Form().Lookups().LookupTag, 94);
   EXPECT_TRUE(Tree("Tv0401")->isHidden());
 }
 
 TEST_F(LookupTest, MiddleClickClearsOnlyOnYes) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    ProgramWorksheet().Vals[46] = 2.2;
-    SetModified(0);
+    Ws().Vals[46] = 2.2;
+    Doc().SetModified(0);
     Dialogs().ExpectQuestion(yes);
     Click("Ed0302", Qt::MiddleButton);
     EXPECT_EQ(LastShown(), QStringLiteral("Clear this box?"));
-    EXPECT_EQ(ProgramWorksheet().Vals[46], yes ? 0 : 2.2);
-    EXPECT_EQ(Modified(), yes ? 1 : 0);
+    EXPECT_EQ(Ws().Vals[46], yes ? 0 : 2.2);
+    EXPECT_EQ(Doc().Modified(), yes ? 1 : 0);
   }
 }
 
 TEST_F(LookupTest, TreesCloseWithoutStoring) {
   WriteFile(QStringLiteral("data/t06e02e.txt"), kUValueTable);
   WriteFile(QStringLiteral("data/t02a.txt"), kUValueTable);
-  ProgramWorksheet().Vals[46] = 1.5;
+  Ws().Vals[46] = 1.5;
   QTreeWidget* uvalues = Tree("Tv0301");
 
   // A left click on a U-value box closes the tab-3 tree.
@@ -365,10 +365,10 @@ TEST_F(LookupTest, TreesCloseWithoutStoring) {
   // A double-click where no line is selected closes it and changes nothing.
   Click("Ed0302", Qt::RightButton);
   uvalues->clearSelection();
-  Form().Tv0301DblClick(uvalues);
+  Form().Lookups().PickTreeLine(uvalues);
   EXPECT_TRUE(uvalues->isHidden());
-  EXPECT_EQ(ProgramWorksheet().Vals[46], 1.5);
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Ws().Vals[46], 1.5);
+  EXPECT_EQ(Doc().Modified(), 0);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class ProjectPageTest : public DataWindowTest {
     ASSERT_NE(found, nullptr) << button;
     found->click();
   }
-  std::string Row(int row) { return ProgramWorksheet().ProjData[row].Text(); }
+  std::string Row(int row) { return Ws().ProjData[row].Text(); }
   QString Proj() { return AppDir() + QStringLiteral("proj.txt"); }
 };
 
@@ -36,15 +36,15 @@ TEST_F(ProjectPageTest, TypedFieldsSurviveRecalculationSaveAndRestart) {
   auto typed = [](int row) { return QStringLiteral("Feld %1 – Größe").arg(row); };
   for (int row = 2; row <= 22; ++row) {
     SCOPED_TRACE(row);
-    SetModified(0);
-    TypeText(Form().ProjectEdit(row), typed(row), Qt::Key_Tab);
+    Doc().SetModified(0);
+    TypeText(Form().Project().ProjectEdit(row), typed(row), Qt::Key_Tab);
     EXPECT_EQ(Q(Row(row)), typed(row));
-    EXPECT_EQ(Modified(), row == 16 ? 0 : 1) << "every field but \"File Name:\" is a change";
+    EXPECT_EQ(Doc().Modified(), row == 16 ? 0 : 1) << "every field but \"File Name:\" is a change";
   }
   const std::string heading = Row(1);
   Type(BoxEdit(1, 1), QStringLiteral("5"), Qt::Key_Return);  // a recalculation
   // A field typed in and not left when the user quits is kept too.
-  Type(Form().ProjectEdit(5), QStringLiteral("NN15 6QT"), Qt::Key_End);
+  Type(Form().Project().ProjectEdit(5), QStringLiteral("NN15 6QT"), Qt::Key_End);
   QuitAndSave();
   ASSERT_TRUE(Form().Terminating());
   OpenWindow(kEnglish);
@@ -56,7 +56,7 @@ TEST_F(ProjectPageTest, TypedFieldsSurviveRecalculationSaveAndRestart) {
     SCOPED_TRACE(row);
     const QString expected = row == 5 ? QStringLiteral("NN15 6QT") : typed(row);
     EXPECT_EQ(Q(Row(row)), expected);
-    EXPECT_EQ(Form().ProjectEdit(row)->text(), expected);
+    EXPECT_EQ(Form().Project().ProjectEdit(row)->text(), expected);
   }
 }
 
@@ -76,9 +76,9 @@ TEST_F(ProjectPageTest, LongTextsKeep127BytesAndWholeCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
-    TypeText(Form().ProjectEdit(7), c.typed, Qt::Key_Tab);
+    TypeText(Form().Project().ProjectEdit(7), c.typed, Qt::Key_Tab);
     EXPECT_EQ(Row(7), c.kept.toStdString());
-    EXPECT_EQ(Form().ProjectEdit(7)->text(), c.kept);
+    EXPECT_EQ(Form().Project().ProjectEdit(7)->text(), c.kept);
   }
 }
 
@@ -101,27 +101,27 @@ TEST_F(ProjectPageTest, LabelClicksLeaveRowsOutOfTheReport) {
   };
   for (const MaskCase& c : cases) {
     SCOPED_TRACE(c.hex);
-    for (int row = 2; row <= 22; ++row) QTest::mouseClick(Form().ProjectLabel(row), Qt::LeftButton);
-    SetModified(0);
-    for (const LabelClick& click : c.clicks) QTest::mouseClick(Form().ProjectLabel(click.row), click.button);
+    for (int row = 2; row <= 22; ++row) QTest::mouseClick(Form().Project().ProjectLabel(row), Qt::LeftButton);
+    Doc().SetModified(0);
+    for (const LabelClick& click : c.clicks) QTest::mouseClick(Form().Project().ProjectLabel(click.row), click.button);
 
     const std::int32_t mask = static_cast<std::int32_t>(QString::fromLatin1(c.hex).toUInt(nullptr, 16));
     EXPECT_EQ(Form().Sb()->PanelText(1), QString::fromLatin1(c.hex));
-    EXPECT_EQ(ProgramWorksheet().Opts[opt::kProjectRowMask], mask);
-    EXPECT_EQ(Modified(), 1);
+    EXPECT_EQ(Ws().Opts[opt::kProjectRowMask], mask);
+    EXPECT_EQ(Doc().Modified(), 1);
     for (int row = 2; row <= 22; ++row) {
       SCOPED_TRACE(row);
       const bool left_out = ProjectRowHidden(mask, row);
-      EXPECT_EQ(app::TagOf(Form().ProjectLabel(row)), left_out ? 1 : 0);
-      EXPECT_EQ(app::LabelColour(*Form().ProjectLabel(row)),
+      EXPECT_EQ(app::TagOf(Form().Project().ProjectLabel(row)), left_out ? 1 : 0);
+      EXPECT_EQ(app::LabelColour(*Form().Project().ProjectLabel(row)),
                 left_out ? app::kLeftOutLabelColour : app::kPrintedLabelColour);
     }
   }
 }
 
 TEST_F(ProjectPageTest, RowsLeftOutStayOutAfterSaveAndRestart) {
-  QTest::mouseClick(Form().ProjectLabel(4), Qt::RightButton);
-  QTest::mouseClick(Form().ProjectLabel(21), Qt::RightButton);
+  QTest::mouseClick(Form().Project().ProjectLabel(4), Qt::RightButton);
+  QTest::mouseClick(Form().Project().ProjectLabel(21), Qt::RightButton);
   QuitAndSave();
   OpenWindow(kEnglish);
   WriteMessages();
@@ -129,31 +129,31 @@ TEST_F(ProjectPageTest, RowsLeftOutStayOutAfterSaveAndRestart) {
   for (int row = 2; row <= 22; ++row) {
     SCOPED_TRACE(row);
     const bool left_out = row == 4 || row == 21;
-    EXPECT_EQ(app::TagOf(Form().ProjectLabel(row)), left_out ? 1 : 0);
-    EXPECT_EQ(app::LabelColour(*Form().ProjectLabel(row)),
+    EXPECT_EQ(app::TagOf(Form().Project().ProjectLabel(row)), left_out ? 1 : 0);
+    EXPECT_EQ(app::LabelColour(*Form().Project().ProjectLabel(row)),
               left_out ? app::kLeftOutLabelColour : app::kPrintedLabelColour);
   }
 }
 
 TEST_F(ProjectPageTest, NewClearsTheFieldsOnlyOnYes) {
-  QTest::mouseClick(Form().ProjectLabel(2), Qt::RightButton);
-  const Worksheet before = ProgramWorksheet();
+  QTest::mouseClick(Form().Project().ProjectLabel(2), Qt::RightButton);
+  const Worksheet before = Ws();
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    SetModified(0);
+    Doc().SetModified(0);
     Dialogs().ExpectQuestion(yes);
     Click("Bu1401");
     EXPECT_EQ(LastShown(), QStringLiteral("Clear the project?"));
     EXPECT_TRUE(Form().Find<QPlainTextEdit>(u"Me1401")->toPlainText().isEmpty());
-    EXPECT_EQ(ProgramWorksheet().ProjData[1], before.ProjData[1]);
-    EXPECT_EQ(ProgramWorksheet().Opts, before.Opts) << "the row mask is kept";
+    EXPECT_EQ(Ws().ProjData[1], before.ProjData[1]);
+    EXPECT_EQ(Ws().Opts, before.Opts) << "the row mask is kept";
     for (int row = 2; row <= 22; ++row) {
       SCOPED_TRACE(row);
       const std::string expected = yes ? std::string() : before.ProjData[row].Text();
       EXPECT_EQ(Row(row), expected);
-      EXPECT_EQ(Form().ProjectEdit(row)->text(), Q(expected));
+      EXPECT_EQ(Form().Project().ProjectEdit(row)->text(), Q(expected));
     }
-    EXPECT_EQ(Modified(), yes ? 1 : 0);
+    EXPECT_EQ(Doc().Modified(), yes ? 1 : 0);
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(ProjectPageTest, SaveKeepsTheFirstBackup) {
   const QString backup = AppDir() + QStringLiteral("proj.bak");
   for (const char* name : {"First", "Second"}) {
     SCOPED_TRACE(name);
-    Type(Form().ProjectEdit(2), QString::fromLatin1(name), Qt::Key_Tab);
+    Type(Form().Project().ProjectEdit(2), QString::fromLatin1(name), Qt::Key_Tab);
     Dialogs().ExpectSaveFile(Proj());
     Click("Bu1403");
     EXPECT_EQ(FileBytes(backup), QByteArray("old project\r\n"));
@@ -177,31 +177,31 @@ TEST_F(ProjectPageTest, SaveKeepsTheFirstBackup) {
 }
 
 TEST_F(ProjectPageTest, LoadRestoresTheFieldsAndKeepsTheHeading) {
-  const Worksheet saved = ProgramWorksheet();
+  const Worksheet saved = Ws();
   Dialogs().ExpectSaveFile(Proj());
   Click("Bu1403");
   Dialogs().ExpectQuestion(true);
   Click("Bu1401");
-  ProgramWorksheet().ProjData[1].SetText("Another heading");
-  const Worksheet cleared = ProgramWorksheet();
+  Ws().ProjData[1].SetText("Another heading");
+  const Worksheet cleared = Ws();
 
   // Cancelled, or a file that isn't there: nothing changes.
   for (const QString& answer : {QString(), AppDir() + QStringLiteral("none.txt")}) {
     Dialogs().ExpectOpenFile(answer);
     Click("Bu1402");
-    EXPECT_EQ(ProgramWorksheet(), cleared);
+    EXPECT_EQ(Ws(), cleared);
   }
 
-  SetModified(0);
+  Doc().SetModified(0);
   Dialogs().ExpectOpenFile(Proj());
   Click("Bu1402");
   EXPECT_EQ(Row(1), "Another heading");
   for (int row = 2; row <= 22; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(ProgramWorksheet().ProjData[row], saved.ProjData[row]);
-    EXPECT_EQ(Form().ProjectEdit(row)->text(), Q(saved.ProjData[row].Text()));
+    EXPECT_EQ(Ws().ProjData[row], saved.ProjData[row]);
+    EXPECT_EQ(Form().Project().ProjectEdit(row)->text(), Q(saved.ProjData[row].Text()));
   }
-  EXPECT_EQ(Modified(), 1);
+  EXPECT_EQ(Doc().Modified(), 1);
 
   // A file of fewer lines: the rows it lacks become empty.
   PutFile(Proj(), "Heading\r\nOnly a name\r\n");

@@ -23,8 +23,8 @@ class ShellTest : public WindowTest {
     ASSERT_TRUE(QDir().mkpath(AppDir() + QStringLiteral("data")));
     ASSERT_TRUE(wendrel::WriteDataFile(DataPath().toStdString(), ws).ok);
   }
-  int TimerTag() { return app::TagOf(Form().Timer()); }
-  int FTimerTag() { return app::TagOf(Form().FTimer()); }
+  int TimerTag() { return static_cast<int>(Form().Stage()); }
+  int FTimerTag() { return Form().NoticeBlinking() ? 1 : 0; }
   app::StatusBar& Sb() { return *Form().Sb(); }
 };
 
@@ -38,40 +38,40 @@ TEST_F(ShellTest, StartUpRunsTickByTick) {
   QLabel* notice = Label("Lb0002");
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(TimerTag(), 0);
-  EXPECT_EQ(Form().DataFile, DataPath());
+  EXPECT_EQ(Form().Document().DataFile, DataPath());
 
-  Form().Timer1Timer();  // 1: only the clock
+  Form().StartupTick();  // 1: only the clock
   EXPECT_EQ(TimerTag(), 1);
   EXPECT_FALSE(Sb().PanelText(2).isEmpty());
   EXPECT_TRUE(Sb().PanelText(1).isEmpty());
-  Form().FTimerTimer();
+  Form().BlinkNotice();
   EXPECT_FALSE(notice->isVisible()) << "the notice blinks";
-  Form().FTimerTimer();
+  Form().BlinkNotice();
   EXPECT_TRUE(notice->isVisible());
 
-  Form().Timer1Timer();  // 2: the data file is read, not yet shown
+  Form().StartupTick();  // 2: the data file is read, not yet shown
   EXPECT_EQ(TimerTag(), 2);
   EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
-  EXPECT_EQ(ProgramWorksheet(), file);
+  EXPECT_EQ(Ws(), file);
   EXPECT_EQ(Edit("Ed0101")->text(), QString());
 
   Type(Edit("Ed0104"), QStringLiteral("3"), Qt::Key_Return);  // the user may already type
-  ASSERT_EQ(Modified(), 1);
+  ASSERT_EQ(Doc().Modified(), 1);
   Dialogs().ExpectMessage();  // this folder has no language file: reported, the start-up goes on
-  Form().Timer1Timer();  // 3: everything is shown, Modified cleared
+  Form().StartupTick();  // 3: everything is shown, Modified cleared
   EXPECT_EQ(TimerTag(), 3);
   EXPECT_EQ(FTimerTag(), 0);
   EXPECT_FALSE(notice->isVisible());
   EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("   48.50"));
   EXPECT_EQ(Combo("Cb1301")->currentIndex(), 2);
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Doc().Modified(), 0);
 
-  Form().FTimerTimer();
+  Form().BlinkNotice();
   EXPECT_FALSE(Form().FTimer()->isActive()) << "FTimer stops for good";
   EXPECT_FALSE(notice->isVisible());
 
-  ProgramWorksheet().Vals[1] = 1;
-  Form().Timer1Timer();  // 3 and later: only the clock
+  Ws().Vals[1] = 1;
+  Form().StartupTick();  // 3 and later: only the clock
   EXPECT_EQ(TimerTag(), 3);
   EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("   48.50"));
 }
@@ -124,8 +124,8 @@ TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
   SetMes(11, "Quit?");
   SetMes(12, "Save changes?");
   WriteDataFile(Worksheet{});
-  ProgramWorksheet().Vals[1] = 33;
-  SetModified(c.modified ? 1 : 0);
+  Ws().Vals[1] = 33;
+  Doc().SetModified(c.modified ? 1 : 0);
   for (bool yes : c.answers) Dialogs().ExpectQuestion(yes);
 
   if (std::string(c.trigger) == "close box") {
@@ -144,7 +144,7 @@ TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
   Worksheet on_disk;
   ASSERT_TRUE(ReadDataFile(DataPath().toStdString(), on_disk).ok);
   EXPECT_EQ(on_disk.Vals[1], c.saves ? 33 : 0);
-  EXPECT_EQ(ProgramWorksheet().Vals[1], 33) << "data stays intact";
+  EXPECT_EQ(Ws().Vals[1], 33) << "data stays intact";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShellTest, LaterMenuItemsAskNothingAndChangeNothing) {
   WriteDataFile(Worksheet{});
-  ProgramWorksheet().Vals[1] = 5;
+  Ws().Vals[1] = 5;
   for (const char* item : {"Mn00DoHelp", "Mn00DoAbout", "Mn00Tags", "Mn00Vals"}) {
     SCOPED_TRACE(item);
     Action(item)->trigger();

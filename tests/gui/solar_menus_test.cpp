@@ -24,7 +24,7 @@ class SolarMenuTest : public WindowTest {
     // window stood at the same place), so come from a corner of the box.
     QTest::mouseMove(edit, QPoint(1, 1));
     QTest::mouseMove(edit, edit->rect().center());
-    ASSERT_EQ(Form().SolarBoxTag, box);
+    ASSERT_EQ(Form().Solar().SolarBoxTag, box);
     ASSERT_EQ(QApplication::focusWidget(), edit);
   }
   void Pick(const char* item) {
@@ -47,18 +47,18 @@ class SolarPickTest : public SolarMenuTest, public ::testing::WithParamInterface
 
 TEST_P(SolarPickTest, PickLandsOnlyInItsOwnColumn) {
   const PickCase& c = GetParam();
-  ProgramWorksheet().Vals[1] = 40;  // box 13 shows 40 once a cycle has run
+  Ws().Vals[1] = 40;  // box 13 shows 40 once a cycle has run
   PointAt(c.pointed_box);
   Pick(c.item);
   Worksheet expected{};
   expected.Vals[1] = 40;
   if (c.changed_box != 0) {
-    EXPECT_EQ(ProgramWorksheet().Vals[c.changed_box], c.value);
+    EXPECT_EQ(Ws().Vals[c.changed_box], c.value);
     EXPECT_EQ(BoxEdit(6, c.changed_box)->text().trimmed().toDouble(), c.value);
   } else {
-    EXPECT_EQ(ProgramWorksheet(), expected) << "a pick for another column changes nothing";
+    EXPECT_EQ(Ws(), expected) << "a pick for another column changes nothing";
   }
-  EXPECT_EQ(Modified() == 1, c.marks_modified);
+  EXPECT_EQ(Doc().Modified() == 1, c.marks_modified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,19 +76,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SolarMenuTest, MetalThenSetAllWithLastValue) {
   Pick("Mp06DwAll");  // before any frame-factor pick: nothing
-  EXPECT_EQ(ProgramWorksheet(), Worksheet{});
+  EXPECT_EQ(Ws(), Worksheet{});
 
   PointAt(kSouthFrame);
   Pick("Mp06Wd2");  // "Metal"
-  for (int box : kFrameBoxes) EXPECT_EQ(ProgramWorksheet().Vals[box], box == kSouthFrame ? 0.8 : 0) << box;
+  for (int box : kFrameBoxes) EXPECT_EQ(Ws().Vals[box], box == kSouthFrame ? 0.8 : 0) << box;
 
   PointAt(kSouthAccess);  // "Set all" does not look at the pointer
   Pick("Mp06DwAll");
   for (int box : kFrameBoxes) {
-    EXPECT_EQ(ProgramWorksheet().Vals[box], 0.8) << box;
+    EXPECT_EQ(Ws().Vals[box], 0.8) << box;
     EXPECT_EQ(BoxEdit(6, box)->text(), QStringLiteral("   0.800")) << box;
   }
-  EXPECT_EQ(Modified(), 0);
+  EXPECT_EQ(Doc().Modified(), 0);
 }
 
 TEST_F(SolarMenuTest, FluxResetAsksAndOnlyYesResets) {
@@ -101,17 +101,17 @@ TEST_F(SolarMenuTest, FluxResetAsksAndOnlyYesResets) {
   for (const Case& c : {Case{"Mn06Res1", true, false}, Case{"Mn06Res0", false, false},
                         Case{"Mn06Res1", true, true}}) {
     SCOPED_TRACE(std::string(c.item) + (c.yes ? " Yes" : " No"));
-    ProgramWorksheet().Clear();
-    ProgramWorksheet().Vals[1] = 50;
-    SetModified(0);
+    Ws().Clear();
+    Ws().Vals[1] = 50;
+    Doc().SetModified(0);
     if (c.asked) Dialogs().ExpectQuestion(c.yes);
     Pick(c.item);
     if (c.asked) {
       EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Sure to reset to default values?"));
     }
     for (std::size_t i = 0; i < kFluxBoxes.size(); ++i)
-      EXPECT_EQ(ProgramWorksheet().Vals[kFluxBoxes[i]], c.yes ? defaults[i] : 0) << kFluxBoxes[i];
-    EXPECT_EQ(Modified() == 1, c.asked) << "Reset marks the worksheet modified whatever the answer";
+      EXPECT_EQ(Ws().Vals[kFluxBoxes[i]], c.yes ? defaults[i] : 0) << kFluxBoxes[i];
+    EXPECT_EQ(Doc().Modified() == 1, c.asked) << "Reset marks the worksheet modified whatever the answer";
     EXPECT_EQ(Edit("Ed0113")->text(), QStringLiteral("  50.000")) << "the cycle runs in every case";
   }
 }

@@ -6,7 +6,6 @@
 
 #include "app/window_layout.h"
 #include "language/messages.h"
-#include "worksheet/worksheet.h"
 
 namespace wendrel::testing_gui {
 
@@ -26,8 +25,6 @@ T* Named(app::TForm1& form, const char* name) {
 
 void WindowTest::OpenWindow(NumberSeparators separators) {
   form_.reset();
-  ProgramWorksheet().Clear();
-  SetModified(0);
   ClearMessages();
   app::WindowOptions options;
   options.separators = separators;

@@ -1,6 +1,6 @@
 // The shared fixture of the window tests: a fresh window on the offscreen
 // platform for every test, driven by scripted dialogs, in an application
-// folder of its own, with the worksheet, the messages and Modified reset.
+// folder of its own, with a fresh document and the messages reset.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,16 @@
 #include <memory>
 #include <ostream>
 
+#include "app/data_files.h"
+#include "app/dimensions_memo.h"
+#include "app/input_cycle.h"
+#include "app/language_switch.h"
+#include "app/lookup_tables.h"
 #include "app/main_window.h"
+#include "app/project_page.h"
+#include "app/solar_menus.h"
+#include "app/ui_text.h"
+#include "app/worksheet_display.h"
 #include "tests/gui/scripted_dialogs.h"
 
 // Readable QStrings in test failures.
@@ -33,6 +42,9 @@ class WindowTest : public ::testing::Test {
   void OpenWindow(NumberSeparators separators);
 
   app::TForm1& Form() { return *form_; }
+  // The window's document: its worksheet and its Modified flag.
+  app::WorksheetDocument& Doc() { return form_->Document(); }
+  Worksheet& Ws() { return form_->Document().Ws(); }
   ScriptedDialogs& Dialogs() { return dialogs_; }
   // The application folder of this test, with a trailing "/".
   QString AppDir() const { return app_dir_.path() + QStringLiteral("/"); }

@@ -1,0 +1,88 @@
+#include "app/data_files.h"
+
+#include "app/part_slots.h"
+#include "app/project_page.h"
+#include "app/status_bar.h"
+#include "app/ui_text.h"
+#include "app/window_menus.h"
+#include "persistence/data_file.h"
+
+namespace wendrel::app {
+
+namespace {
+const QString kDataFilter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
+std::string Path(const QString& path) { return path.toStdString(); }
+}  // namespace
+
+DataFiles::DataFiles(const WindowContext& context, ProjectPage& project, PartSlots& part_slots,
+                     std::function<void()> restart_startup, QObject* parent)
+    : QObject(parent), context_(context), project_(project), part_slots_(part_slots), restart_startup_(std::move(restart_startup)) {
+  ConnectMenuActions(context.components,
+                     {{MenuAction::kLoadData, [this](QAction*) { ChooseDataFile(); }},
+                      {MenuAction::kSaveData, [this](QAction*) { ExplainSaving(); }}},
+                     this);
+}
+
+void DataFiles::LoadData() {
+  WorksheetDocument& document = context_.document;
+  const FileResult result = ReadDataFile(Path(document.DataFile), document.Ws());
+  if (!result.ok) {
+    context_.dialogs.Message(MesText(Msg::kCannotRead) + document.DataFile);
+    if (!previous_data_file_.isEmpty()) {
+      // A file chosen with Files > Load Data went away before it was read:
+      // back to the file and the worksheet that were open.
+      document.DataFile = previous_data_file_;
+      previous_data_file_.clear();
+      context_.status_bar.SetPanelText(1, QStringLiteral("Data from: ") + document.DataFile);
+      return;
+    }
+    // The first start: an empty worksheet; the data file is created by the
+    // first save.
+    document.Ws().Clear();
+    project_.LoadProjectData(ProjectFile);
+    return;
+  }
+  previous_data_file_.clear();
+  project_.LoadProjectData(ProjectFile);
+  context_.status_bar.SetPanelText(1, QStringLiteral("Data from: ") + document.DataFile);
+}
+
+bool DataFiles::SaveData() {
+  project_.CommitProjectEdit();
+  WorksheetDocument& document = context_.document;
+  const FileResult result = WriteDataFile(Path(document.DataFile), document.Ws());
+  if (!result.ok) {
+    context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + document.DataFile + QStringLiteral(": ") +
+                             FromUtf8(result.reason));
+    return false;
+  }
+  if (!project_.SaveProjectData(ProjectFile) || !part_slots_.configuration->SaveFonts()) return false;
+  document.SetModified(0);  // the files now hold the worksheet
+  return true;
+}
+
+void DataFiles::ChooseDataFile() {
+  FileDialogState& dialog = context_.open_dialog;
+  dialog.title = MesText(Msg::kOpenDataFileTitle);
+  dialog.filter = kDataFilter;
+  const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);
+  if (!chosen) return;
+  // The chosen file must be readable before anything changes.
+  Worksheet probe;
+  if (!ReadDataFile(Path(*chosen), probe).ok) {
+    context_.dialogs.Message(MesText(Msg::kCannotRead) + *chosen);
+    return;
+  }
+  WorksheetDocument& document = context_.document;
+  if (document.Modified() != 0 && context_.dialogs.Ask(MesText(Msg::kSaveChanges)) && !SaveData()) return;
+
+  previous_data_file_ = document.DataFile;
+  document.DataFile = *chosen;
+  restart_startup_();
+}
+
+void DataFiles::ExplainSaving() {
+  context_.dialogs.Message(QStringLiteral("Save data") + MesText(Msg::kSavedWhenYouQuit));
+}
+
+}  // namespace wendrel::app

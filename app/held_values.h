@@ -1,0 +1,29 @@
+// Held boxes take no typing: a right-click on their row's label asks for the
+// numbers in a dialog (the labels and boxes come from the layout's `held`).
+// The on-peak table column of page 10 is chosen the same way from a list.
+#pragma once
+
+#include <QObject>
+
+#include "app/window_context.h"
+
+namespace wendrel::app {
+
+class WorksheetDisplay;
+
+class HeldValueDialogs final : public QObject {
+ public:
+  HeldValueDialogs(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+
+  // Asks for every held box of the label in turn; a Cancel or a bad number
+  // changes nothing. The on-peak label asks for the table column.
+  void AskHeldValues(QObject* label, Qt::MouseButton button);
+
+ private:
+  void ChooseOnPeakColumn();
+
+  const WindowContext& context_;
+  WorksheetDisplay& display_;
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,128 @@
+#include "app/language_components.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <optional>
+
+#include "app/ui_text.h"
+#include "language/lang_file.h"
+#include "worksheet/worksheet.h"
+
+namespace wendrel::app {
+
+namespace {
+
+QString ControlText(const std::string& text) { return FromUtf8(CutUtf8(text, kLanguageTextMax)); }
+
+// The radio buttons of a radio group, in the order of its items.
+QList<QRadioButton*> RadioItems(QObject* component) {
+  if (ClassOf(component) != u"TRadioGroup") return {};
+  return component->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+}
+
+QString CaptionOf(QObject* component) {
+  if (auto* label = qobject_cast<QLabel*>(component)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(component)) return button->text();
+  if (auto* group = qobject_cast<QGroupBox*>(component)) return group->title();
+  if (auto* action = qobject_cast<QAction*>(component)) return action->text();
+  return {};
+}
+
+// One component of the window as a language line changes it.
+class WindowComponent final : public LanguageComponent {
+ public:
+  WindowComponent(QObject* component, const ComponentList& all) : component_(component), all_(all) {}
+
+  void SetCaption(const std::string& text) override {
+    const QString caption = ControlText(text);
+    if (auto* label = qobject_cast<QLabel*>(component_)) {
+      label->setText(caption);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(component_)) {
+      button->setText(caption);
+    } else if (auto* group = qobject_cast<QGroupBox*>(component_)) {
+      group->setTitle(caption);
+    } else if (auto* action = qobject_cast<QAction*>(component_)) {
+      action->setText(caption);
+    }
+  }
+
+  void SetHint(const std::string& text) override {
+    const QString hint = ControlText(text);
+    // A hint that names another control links to it and is no text for
+    // the user (a combo box names the box it switches).
+    const bool link = !hint.isEmpty() && all_.Find(hint) != nullptr;
+    app::SetHint(component_, hint, !link);
+    if (auto* widget = qobject_cast<QWidget*>(component_); widget && link) widget->setToolTip(QString());
+  }
+
+  void ClearItems() override {
+    if (auto* combo = qobject_cast<QComboBox*>(component_)) combo->clear();
+  }
+
+  void AppendItem(const std::string& text) override {
+    if (auto* combo = qobject_cast<QComboBox*>(component_)) combo->addItem(ControlText(text));
+  }
+
+  bool ReplaceItem(int index, const std::string& text) override {
+    const QList<QRadioButton*> items = RadioItems(component_);
+    if (index < 0 || index >= items.size()) return false;
+    items[index]->setText(ControlText(text));
+    return true;
+  }
+
+  void ItemsChanged() override {
+    if (auto* combo = qobject_cast<QComboBox*>(component_)) combo->update();
+  }
+
+ private:
+  QObject* component_;
+  const ComponentList& all_;
+};
+
+class WindowSink final : public ComponentSink {
+ public:
+  explicit WindowSink(const ComponentList& components) : components_(components) {}
+
+  LanguageComponent* FindComponent(std::string_view name) override {
+    QObject* component = components_.Find(FromUtf8(name));
+    if (component == nullptr) return nullptr;
+    current_.emplace(component, components_);
+    return &*current_;
+  }
+
+ private:
+  const ComponentList& components_;
+  std::optional<WindowComponent> current_;
+};
+
+// What the generator writes of one component.
+ComponentTexts TextsOf(QObject* component) {
+  ComponentTexts texts;
+  texts.name = component->objectName().toStdString();
+  texts.class_name = ClassOf(component).toStdString();
+  texts.hint = HintOf(component).toStdString();
+  texts.caption = CaptionOf(component).toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(component)) {
+    for (int i = 0; i < combo->count(); ++i) texts.items.push_back(combo->itemText(i).toStdString());
+  }
+  for (QRadioButton* item : RadioItems(component)) texts.items.push_back(item->text().toStdString());
+  return texts;
+}
+
+}  // namespace
+
+std::unique_ptr<ComponentSink> MakeComponentSink(const ComponentList& components) {
+  return std::make_unique<WindowSink>(components);
+}
+
+void AppendWindowLines(const QString& window_name, const ComponentList& components,
+                       std::vector<std::string>& lines) {
+  const std::string window = window_name.toStdString();
+  for (QObject* component : components.InOrder()) AppendComponentLines(window, TextsOf(component), lines);
+}
+
+}  // namespace wendrel::app

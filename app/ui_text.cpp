@@ -1,0 +1,18 @@
+#include "app/ui_text.h"
+
+#include "language/messages.h"
+
+namespace wendrel::app {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString MesText(Msg id) { return FromUtf8(MessageText(id)); }
+
+QString MesText(int index) {
+  const std::string& text = Mes(index);
+  return FromUtf8(text.empty() ? DefaultMessage(index) : std::string_view(text));
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,41 @@
+// What every part of the main window shares: the document, the dialogs, the
+// components found by name, the regional number format, the program's folder,
+// the two shared file dialogs, the status bar and the page control. The
+// window fills it once and hands it to each part it creates.
+#pragma once
+
+#include <QString>
+
+#include "app/components.h"
+#include "app/dialogs.h"
+#include "app/worksheet_document.h"
+#include "input/number_input.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace wendrel::app {
+
+class StatusBar;
+
+struct WindowContext {
+  WorksheetDocument& document;
+  Dialogs& dialogs;
+  const ComponentList& components;
+  NumberSeparators separators;
+  // The program's folder with its trailing separator (AppDir).
+  const QString& app_dir;
+  FileDialogState& open_dialog;  // DlOpen
+  FileDialogState& save_dialog;  // DlSave
+  StatusBar& status_bar;         // Sb
+  QTabWidget& pages;             // PControl
+  QWidget& window;               // Form1
+
+  Worksheet& Ws() const { return document.Ws(); }
+  template <typename T>
+  T* Find(QStringView name) const {
+    return qobject_cast<T*>(components.Find(name));
+  }
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,82 @@
+#include "app/window_menus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/ui_text.h"
+
+namespace wendrel::app {
+
+namespace {
+constexpr char kActionProperty[] = "wendrel_action";
+const QString kNoMenu = QStringLiteral("Mp0605");
+
+QAction* AddItem(QMenu& menu, const layout::MenuItem& item, ComponentList& components) {
+  QAction* action = menu.addAction(FromUtf8(item.caption));
+  action->setObjectName(FromUtf8(item.name));
+  action->setProperty(kActionProperty, FromUtf8(item.action));
+  action->setVisible(item.visible);
+  SetTag(action, item.tag);
+  components.Add(action, QStringLiteral("TMenuItem"));
+  return action;
+}
+}  // namespace
+
+void BuildMenus(const layout::WindowLayout& layout, QMainWindow& window, ComponentList& components) {
+  QMenuBar* bar = window.menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  components.Add(bar, QStringLiteral("TMainMenu"));
+  for (const layout::Menu& entry : layout.main_menu) {
+    if (entry.items.empty() && !entry.action.empty()) {
+      // An item straight on the bar acts itself.
+      QAction* action = bar->addAction(FromUtf8(entry.caption));
+      action->setObjectName(FromUtf8(entry.name));
+      action->setProperty(kActionProperty, FromUtf8(entry.action));
+      components.Add(action, QStringLiteral("TMenuItem"));
+      continue;
+    }
+    QMenu* menu = bar->addMenu(FromUtf8(entry.caption));
+    menu->setObjectName(FromUtf8(entry.name) + QStringLiteral("Menu"));
+    menu->menuAction()->setObjectName(FromUtf8(entry.name));
+    components.Add(menu->menuAction(), QStringLiteral("TMenuItem"));
+    for (const layout::MenuItem& item : entry.items) AddItem(*menu, item, components);
+  }
+  for (const layout::Menu& popup : layout.popups) {
+    auto* menu = new QMenu(FromUtf8(popup.caption), &window);
+    menu->setObjectName(FromUtf8(popup.name));
+    components.Add(menu, QStringLiteral("TPopupMenu"));
+    for (const layout::MenuItem& item : popup.items) AddItem(*menu, item, components);
+  }
+}
+
+void AttachPopupMenus(const ComponentList& components) {
+  for (QObject* component : components.InOrder()) {
+    auto* widget = qobject_cast<QWidget*>(component);
+    if (widget == nullptr) continue;
+    const QString popup = PopupMenuOf(widget);
+    if (popup == kNoMenu) {
+      widget->setContextMenuPolicy(Qt::PreventContextMenu);
+    } else if (auto* menu = qobject_cast<QMenu*>(components.Find(popup))) {
+      widget->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
+                       [menu, widget](const QPoint& at) { menu->popup(widget->mapToGlobal(at)); });
+    }
+  }
+}
+
+void ConnectMenuActions(const ComponentList& components, std::initializer_list<MenuHandler> handlers,
+                        QObject* receiver) {
+  for (QObject* component : components.InOrder()) {
+    auto* action = qobject_cast<QAction*>(component);
+    if (action == nullptr) continue;
+    const QString name = action->property(kActionProperty).toString();
+    for (const auto& [action_name, handler] : handlers) {
+      if (name != QLatin1String(action_name)) continue;
+      QObject::connect(action, &QAction::triggered, receiver, [action, handler] { handler(action); });
+    }
+  }
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,107 @@
+#include "app/worksheet_display.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <utility>
+
+#include "app/ui_text.h"
+#include "worksheet/box_format.h"
+#include "worksheet/box_names.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel::app {
+
+namespace {
+constexpr int kGridValues = 3;
+
+// Writes a cell only when its text changes.
+void SetCell(QTableWidget& grid, int row, int column, const QString& text) {
+  QTableWidgetItem* item = grid.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid.setItem(row, column, item);
+  }
+  if (item->text() != text) item->setText(text);
+}
+
+void SetCaption(QLabel* label, const QString& text) {
+  if (label != nullptr && label->text() != text) label->setText(text);
+}
+}  // namespace
+
+WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(context) {
+  for (QObject* component : context.components.InOrder()) {
+    const QString cls = ClassOf(component);
+    if (cls == u"TEdit") {
+      auto* edit = qobject_cast<QLineEdit*>(component);
+      // The Project page's edits show project texts, not boxes.
+      if (edit && WorksheetPageOf(edit) != 0 && IsBox(TagOf(edit)))
+        box_edits_.push_back({edit, TagOf(edit), DecimalsOf(edit)});
+    } else if (cls == u"TCheckBox") {
+      auto* box = qobject_cast<QCheckBox*>(component);
+      if (box && IsOptIndex(TagOf(box))) check_boxes_.push_back(box);
+    } else if (cls == u"TComboBox") {
+      auto* box = qobject_cast<QComboBox*>(component);
+      if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back(box);
+    }
+  }
+  heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
+  system_label_ = context.Find<QLabel>(u"Lb0728");
+  rating_label_ = context.Find<QLabel>(u"Lb1106");
+}
+
+bool WorksheetDisplay::SetQuiet(bool quiet) { return std::exchange(quiet_, quiet); }
+
+void WorksheetDisplay::Cycle() {
+  CalcWorksheet(context_.Ws());
+  SetDims();
+}
+
+void WorksheetDisplay::SetDims() {
+  if (TagMode) {
+    context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + QStringLiteral(" In Tagmode"));
+    return;
+  }
+  const Worksheet& ws = context_.Ws();
+  const std::string separator(1, context_.separators.decimal);
+  const bool was_quiet = SetQuiet(true);
+
+  for (const BoxEdit& box : box_edits_) {
+    const QString text = FromUtf8(FormatBoxValue(box.decimals, ws.Vals[box.box], separator));
+    if (box.edit->text() != text) box.edit->setText(text);
+  }
+  for (QCheckBox* box : check_boxes_) box->setChecked(ws.Opts[TagOf(box)] != 0);
+  for (QComboBox* box : combo_boxes_) {
+    const int index = ws.Opts[TagOf(box)];
+    // An index the list does not have (only a damaged data file holds one)
+    // shows no selection.
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+  }
+
+  if (heating_grid_ != nullptr) {
+    for (const int row : heating::kAllRows)
+      for (int j = 0; j < kGridValues; ++j)
+        SetCell(*heating_grid_, row, j, FromUtf8(FormatGeneral(ws.Vals[HeatingRowFirstBox(ws, row) + j], separator)));
+    SetCell(*heating_grid_, 0, 0, QStringLiteral("Val1"));
+    SetCell(*heating_grid_, 0, 1, QStringLiteral("Val2"));
+    SetCell(*heating_grid_, 0, 2, QStringLiteral("Val3"));
+  }
+
+  const Msg system_message = ws.Opts[opt::kHeatingSystemShown] == 0 ? Msg::kMainSystem : Msg::kSecondarySystem;
+  SetCaption(system_label_, MesText(system_message));
+
+  // The band letter is the character 64 + band: "A" to "G" for bands 1 to 7
+  // ("@" before the first calculation). A damaged file's band that gives
+  // no printable character shows "?".
+  const long long code = 64LL + ws.Opts[opt::kRatingBand];
+  const QChar letter = code >= 32 && code <= 126 ? QChar(static_cast<char16_t>(code)) : QChar(u'?');
+  SetCaption(rating_label_, QStringLiteral("Rating is: ") + letter);
+
+  SetQuiet(was_quiet);
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,105 @@
+// The named box numbers used outside the engine stand for the boxes the box
+// table describes, and the 1-based arrays refuse an index outside them.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "worksheet/box_names.h"
+#include "worksheet/box_table.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel {
+namespace {
+
+struct NamedBox {
+  const char* name;
+  int box;
+  BoxKind kind;
+  std::string_view label_part;  // a piece of the box table's row label
+};
+
+constexpr NamedBox kNamedBoxes[] = {
+    {"kGroundFloorArea", box::kGroundFloorArea, BoxKind::Input, "Ground floor area"},
+    {"kGroundFloorHeight", box::kGroundFloorHeight, BoxKind::Input, "Ground floor average height"},
+    {"kGroundFloorVolume", box::kGroundFloorVolume, BoxKind::Computed, "Ground floor volume"},
+    {"kFirstFloorArea", box::kFirstFloorArea, BoxKind::Input, "First floor area"},
+    {"kFirstFloorHeight", box::kFirstFloorHeight, BoxKind::Input, "First floor average height"},
+    {"kSecondFloorArea", box::kSecondFloorArea, BoxKind::Input, "Second floor area"},
+    {"kSecondFloorHeight", box::kSecondFloorHeight, BoxKind::Input, "Second floor average height"},
+    {"kThirdFloorArea", box::kThirdFloorArea, BoxKind::Input, "Third and other floors area"},
+    {"kThirdFloorHeight", box::kThirdFloorHeight, BoxKind::Input, "Third and other floors average height"},
+    {"kThirdFloorVolume", box::kThirdFloorVolume, BoxKind::Computed, "Third and other floors volume"},
+    {"kTotalFloorArea", box::kTotalFloorArea, BoxKind::Computed, "Total floor area"},
+    {"kDwellingVolume", box::kDwellingVolume, BoxKind::Computed, "Dwelling volume"},
+    {"kStructuralInfiltration", box::kStructuralInfiltration, BoxKind::ComputedOrInput, "Structural infiltration"},
+    {"kWoodenFloorSealing", box::kWoodenFloorSealing, BoxKind::Computed, "Wooden floor sealing"},
+    {"kEffectiveAirChange", box::kEffectiveAirChange, BoxKind::Computed, "Effective air change"},
+    {"kHeatLossCoefficient", box::kHeatLossCoefficient, BoxKind::Computed, "Heat loss coefficient"},
+    {"kHeatLossParameter", box::kHeatLossParameter, BoxKind::Computed, "Heat loss parameter"},
+    {"kDeclaredLossTemperatureFactor", box::kDeclaredLossTemperatureFactor, BoxKind::Held,
+     "Temperature factor for the declared loss"},
+    {"kSecondaryFraction", box::kSecondaryFraction, BoxKind::Input, "Fraction of heat from secundary system"},
+    {"kSecondaryHeatingCode", box::kSecondaryHeatingCode, BoxKind::Held, "Secondary heating code"},
+    {"kTotalEnergyCost", box::kTotalEnergyCost, BoxKind::Computed, "Total energy cost"},
+    {"kEnergyCostFactor", box::kEnergyCostFactor, BoxKind::Computed, "Energy cost factor ECF"},
+    {"kSapRating", box::kSapRating, BoxKind::Computed, "SAP Rating"},
+    {"kTotalCo2", box::kTotalCo2, BoxKind::Computed, "Total CO2"},
+    {"kCo2EmissionRate", box::kCo2EmissionRate, BoxKind::Computed, "CO2 emission rate"},
+};
+
+TEST(BoxNames, EveryNameIsTheBoxTheTableDescribes) {
+  for (const NamedBox& named : kNamedBoxes) {
+    SCOPED_TRACE(named.name);
+    ASSERT_TRUE(IsBox(named.box));
+    const BoxInfo& info = BoxInfoFor(named.box);
+    EXPECT_EQ(info.kind, named.kind) << BoxKindName(info.kind);
+    EXPECT_NE(info.label.find(named.label_part), std::string_view::npos) << info.label;
+  }
+}
+
+TEST(BoxNames, TheFloorInputsAreTheEightTypedFloorBoxes) {
+  for (const int floor_box : box::kFloorInputs) {
+    SCOPED_TRACE(floor_box);
+    EXPECT_EQ(BoxInfoFor(floor_box).kind, BoxKind::Input);
+    EXPECT_LE(floor_box, box::kThirdFloorVolume);
+  }
+}
+
+TEST(BoxNames, TheSevenHeatingRowsEachKeepThreeBoxesOfTheirOwn) {
+  for (const int shown : {0, 1}) {
+    Worksheet ws;
+    ws.Opts[opt::kHeatingSystemShown] = shown;
+    int previous_first = 0;
+    for (const int row : heating::kAllRows) {
+      SCOPED_TRACE(row);
+      EXPECT_TRUE(heating::IsRow(row));
+      const int first = HeatingRowFirstBox(ws, row);
+      EXPECT_TRUE(IsBox(first) && IsBox(first + 2));
+      EXPECT_GE(first, previous_first + 3) << "rows don't overlap";
+      previous_first = first;
+    }
+  }
+  EXPECT_FALSE(heating::IsRow(0));
+  EXPECT_FALSE(heating::IsRow(heating::kRows + 1));
+}
+
+#ifndef NDEBUG
+TEST(OneBasedDeathTest, AnIndexOutsideTheArrayStopsADebugBuild) {
+  Worksheet ws;
+  EXPECT_DEATH(ws.Vals[0] = 1, "outside the 1-based array");
+  EXPECT_DEATH(ws.Opts[kOptCount + 1] = 1, "outside the 1-based array");
+}
+#endif
+
+TEST(OneBased, ContainsOnlyOneToN) {
+  EXPECT_FALSE(IsBox(0));
+  EXPECT_TRUE(IsBox(1));
+  EXPECT_TRUE(IsBox(kBoxCount));
+  EXPECT_FALSE(IsBox(kBoxCount + 1));
+  EXPECT_FALSE(IsOptIndex(0));
+  EXPECT_TRUE(IsOptIndex(kOptCount));
+  EXPECT_FALSE(IsOptIndex(kOptCount + 1));
+}
+
+}  // namespace
+}  // namespace wendrel

@@ -1,0 +1,65 @@
+// Box numbers by name, for the code outside the engine (window, command
+// line, report): the number a box has on the worksheet pages. A test checks
+// every name against the box table (its kind and row label), so a name can't
+// drift from the box it stands for.
+#pragma once
+
+#include <array>
+
+#include "worksheet/worksheet.h"
+
+namespace wendrel {
+
+constexpr bool IsBox(int n) { return decltype(Worksheet::Vals)::Contains(n); }
+constexpr bool IsOptIndex(int n) { return decltype(Worksheet::Opts)::Contains(n); }
+
+namespace box {
+// Page 1: the four floors, each area, average height and volume.
+constexpr int kGroundFloorArea = 1;
+constexpr int kGroundFloorHeight = 2;
+constexpr int kGroundFloorVolume = 3;
+constexpr int kFirstFloorArea = 4;
+constexpr int kFirstFloorHeight = 5;
+constexpr int kSecondFloorArea = 7;
+constexpr int kSecondFloorHeight = 8;
+constexpr int kThirdFloorArea = 10;
+constexpr int kThirdFloorHeight = 11;
+constexpr int kThirdFloorVolume = 12;
+constexpr int kTotalFloorArea = 13;
+constexpr int kDwellingVolume = 14;
+// The eight inputs of the floor table (area and height of each floor): the
+// dimensions memo fills them, and typing in them alone marks a change.
+constexpr std::array<int, 8> kFloorInputs{kGroundFloorArea, kGroundFloorHeight, kFirstFloorArea,
+                                          kFirstFloorHeight, kSecondFloorArea, kSecondFloorHeight,
+                                          kThirdFloorArea,   kThirdFloorHeight};
+// Page 2.
+constexpr int kStructuralInfiltration = 28;
+constexpr int kWoodenFloorSealing = 29;
+constexpr int kEffectiveAirChange = 42;
+// Page 3.
+constexpr int kHeatLossCoefficient = 80;
+constexpr int kHeatLossParameter = 81;
+// Page 4.
+constexpr int kDeclaredLossTemperatureFactor = 89;
+// Page 9.
+constexpr int kSecondaryFraction = 196;
+constexpr int kSecondaryHeatingCode = 219;
+// Pages 10 and 11.
+constexpr int kTotalEnergyCost = 245;
+constexpr int kEnergyCostFactor = 251;
+constexpr int kSapRating = 252;
+// Page 12.
+constexpr int kTotalCo2 = 289;
+constexpr int kCo2EmissionRate = 290;
+}  // namespace box
+
+// The seven rows of the heating table (Table 4) on page 7: the grid shows
+// them, a double-click on a row's label opens its table, and each row of
+// the system shown keeps three boxes (HeatingRowFirstBox).
+namespace heating {
+constexpr int kRows = 7;
+constexpr std::array<int, kRows> kAllRows{1, 2, 3, 4, 5, 6, 7};
+constexpr bool IsRow(int row) { return row >= 1 && row <= kRows; }
+}  // namespace heating
+
+}  // namespace wendrel
