@@ -1,15 +1,23 @@
-// Program entry: the main window and its message loop. Two options for
-// development only: --render-pages DIR saves every page as a PNG file, and
-// --time-first-paint prints the time from start to the window's first paint.
+// Program entry: the main window and its message loop. `wendrel FILE.dbl`
+// opens that data file; --version and --help answer on the terminal before
+// anything needs a display. Two options for development only:
+// --render-pages DIR saves every page as a PNG file, and --time-first-paint
+// prints the time from start to the window's first paint.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/page_render.h"
+#include "app/program_folders.h"
+#include "app/program_options.h"
 #include "app/window_layout.h"
 
 namespace {
@@ -52,33 +60,50 @@ class UnattendedDialogs final : public wendrel::app::Dialogs {
 }  // namespace
 
 int main(int argc, char** argv) {
+  using wendrel::app::ProgramOptions;
   QElapsedTimer since_start;
   since_start.start();
+  if (const ProgramOptions early = wendrel::app::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+      wendrel::app::AnswersOnTerminal(early)) {
+    const std::string text = early.action == ProgramOptions::Action::PrintVersion
+                                 ? wendrel::app::VersionText(WENDREL_VERSION)
+                                 : wendrel::app::HelpText();
+    std::fputs(text.c_str(), stdout);
+    return 0;
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Wendrel"));
-  const QStringList arguments = QApplication::arguments();
+  // The window system has taken its own arguments out by now.
+  std::vector<std::string> window_arguments;
+  for (const QString& argument : QApplication::arguments().mid(1)) {
+    window_arguments.push_back(QFile::encodeName(argument).toStdString());
+  }
+  const ProgramOptions command_line = wendrel::app::ParseProgramOptions(window_arguments);
+  if (command_line.action == ProgramOptions::Action::BadArguments) {
+    std::fprintf(stderr, "wendrel: %s\nTry 'wendrel --help'.\n", command_line.problem.c_str());
+    return 2;
+  }
 
   const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
   for (const std::string& problem : layout.errors) std::fprintf(stderr, "layout: %s\n", problem.c_str());
 
-  const qsizetype render_at = arguments.indexOf(QStringLiteral("--render-pages"));
+  const bool rendering = !command_line.render_pages_dir.empty();
   wendrel::app::QtDialogs shown_dialogs;
   UnattendedDialogs unattended_dialogs;
   wendrel::app::Dialogs& dialogs =
-      render_at >= 0 ? static_cast<wendrel::app::Dialogs&>(unattended_dialogs) : shown_dialogs;
+      rendering ? static_cast<wendrel::app::Dialogs&>(unattended_dialogs) : shown_dialogs;
   wendrel::app::WindowOptions options;
   options.separators = wendrel::app::SystemSeparators();
+  const wendrel::app::ProgramFolders folders = wendrel::app::PrepareProgramFolders();
+  options.app_dir = folders.app_dir;
   wendrel::app::TForm1 form(layout.layout, dialogs, options);
   shown_dialogs.SetParent(&form);
   for (const std::string& problem : form.LayoutErrors()) std::fprintf(stderr, "layout: %s\n", problem.c_str());
 
-  if (const qsizetype at = render_at; at >= 0) {
-    if (at + 1 >= arguments.size()) {
-      std::fprintf(stderr, "--render-pages needs a folder\n");
-      return 2;
-    }
+  if (rendering) {
     QString error;
-    const QStringList files = wendrel::app::RenderPages(form, arguments[at + 1], &error);
+    const QStringList files =
+        wendrel::app::RenderPages(form, QFile::decodeName(QByteArray::fromStdString(command_line.render_pages_dir)), &error);
     for (const QString& file : files) std::printf("%s\n", qPrintable(file));
     if (!error.isEmpty()) {
       std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -88,7 +113,7 @@ int main(int argc, char** argv) {
   }
 
   FirstPaintProbe probe(since_start);
-  if (arguments.contains(QStringLiteral("--time-first-paint"))) form.installEventFilter(&probe);
+  if (command_line.time_first_paint) form.installEventFilter(&probe);
   form.show();
   return QApplication::exec();
 }

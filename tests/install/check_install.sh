@@ -56,4 +56,30 @@ report=$(cd / && "$prefix/bin/wendrel-calc" --report --lang nl "$lib/data/sapdat
   fail "wendrel-calc --report from the installed folder: $report"
 [ -n "$report" ] || fail "wendrel-calc --report printed nothing"
 
+if [ $gui = 1 ]; then
+  # --version and --help answer on the terminal, without a display.
+  version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wendrel" --version) ||
+    fail "wendrel --version"
+  grep -q "^Wendrel [0-9]" <<< "$version" || fail "wendrel --version printed: $version"
+  help=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/wendrel" --help) ||
+    fail "wendrel --help"
+  grep -q "^Usage: wendrel" <<< "$help" || fail "wendrel --help printed: $help"
+  # A user who may not write in the installed folder: the program works in
+  # the user's data folder, filled from the installed one. (The
+  # administrator writes anywhere, so as root this runs as nobody.)
+  as_user=()
+  if [ "$(id -u)" = 0 ]; then
+    command -v setpriv > /dev/null || { echo "installed layout in order; per-user start not tried (no setpriv)"; exit 0; }
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chmod 755 "$prefix"
+    chmod 777 "$home"
+  fi
+  (cd / && "${as_user[@]}" env HOME="$home" XDG_DATA_HOME="$home/share" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
+      "$prefix/bin/wendrel" --render-pages "$home/pages" > /dev/null 2>&1) || fail "wendrel --render-pages from the installed folder"
+  for file in data/sapdata.dbl data/compe.lng text/shcontente.txt; do
+    [ -f "$home/share/Wendrel/$file" ] || fail "the user's folder lacks $file"
+  done
+  [ ! -e "$home/share/Wendrel/tables" ] || fail "tables/ copied to the user's folder"
+  ls "$home"/pages/page-01-*.png > /dev/null 2>&1 || fail "no pages rendered"
+fi
 echo "installed layout and programs in order"
