@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "app/data_files.h"
+#include "app/debug_tools.h"
 #include "app/dimensions_memo.h"
 #include "app/held_values.h"
 #include "app/input_cycle.h"
@@ -124,6 +125,8 @@ void TForm1::CreateParts() {
                      owner);
   // Last: the pages and windows still to come find every part in place.
   part_slots_ = MakePartSlots(context);
+  part_slots_.debug_tools = std::make_unique<DebugTools>(context, *display_, *project_);
+  language_->AddLanguageWindow(QStringLiteral("FAbout"), part_slots_.about->LanguageComponents());
 }
 
 // --- Start-up ----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "app/part_slots.h"
 
+#include "app/about_window.h"
+#include "app/configuration_page.h"
 #include "app/window_context.h"
 
 namespace wendrel::app {
@@ -9,8 +11,11 @@ namespace wendrel::app {
 PartSlots MakePartSlots(const WindowContext& context) {
   (void)context;
   PartSlots part_slots;
-  part_slots.configuration = std::make_unique<ConfigurationPart>();  // ConfigurationPage
-  part_slots.about = std::make_unique<AboutPart>();                  // AboutWindow
+  auto configuration = std::make_unique<ConfigurationPage>(context);
+  auto about = std::make_unique<AboutWindow>(context);
+  configuration->Looks().AddColouredWindow(about.get());
+  part_slots.configuration = std::move(configuration);
+  part_slots.about = std::move(about);
   part_slots.help = std::make_unique<HelpPart>();                    // HelpWindow with its GuidePage
   part_slots.reports = std::make_unique<ReportsPart>();              // ReportsPage
   part_slots.debug_tools = std::make_unique<DebugToolsPart>();       // DebugTools

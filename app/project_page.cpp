@@ -122,9 +122,14 @@ void ProjectPage::SetProjectLabels() {
 void ProjectPage::StoreField(QLineEdit* edit) {
   const int row = TagOf(edit);
   if (row < kFirstProjectField || row > kLastProjectField) return;
+  // Only what the user typed is stored: a field that shows something else
+  // for a while (its place and tag, Debug tools > Set Tags) keeps its row.
+  if (!edit->isModified()) return;
   context_.Ws().ProjData[row].SetText(edit->text().toStdString());
   SetProjectDims();
+  context_.document.ChangeAccepted();
 }
+
 
 void ProjectPage::CommitProjectEdit() {
   // The window's own focus child: it stays the field while a question is

@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "persistence/font_file.h"
+#include "worksheet/worksheet.h"
 
 namespace wendrel::settings {
 
 constexpr int kCategoryCount = kFontCategoryCount;
 // Opts[kFirstColourOpt + k - 1] holds the colour of category k.
-constexpr int kFirstColourOpt = 80;
+constexpr int kFirstColourOpt = opt::kFirstColour;
 
 // The kinds of control that colours and fonts are applied to, by exact
 // class: a subclass of an edit or a memo is not an edit or a memo here.

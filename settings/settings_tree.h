@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "input/lookup_tree.h"
 
@@ -14,6 +15,19 @@ namespace wendrel::settings {
 
 // The group boxes Gb1601 to Gb1605, one per section.
 constexpr int kSectionCount = 5;
+
+// What the tree shows until data/s16settings.txt has been read, and keeps
+// when that file can't be read or is malformed.
+inline constexpr std::string_view kBuiltInSettingsTree =
+    "Settings\n"
+    " General\n"
+    "  Files and maps\n"
+    " Colors\n"
+    " Fonts\n"
+    " Backup\n"
+    "  Data\n"
+    "  Configuratie\n"
+    " Project\n";
 
 // The section a node belongs to: the node's own position among the root's
 // children (from 1) when it is one of them, otherwise that of its ancestor

@@ -1,6 +1,7 @@
 // The dimensions memo of page 1: calculating the floor boxes, loading,
 // saving and clearing the list, and the bad-line message.
 #include <QFile>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -172,8 +173,16 @@ TEST_F(DimsMemoTest, DoubleClickOffersToSaveThenLoadsAndCalculates) {
   EXPECT_EQ(Ws().Vals[1], 20);
 }
 
+// The columns of a dimensions line only line up when every character takes
+// the same width; what the font calls itself does not matter (some Courier
+// clones say they are proportional).
 TEST_F(DimsMemoTest, MemoIsFixedPitch) {
-  EXPECT_TRUE(QFontInfo(Memo()->font()).fixedPitch());
+  const QFontMetrics metrics(Memo()->font());
+  const int width = metrics.horizontalAdvance(QLatin1Char('0'));
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), width);
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('W')), width);
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), width);
 }
 
 }  // namespace

@@ -476,13 +476,18 @@ std::string Slot(const LangLine& line) {
 }
 
 TEST_F(LanguageTest, ShippedFilesNameTheWindowsControlsAndCoverEveryText) {
+  // The font samples of the configuration page show their font's name, which
+  // the program writes: a language line would put a wrong name there.
+  const auto program_text = [](const LangLine& parts) { return parts.component.rfind("St163", 0) == 0; };
   // The window's own texts, as generated from it, each with text.
   std::set<std::string> window_slots;
   for (const std::string& line : Form().Language().LanguageLines()) {
     const LangLine parts = SplitLangLine(line);
     const std::string& text = parts.has_equals ? parts.value : parts.key;
-    if (!text.empty()) window_slots.insert(Slot(parts));
+    if (!text.empty() && !program_text(parts)) window_slots.insert(Slot(parts));
   }
+  const app::ComponentList* about = Form().Slots().about->LanguageComponents();
+  ASSERT_NE(about, nullptr);
   std::map<std::string, std::vector<std::string>> slots_by_file;
   for (const char* file : {"compe.lng", "compn.lng"}) {
     SCOPED_TRACE(file);
@@ -491,10 +496,12 @@ TEST_F(LanguageTest, ShippedFilesNameTheWindowsControlsAndCoverEveryText) {
       const LangLine parts = SplitLangLine(line);
       slots_by_file[file].push_back(Slot(parts));
       if (parts.class_name == "TArray") continue;
-      QObject* component = Form().FindComponent(QString::fromStdString(parts.component));
+      const QString name = QString::fromStdString(parts.component);
+      QObject* component = parts.window == "FAbout" ? about->Find(name) : Form().FindComponent(name);
       EXPECT_NE(component, nullptr) << line;
       EXPECT_EQ(app::ClassOf(component).toStdString(), parts.class_name) << line;
-      EXPECT_EQ(parts.window, "Form1") << line;
+      EXPECT_TRUE(parts.window == "Form1" || parts.window == "FAbout") << line;
+      EXPECT_FALSE(program_text(parts)) << line;
       covered.insert(Slot(parts));
     }
     for (const std::string& slot : window_slots) EXPECT_TRUE(covered.count(slot)) << "no line for " << slot;

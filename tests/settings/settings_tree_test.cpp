@@ -75,6 +75,18 @@ TEST(SettingsTree, SectionsBeyondTheFifthHideEveryGroup) {
   EXPECT_EQ(SectionOfNode(tree, NodeNamed(tree, "Five")), 5);
 }
 
+TEST(SettingsTree, BuiltInItemsAreTheShippedTree) {
+  const TreeLoadResult built_in = LoadTreeText(kBuiltInSettingsTree);
+  const TreeLoadResult shipped =
+      LoadTreeFile(std::string(WENDREL_TEST_RESOURCE_DIR) + "/data/s16settings.txt");
+  ASSERT_TRUE(built_in.ok() && shipped.ok());
+  ASSERT_EQ(built_in.tree.nodes.size(), shipped.tree.nodes.size());
+  for (std::size_t i = 0; i < built_in.tree.nodes.size(); ++i) {
+    EXPECT_EQ(built_in.tree.nodes[i].text, shipped.tree.nodes[i].text) << i;
+    EXPECT_EQ(built_in.tree.nodes[i].parent, shipped.tree.nodes[i].parent) << i;
+  }
+}
+
 TEST(SettingsTree, ShippedFileHasTheFiveSectionsInOrder) {
   const TreeLoadResult loaded =
       LoadTreeFile(std::string(WENDREL_TEST_RESOURCE_DIR) + "/data/s16settings.txt");
