@@ -127,9 +127,7 @@ void ProjectPage::StoreField(QLineEdit* edit) {
   if (!edit->isModified()) return;
   context_.Ws().ProjData[row].SetText(edit->text().toStdString());
   SetProjectDims();
-  context_.document.ChangeAccepted();
 }
-
 
 void ProjectPage::CommitProjectEdit() {
   // The window's own focus child: it stays the field while a question is
