@@ -1,15 +1,15 @@
 #include "language/message_ids.h"
 
-#include <array>
 #include <utility>
 
 #include "language/messages.h"
+#include "worksheet/box_names.h"
 
 namespace wendrel {
 
 namespace {
 // The texts of the shipped English language file.
-constexpr std::array<std::pair<Msg, std::string_view>, 18> kEnglish{{
+constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kCannotSaveOrShow, "Cannot save or show: "},
     {Msg::kSaveDimensionsFirst, "The dimensions list has changed. Save it first?"},
     {Msg::kBadDimensionsLine, "Bad dimensions line "},
@@ -28,7 +28,61 @@ constexpr std::array<std::pair<Msg, std::string_view>, 18> kEnglish{{
     {Msg::kMainSystem, "Main system"},
     {Msg::kSecondarySystem, "Secondary system"},
     {Msg::kClearDimensions, "Clear the dimensions list?"},
-}};
+    {Msg::kInTagMode, " In Tagmode"},
+    {Msg::kSaveData, "Save data"},
+    {Msg::kCannotWrite, "Cannot write: "},
+    {Msg::kEnter, "Enter "},
+    {Msg::kNotANumber, " is not a number; "},
+    {Msg::kLeftAsItWas, " is left as it was."},
+    {Msg::kOnPeakChoice, "On-peak fraction of the water heating (line 90): table and column"},
+    {Msg::kOnPeakNone, "None (no on-peak split)"},
+    {Msg::kOnPeakTableColumn, "Table %1, column %2"},
+    {Msg::kRightClickToEnter, "Right-click to enter "},
+    {Msg::kThen, ", then "},
+    {Msg::kRightClickOnPeak, "Right-click to choose the on-peak fraction table and column"},
+    {Msg::kTableFirstLineIndented, "The first line of a table must not be indented: "},
+    {Msg::kTableLevelJump, "Indented more than one level deeper than the line before it, line "},
+    {Msg::kDataFrom, "Data from: "},
+    {Msg::kRatingIs, "Rating is: "},
+    {Msg::kResetFluxDefaults, "Sure to reset to default values?"},
+    {Msg::kConfirm, "Confirm"},
+    {Msg::kAskDeclaredLossTemperatureFactor, "the temperature factor for the declared loss (box 89)"},
+    {Msg::kAskSecondaryHeatingCode,
+     "the secondary heating code (box 219): 0 none, 23 for 10 %, 24 to 26 a column of the secondary fraction table, "
+     "else the fraction"},
+    {Msg::kAskLightingEnergy, "the energy for lighting, kWh/year (box 235)"},
+    {Msg::kAskEnergyProducedOrSaved, "the energy produced or saved, kWh/year (box 239)"},
+    {Msg::kAskTechnologyEnergyPrice, "the price of the energy consumed by the technology, p/kWh (box 242)"},
+    {Msg::kAskMainHeatingEmissionFactor, "the emission factor of the main space heating fuel, kg CO2/kWh (box 261)"},
+    {Msg::kAskSecondaryHeatingEmissionFactor,
+     "the emission factor of the secondary space heating fuel, kg CO2/kWh (box 264)"},
+    {Msg::kAskWaterHeatingEmissionFactor, "the emission factor of the water heating fuel, kg CO2/kWh (box 267)"},
+    {Msg::kAskPumpsFansEmissionFactor,
+     "the emission factor of the electricity for pumps and fans, kg CO2/kWh (box 278)"},
+    {Msg::kAskLightingEnergyForCo2, "the energy for lighting, kWh/year (box 280)"},
+    {Msg::kAskLightingEmissionFactor, "the emission factor of the electricity for lighting, kg CO2/kWh (box 281)"},
+    {Msg::kAskProducedOrSavedEmissionFactor,
+     "the emission factor of the energy produced or saved, kg CO2/kWh (box 284)"},
+    {Msg::kAskTechnologyEmissionFactor,
+     "the emission factor of the energy consumed by the technology, kg CO2/kWh (box 287)"},
+};
+
+// Which message asks for which held box.
+constexpr std::pair<int, Msg> kHeldValuePrompts[] = {
+    {box::kDeclaredLossTemperatureFactor, Msg::kAskDeclaredLossTemperatureFactor},
+    {box::kSecondaryHeatingCode, Msg::kAskSecondaryHeatingCode},
+    {box::kLightingEnergy, Msg::kAskLightingEnergy},
+    {box::kEnergyProducedOrSaved, Msg::kAskEnergyProducedOrSaved},
+    {box::kTechnologyEnergyPrice, Msg::kAskTechnologyEnergyPrice},
+    {box::kMainHeatingEmissionFactor, Msg::kAskMainHeatingEmissionFactor},
+    {box::kSecondaryHeatingEmissionFactor, Msg::kAskSecondaryHeatingEmissionFactor},
+    {box::kWaterHeatingEmissionFactor, Msg::kAskWaterHeatingEmissionFactor},
+    {box::kPumpsFansEmissionFactor, Msg::kAskPumpsFansEmissionFactor},
+    {box::kLightingEnergyForCo2, Msg::kAskLightingEnergyForCo2},
+    {box::kLightingEmissionFactor, Msg::kAskLightingEmissionFactor},
+    {box::kProducedOrSavedEmissionFactor, Msg::kAskProducedOrSavedEmissionFactor},
+    {box::kTechnologyEmissionFactor, Msg::kAskTechnologyEmissionFactor},
+};
 }  // namespace
 
 std::string_view DefaultMessage(int index) {
@@ -41,6 +95,12 @@ std::string MessageText(Msg id) {
   const int index = static_cast<int>(id);
   const std::string& text = Mes(index);
   return text.empty() ? std::string(DefaultMessage(index)) : text;
+}
+
+std::optional<Msg> HeldValuePrompt(int box) {
+  for (const auto& [held_box, message] : kHeldValuePrompts)
+    if (held_box == box) return message;
+  return std::nullopt;
 }
 
 }  // namespace wendrel

@@ -4,6 +4,7 @@
 // English text, so no question or message is ever blank. Plain C++, no Qt.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,39 @@ enum class Msg : int {
   kMainSystem = 38,
   kSecondarySystem = 39,
   kClearDimensions = 41,
+  // Texts the window composes itself.
+  kInTagMode = 50,           // after message 4
+  kSaveData = 51,            // before message 32
+  kCannotWrite = 52,         // before the path
+  kEnter = 53,               // held-value prompt: 53 + what + ":"
+  kNotANumber = 54,          // after the quoted text typed, before what
+  kLeftAsItWas = 55,         // after what
+  kOnPeakChoice = 56,        // the on-peak table column's dialog
+  kOnPeakNone = 57,          // its first item
+  kOnPeakTableColumn = 58,   // its other items: %1 the table, %2 the column
+  kRightClickToEnter = 59,   // held-value label hint: 59 + what, 60 + what, ...
+  kThen = 60,
+  kRightClickOnPeak = 61,    // the on-peak label's hint
+  kTableFirstLineIndented = 62,  // before the path
+  kTableLevelJump = 63,      // before the line number, ": " and the path
+  kDataFrom = 64,            // before the data file's path
+  kRatingIs = 65,            // before the band letter
+  kResetFluxDefaults = 66,
+  kConfirm = 67,             // the title of a question box
+  // What a held-value prompt asks for, one per held box.
+  kAskDeclaredLossTemperatureFactor = 70,
+  kAskSecondaryHeatingCode = 71,
+  kAskLightingEnergy = 72,
+  kAskEnergyProducedOrSaved = 73,
+  kAskTechnologyEnergyPrice = 74,
+  kAskMainHeatingEmissionFactor = 75,
+  kAskSecondaryHeatingEmissionFactor = 76,
+  kAskWaterHeatingEmissionFactor = 77,
+  kAskPumpsFansEmissionFactor = 78,
+  kAskLightingEnergyForCo2 = 79,
+  kAskLightingEmissionFactor = 80,
+  kAskProducedOrSavedEmissionFactor = 81,
+  kAskTechnologyEmissionFactor = 82,
 };
 
 // The English text compiled in for a message; empty for a number the program
@@ -36,5 +70,9 @@ std::string_view DefaultMessage(int index);
 
 // Message `id` as the language file gives it, or else its English text.
 std::string MessageText(Msg id);
+
+// The message that says what a held-value prompt asks for in held box
+// `box`; none for a box that is not held.
+std::optional<Msg> HeldValuePrompt(int box);
 
 }  // namespace wendrel

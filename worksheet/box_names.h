@@ -44,11 +44,23 @@ constexpr int kDeclaredLossTemperatureFactor = 89;
 // Page 9.
 constexpr int kSecondaryFraction = 196;
 constexpr int kSecondaryHeatingCode = 219;
+// Page 10: held boxes (typed into a dialog, not an edit).
+constexpr int kLightingEnergy = 235;
+constexpr int kEnergyProducedOrSaved = 239;
+constexpr int kTechnologyEnergyPrice = 242;
 // Pages 10 and 11.
 constexpr int kTotalEnergyCost = 245;
 constexpr int kEnergyCostFactor = 251;
 constexpr int kSapRating = 252;
-// Page 12.
+// Page 12: the emission factors and the lighting energy are held boxes.
+constexpr int kMainHeatingEmissionFactor = 261;
+constexpr int kSecondaryHeatingEmissionFactor = 264;
+constexpr int kWaterHeatingEmissionFactor = 267;
+constexpr int kPumpsFansEmissionFactor = 278;
+constexpr int kLightingEnergyForCo2 = 280;
+constexpr int kLightingEmissionFactor = 281;
+constexpr int kProducedOrSavedEmissionFactor = 284;
+constexpr int kTechnologyEmissionFactor = 287;
 constexpr int kTotalCo2 = 289;
 constexpr int kCo2EmissionRate = 290;
 }  // namespace box
