@@ -87,7 +87,7 @@ inline constexpr const char* kMenuActions[] = {
     "load-data",    "save-data",     "quit",         "help",         "about",
     "set-tags",     "set-values",    "load-lang",    "save-lang",    "generate-lang",
     "shade-factor", "transmittance", "frame-factor", "all-frame-factors", "flux-reset",
-    "none"};
+    "compare",      "undo",          "redo",         "none"};
 // The tables a control's `lookup` may name.
 inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak"};
 

@@ -91,7 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"group left open at the end", "page P\ngroup G1\nTLabel Ok\n",
                 "line 2: group G1 has no endgroup", "P G1 Ok"},
         BadCase{"group left open at the next page", "page P\ngroup G1\npage Q\nTLabel Ok\n",
-                "line 3: group G1 has no endgroup", "P Q G1 Ok"}),
+                "line 3: group G1 has no endgroup", "P Q G1 Ok"},
+        BadCase{"unknown lookup table", "page P\nTEdit Ed1 lookup=prices\nTLabel Ok\n",
+                "line 2: unknown lookup 'prices'", "P Ok"},
+        BadCase{"held box without its words", "page P\nTLabel Lb1 held=89\nTLabel Ok\n",
+                "line 2: held wants BOX:text with a box from 1 to 400, not '89'", "P Ok"},
+        BadCase{"held box beyond the boxes", "page P\nTLabel Lb1 held=\"401:x\"\nTLabel Ok\n",
+                "line 2: held wants BOX:text with a box from 1 to 400, not '401:x'", "P Ok"},
+        BadCase{"autohide neither true nor false", "page P\nTTreeView Tv1 autohide=1\nTLabel Ok\n",
+                "line 2: autohide must be true or false, not '1'", "P Ok"},
+        BadCase{"menu item with an unknown action", "page P\nmenu M\nitem I action=fly\nendmenu\nTLabel Ok\n",
+                "line 3: unknown action 'fly'", "P Ok"},
+        BadCase{"menu item with an unknown key", "page P\npopup M\nitem I hint=x\nendmenu\nTLabel Ok\n",
+                "line 3: unknown key 'hint' for a menu item", "P Ok"},
+        BadCase{"menu inside a menu", "page P\nmenu M\nmenu N\nendmenu\nTLabel Ok\n",
+                "line 3: menu inside menu M", "P Ok"},
+        BadCase{"endmenu without menu", "page P\nendmenu\nTLabel Ok\n", "line 2: endmenu without menu", "P Ok"},
+        BadCase{"menu left open at the end", "page P\nTLabel Ok\nmenu M\n", "line 3: menu M has no endmenu",
+                "P Ok"},
+        BadCase{"menu item named twice", "page P\nTLabel Ok\nmenu M\nitem Ok\nendmenu\n",
+                "line 4: duplicate name Ok", "P Ok"}),
     [](const ::testing::TestParamInfo<BadCase>& param) {
       std::string name = param.param.what;
       for (char& ch : name)
@@ -162,6 +181,58 @@ TEST(LayoutParserTest, ReadsPagesGroupsRowsAndEveryKey) {
   EXPECT_EQ(p.sections[2].rows[0].controls.at(0).caption, "Load");
 
   EXPECT_EQ(Names(r.layout), "Ts01 Ts02 Lb0101 Gb0101 Lb0105 Ed0101 Cb0203 Cb0204 Bu0101");
+}
+
+TEST(LayoutParserTest, ReadsWhatClicksOpenAndAsk) {
+  const ParseResult r = ParseLayout(
+      "page P\n"
+      "TEdit Ed1 tag=46 lookup=uvalue\n"
+      "TLabel Lb1 held=\"280:the energy (box 280)|281:the factor: kg CO2/kWh\"\n"
+      "TComboBox Cb1 hint=Ed1 switches=Ed1\n"
+      "TTreeView Tv1 autohide=true\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+  const std::vector<const Control*> all = AllControls(r.layout);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0]->lookup, "uvalue");
+  ASSERT_EQ(all[1]->held.size(), 2u);
+  EXPECT_EQ(all[1]->held[0].box, 280);
+  EXPECT_EQ(all[1]->held[0].what, "the energy (box 280)");
+  EXPECT_EQ(all[1]->held[1].box, 281);
+  EXPECT_EQ(all[1]->held[1].what, "the factor: kg CO2/kWh") << "only the first colon ends the number";
+  EXPECT_EQ(all[2]->switches, "Ed1");
+  EXPECT_TRUE(all[3]->autohide);
+  EXPECT_FALSE(all[0]->autohide);
+}
+
+TEST(LayoutParserTest, ReadsMenusPopUpsAndItemsOnTheBar) {
+  const ParseResult r = ParseLayout(
+      "menu Mn1 caption=Files\n"
+      "  item It1 caption=\"Load Data\" action=load-data\n"
+      "endmenu\n"
+      "item It2 caption=Quit action=quit\n"
+      "popup Mp1 caption=\"Shade factor\"\n"
+      "  item It3 caption=\" 30: Heavy\" tag=30 action=shade-factor\n"
+      "  item It4 caption=\"\" action=none visible=false\n"
+      "endmenu\n");
+  ASSERT_TRUE(r.errors.empty()) << r.errors[0];
+  ASSERT_EQ(r.layout.main_menu.size(), 2u);
+  const Menu& files = r.layout.main_menu[0];
+  EXPECT_EQ(files.name, "Mn1");
+  EXPECT_EQ(files.caption, "Files");
+  ASSERT_EQ(files.items.size(), 1u);
+  EXPECT_EQ(files.items[0].name, "It1");
+  EXPECT_EQ(files.items[0].action, "load-data");
+  const Menu& quit = r.layout.main_menu[1];
+  EXPECT_TRUE(quit.items.empty()) << "an item straight on the bar";
+  EXPECT_EQ(quit.name, "It2");
+  EXPECT_EQ(quit.action, "quit");
+  ASSERT_EQ(r.layout.popups.size(), 1u);
+  const Menu& shade = r.layout.popups[0];
+  ASSERT_EQ(shade.items.size(), 2u);
+  EXPECT_EQ(shade.items[0].caption, " 30: Heavy");
+  EXPECT_EQ(shade.items[0].tag, 30);
+  EXPECT_TRUE(shade.items[0].visible);
+  EXPECT_FALSE(shade.items[1].visible);
 }
 
 TEST(LayoutParserTest, EmptyTextIsAnEmptyLayout) {

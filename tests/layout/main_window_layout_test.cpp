@@ -439,5 +439,65 @@ TEST(MainWindowLayoutTest, ConfigurationControlsAreTiedToTheirCategory) {
   EXPECT_FALSE(W().Find("De1601").enabled);
 }
 
+// Which control opens which table is data; the shipped file keeps the
+// controls that have always opened them.
+TEST(MainWindowLayoutTest, LookupsSitOnExactlyTheirControls) {
+  const std::map<std::string, std::set<std::string>> expected = {
+      {"uvalue", {"Ed0302", "Ed0305", "Ed0308", "Ed0311", "Ed0314", "Ed0317", "Ed0320", "Ed0323", "Ed0326",
+                  "Ed1305", "Ed1306", "Ed1311", "Ed1312"}},
+      {"storage", {"Ed0406", "Ed0408", "Ed0412", "Ed0413", "Lb0408", "Lb0410", "Lb0414", "Lb0415"}},
+      {"fraction", {"Ed0902"}},
+      {"fuel", {"Ed1002", "Ed1005", "Ed1008", "Ed1011", "Ed1013", "Ed1015", "Ed1018"}},
+      {"heating", {"Lb0705", "Lb0707", "Lb0709", "Lb0711", "Lb0713", "Lb0715", "Lb0717"}},
+      {"onpeak", {"Lb1010"}},
+  };
+  std::map<std::string, std::set<std::string>> found;
+  for (const Control* c : AllControls(W().parsed.layout))
+    if (!c->lookup.empty()) found[c->lookup].insert(c->name);
+  EXPECT_EQ(found, expected);
+}
+
+// Every held box asked for by a label is a held box of the box table: the
+// calculation reads it and nothing else can set it.
+TEST(MainWindowLayoutTest, HeldLabelsAskForHeldBoxes) {
+  int labels = 0;
+  for (const Control* c : AllControls(W().parsed.layout)) {
+    if (c->held.empty()) continue;
+    ++labels;
+    EXPECT_EQ(c->class_name, "TLabel") << c->name;
+    for (const HeldBox& held : c->held) {
+      EXPECT_EQ(BoxInfoFor(held.box).kind, BoxKind::Held) << c->name << " box " << held.box;
+      EXPECT_NE(held.what.find("(box " + std::to_string(held.box) + ")"), std::string::npos) << held.what;
+    }
+  }
+  EXPECT_EQ(labels, 12);
+}
+
+TEST(MainWindowLayoutTest, InfiltrationChoicesSwitchTheBoxTheirHintNames) {
+  for (const char* name : {"Cb0201", "Cb0202"}) {
+    const Control& combo = W().Find(name);
+    EXPECT_FALSE(combo.switches.empty()) << name;
+    EXPECT_EQ(combo.switches, combo.hint) << name;
+    EXPECT_EQ(W().Find(combo.switches).class_name, "TEdit") << name;
+  }
+}
+
+TEST(MainWindowLayoutTest, MenusNameEveryActionOfTheWindow) {
+  const WindowLayout& layout = W().parsed.layout;
+  std::set<std::string> actions;
+  for (const auto* menus : {&layout.main_menu, &layout.popups}) {
+    for (const Menu& menu : *menus) {
+      if (!menu.action.empty()) actions.insert(menu.action);
+      for (const MenuItem& item : menu.items) actions.insert(item.action);
+    }
+  }
+  for (const char* action : kMenuActions) EXPECT_TRUE(actions.count(action)) << action;
+  // Every pop-up menu an edit names exists.
+  std::set<std::string> popups;
+  for (const Menu& menu : layout.popups) popups.insert(menu.name);
+  for (const Control* c : AllControls(layout))
+    if (!c->popup_menu.empty()) EXPECT_TRUE(popups.count(c->popup_menu)) << c->name << " " << c->popup_menu;
+}
+
 }  // namespace
 }  // namespace wendrel::layout
