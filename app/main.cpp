@@ -100,6 +100,13 @@ int main(int argc, char** argv) {
   shown_dialogs.SetParent(&form);
   for (const std::string& problem : form.LayoutErrors()) std::fprintf(stderr, "layout: %s\n", problem.c_str());
 
+  // A data file named on the command line takes the place of
+  // data/sapdata.dbl and is read by the start-up as that one would be.
+  if (!command_line.data_file.empty()) {
+    form.Document().DataFile =
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(command_line.data_file))).absoluteFilePath();
+  }
+
   if (rendering) {
     QString error;
     const QStringList files =
