@@ -21,6 +21,7 @@
 #include "app/lookup_tables.h"
 #include "app/page_builder.h"
 #include "app/project_page.h"
+#include "app/reports_page.h"
 #include "app/solar_menus.h"
 #include "app/status_bar.h"
 #include "app/ui_text.h"
@@ -125,6 +126,7 @@ void TForm1::CreateParts() {
                      owner);
   // Last: the pages and windows still to come find every part in place.
   part_slots_ = MakePartSlots(context);
+  part_slots_.reports = std::make_unique<ReportsPage>(context, *display_);
   part_slots_.debug_tools = std::make_unique<DebugTools>(context, *display_, *project_);
   language_->AddLanguageWindow(QStringLiteral("FAbout"), part_slots_.about->LanguageComponents());
 }
