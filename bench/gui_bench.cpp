@@ -9,6 +9,7 @@
 #include "app/dialogs.h"
 #include "app/input_cycle.h"
 #include "app/main_window.h"
+#include "app/reports_page.h"
 #include "app/worksheet_display.h"
 #include "app/window_layout.h"
 #include "persistence/data_file.h"
@@ -65,6 +66,19 @@ void BM_SetDims(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetDims)->Unit(benchmark::kMicrosecond);
+
+// "Preview" on the Reports page over the example dwelling: SetDims, the
+// report read from the widgets, and the memo filled with its lines.
+void BM_ReportPreview(benchmark::State& state) {
+  TForm1& form = Window();
+  auto* page = dynamic_cast<wendrel::app::ReportsPage*>(form.Slots().reports.get());
+  if (page == nullptr) {
+    state.SkipWithError("no Reports page");
+    return;
+  }
+  for (auto _ : state) page->Preview();
+}
+BENCHMARK(BM_ReportPreview)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
