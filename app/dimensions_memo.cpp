@@ -71,7 +71,7 @@ void DimensionsMemo::SetDimsLines(const std::vector<std::string>& lines) {
   if (memo_ == nullptr) return;
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) texts << QString::fromStdString(line);
+  for (const std::string& line : lines) texts << FromUtf8(line);
   memo_->setPlainText(texts.join(u'\n'));
 }
 

@@ -1,8 +1,11 @@
 #include "app/layout_data.h"
 
-#include <charconv>
+#include <limits>
+#include <optional>
 #include <set>
 #include <string_view>
+
+#include "worksheet/whole_number.h"
 
 namespace wendrel::layout {
 
@@ -110,11 +113,12 @@ bool Tokenize(std::string_view line, Tokens& out, std::string& error) {
   }
 }
 
+// A whole number that fits an int.
 bool ParseInt(const std::string& text, int& out) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  auto [ptr, ec] = std::from_chars(first, last, out);
-  return ec == std::errc() && ptr == last && !text.empty();
+  const std::optional<long long> value = ParseWholeNumber(text);
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(*value);
+  return true;
 }
 
 bool ParseBool(const std::string& text, bool& out) {

@@ -19,10 +19,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/ui_text.h"
+
 namespace wendrel::app {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) { return FromUtf8(text); }
 
 // Characters a worksheet box is wide: the 8 of a padded value and room for
 // longer ones.

@@ -2,29 +2,18 @@
 
 #include <optional>
 
+#include "worksheet/whole_number.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel {
 
 namespace {
 
-// A whole number: optional leading blanks, an optional sign and decimal
-// digits. Numbers too large for an int come back as a value no index has.
+// A whole number after optional leading blanks. Numbers too large for an
+// int come back as a value no index has.
 std::optional<long long> ParseWhole(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  constexpr long long kHuge = 1'000'000'000'000LL;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    if (value < kHuge) value = value * 10 + (c - '0');
-  }
-  return negative ? -value : value;
+  return ParseWholeNumber(text);
 }
 
 // A tab sheet takes its caption (the text on its tab) like a label does, so

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "persistence/text_lines.h"
+#include "worksheet/whole_number.h"
 
 namespace wendrel {
 
@@ -87,26 +88,12 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// A whole number with an optional sign that fits an int.
+// A whole number with an optional sign, blanks around it, that fits an int.
 std::optional<int> ParseInt(std::string_view text) {
-  text = Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+  const std::optional<long long> value = ParseWholeNumber(Trim(text));
+  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
     return std::nullopt;
-  }
-  return static_cast<int>(value);
+  return static_cast<int>(*value);
 }
 
 int HexDigit(char c) {

@@ -1,6 +1,7 @@
 // Steps 1 to 3: overall dwelling dimensions (lines 1-6), ventilation rate
 // (lines 7-25) and heat losses with the heat loss parameter (lines 26-38).
 #include "worksheet/calc_steps.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel::calc {
 
@@ -44,20 +45,20 @@ void Step2VentilationRate(Worksheet& ws) {
   V[25] = DivOrZero(V[24], V[14]);   // (10) air changes per hour
   V[27] = (V[26] - 1) * kPerExtraStorey;  // (12) additional infiltration
 
-  switch (O[opt::kStructuralInfiltration]) {  // (13); item 0: typed by the user
-    case 1: V[28] = kTimberFrame; break;
-    case 2: V[28] = kMasonry; break;
+  switch (Selector<StructuralInfiltration>(O[opt::kStructuralInfiltration])) {  // (13)
+    case StructuralInfiltration::SteelOrTimberFrame: V[28] = kTimberFrame; break;
+    case StructuralInfiltration::Masonry: V[28] = kMasonry; break;
+    default: break;  // typed by the user
+  }
+  switch (Selector<FloorSealing>(O[opt::kFloorSealing])) {  // (14) suspended wooden floor
+    case FloorSealing::Other: V[29] = 0; break;
+    case FloorSealing::Unsealed: V[29] = kUnsealedFloor; break;
+    case FloorSealing::Sealed: V[29] = kSealedFloor; break;
     default: break;
   }
-  switch (O[opt::kFloorSealing]) {  // (14) suspended wooden floor
-    case 0: V[29] = 0; break;
-    case 1: V[29] = kUnsealedFloor; break;
-    case 2: V[29] = kSealedFloor; break;
-    default: break;
-  }
-  switch (O[opt::kDraughtLobby]) {  // (15)
-    case 0: V[30] = kNoDraughtLobby; break;
-    case 1: V[30] = 0; break;
+  switch (Selector<DraughtLobby>(O[opt::kDraughtLobby])) {  // (15)
+    case DraughtLobby::No: V[30] = kNoDraughtLobby; break;
+    case DraughtLobby::Yes: V[30] = 0; break;
     default: break;
   }
   V[32] = 0.25 - 0.2 * V[31] / 100;  // (17) window infiltration from % draught stripped
@@ -67,11 +68,11 @@ void Step2VentilationRate(Worksheet& ws) {
   V[38] = 1 - kPerShelteredSide * V[37];  // (21) shelter factor
   V[39] = V[38] * V[36];                  // (22) adjusted infiltration
 
-  switch (O[opt::kVentilationType]) {  // (23)-(25) effective air change rate
-    case 0: V[42] = V[39] + 0.5; break;   // mechanical, no heat recovery
-    case 1: V[42] = V[39] + 0.17; break;  // mechanical with heat recovery
-    case 2: V[42] = V[39] < 0.25 ? 0.5 : V[39] + 0.25; break;  // natural, air from outside
-    case 3: V[42] = V[39] > 1 ? V[39] : 0.5 + 0.5 * (V[39] * V[39]); break;  // from loft
+  switch (Selector<VentilationType>(O[opt::kVentilationType])) {  // (23)-(25) effective air change rate
+    case VentilationType::MechanicalNoHeatRecovery: V[42] = V[39] + 0.5; break;
+    case VentilationType::MechanicalHeatRecovery: V[42] = V[39] + 0.17; break;
+    case VentilationType::NaturalFromOutside: V[42] = V[39] < 0.25 ? 0.5 : V[39] + 0.25; break;
+    case VentilationType::NaturalFromLoft: V[42] = V[39] > 1 ? V[39] : 0.5 + 0.5 * (V[39] * V[39]); break;
     default: break;
   }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "worksheet/calc_steps.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel::calc {
 
@@ -26,8 +27,11 @@ void Step7InternalGains(Worksheet& ws) {
   V[111] = 1 - 0.5 * V[110];           // (53a)
   V[113] = O[opt::kWarmAirGains] == 1 ? kFanGainPerM3 * V[14] : 0;
   double fan_factor = 0;
-  if (O[opt::kVentilationFans] == 1) fan_factor = kBalancedFanFactor;
-  if (O[opt::kVentilationFans] == 2) fan_factor = kExtractFanFactor;
+  switch (Selector<VentilationFans>(O[opt::kVentilationFans])) {
+    case VentilationFans::BalancedWholeHouse: fan_factor = kBalancedFanFactor; break;
+    case VentilationFans::MechanicalExtract: fan_factor = kExtractFanFactor; break;
+    default: break;
+  }
   V[114] = fan_factor * kFanGainPerM3 * V[14];
   V[115] = kPumpGain * V[112] + V[113] + V[114];  // (53b) overwrites anything typed
   V[116] = V[103] / kHoursPerYearInThousands;     // (54) water heating gains

@@ -3,6 +3,7 @@
 // electricity for pumps and fans (lines 81-87).
 #include "worksheet/calc_steps.h"
 #include "worksheet/half_step_lookup.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel::calc {
 
@@ -81,16 +82,18 @@ void Step11SpaceHeatingAndElectricity(Worksheet& ws) {
   V[204] = static_cast<double>(TruncToInt(V[203])) * kPumpElectricity;      // (87a)
   V[206] = static_cast<double>(TruncToInt(V[205])) * kFluedFanElectricity;  // (87b)
   V[207] = O[opt::kWarmAirFans] != 0 ? kWarmAirFanFactor * V[14] : 0;       // (87c)
-  const int ventilation = O[opt::kMechanicalVentilation];                   // (87d)
-  if (ventilation == 1 || ventilation == 2 || ventilation == 4) {
+  const auto ventilation = Selector<MechanicalVentilation>(O[opt::kMechanicalVentilation]);  // (87d)
+  if (ventilation == MechanicalVentilation::MechanicalExtract ||
+      ventilation == MechanicalVentilation::BalancedWholeHouse ||
+      ventilation == MechanicalVentilation::PositiveInputFromOutside) {
     const double sfp = V[318] == 0 ? 1 : V[318];
     V[208] = kMechanicalVentFactor * V[14] * sfp;
   } else {
     V[208] = 0;
   }
-  switch (O[opt::kKeepHot]) {  // (87e)
-    case 1: V[209] = kKeepHotWithClock; break;
-    case 2: V[209] = kKeepHotNoClock; break;
+  switch (Selector<KeepHot>(O[opt::kKeepHot])) {  // (87e)
+    case KeepHot::WithTimeClock: V[209] = kKeepHotWithClock; break;
+    case KeepHot::NoTimeClock: V[209] = kKeepHotNoClock; break;
     default: V[209] = 0; break;
   }
   V[210] = O[opt::kSolarPump] == 1 ? kSolarPumpElectricity : 0;  // (87f)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "worksheet/calc_steps.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel::calc {
 
@@ -48,9 +49,11 @@ void Step5SolarWaterHeating(Worksheet& ws) {
   auto& V = ws.Vals;
   const auto& O = ws.Opts;
   const int type = O[opt::kCollectorType];
-  // A collector type outside 1..3 (only from a damaged file) names no
+  const auto collector = Selector<CollectorType>(type);
+  // A collector type outside the list (only from a damaged file) names no
   // collector and is treated as "None".
-  if (type < 1 || type > 3) {
+  if (collector != CollectorType::EvacuatedTube && collector != CollectorType::FlatPlateGlazed &&
+      collector != CollectorType::FlatPlateUnglazed) {
     for (int box = 360; box <= 376; ++box) {
       if (box != 364 && box != 365 && box != 370 && box != 371) V[box] = 0;
     }
