@@ -129,6 +129,7 @@ void TForm1::CreateParts() {
   part_slots_.reports = std::make_unique<ReportsPage>(context, *display_);
   part_slots_.debug_tools = std::make_unique<DebugTools>(context, *display_, *project_);
   language_->AddLanguageWindow(QStringLiteral("FAbout"), part_slots_.about->LanguageComponents());
+  language_->AddLanguageWindow(QStringLiteral("FHelp"), part_slots_.help->LanguageComponents());
 }
 
 // --- Start-up ----------------------------------------------------------------

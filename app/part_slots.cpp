@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/configuration_page.h"
+#include "app/help_window.h"
 #include "app/window_context.h"
 
 namespace wendrel::app {
@@ -16,7 +17,7 @@ PartSlots MakePartSlots(const WindowContext& context) {
   configuration->Looks().AddColouredWindow(about.get());
   part_slots.configuration = std::move(configuration);
   part_slots.about = std::move(about);
-  part_slots.help = std::make_unique<HelpPart>();                    // HelpWindow with its GuidePage
+  part_slots.help = std::make_unique<HelpWindow>(context);
   part_slots.reports = std::make_unique<ReportsPart>();              // ReportsPage
   part_slots.debug_tools = std::make_unique<DebugToolsPart>();       // DebugTools
   return part_slots;

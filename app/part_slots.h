@@ -52,6 +52,8 @@ class HelpPart {
   virtual void LoadGuideForLanguage() {}
   // After Save Lang File: the guide memo gets back the guide page last shown.
   virtual void ShowLastGuidePage() {}
+  // The window's components, for the language file; none without a window.
+  virtual const ComponentList* LanguageComponents() const { return nullptr; }
 };
 
 // The "Reports" page: it connects "Preview" (Bu1501) and "Save" (Bu1502)

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui_text.h"
+
 namespace wendrel::app {
 
 namespace {
@@ -58,7 +60,7 @@ QTextBlockFormat BlockFormat(const rtf::Paragraph& paragraph) {
 QTextCharFormat CharFormat(const rtf::CharFormat& from) {
   QTextCharFormat format;
   if (!from.font_name.empty()) {
-    format.setFontFamilies(QStringList{QString::fromStdString(from.font_name)});
+    format.setFontFamilies(QStringList{FromUtf8(from.font_name)});
   }
   format.setFontPointSize(from.size / 2.0);
   format.setFontWeight(from.bold ? QFont::Bold : QFont::Normal);
@@ -74,7 +76,7 @@ QTextCharFormat CharFormat(const rtf::CharFormat& from) {
 // A run's text for the memo: a line break within the paragraph is U+2028
 // there (a '\n' would start a new paragraph).
 QString MemoText(const std::string& text) {
-  QString memo = QString::fromStdString(text);
+  QString memo = FromUtf8(text);
   memo.replace(QChar('\n'), QChar(QChar::LineSeparator));
   return memo;
 }

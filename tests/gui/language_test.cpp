@@ -488,6 +488,8 @@ TEST_F(LanguageTest, ShippedFilesNameTheWindowsControlsAndCoverEveryText) {
   }
   const app::ComponentList* about = Form().Slots().about->LanguageComponents();
   ASSERT_NE(about, nullptr);
+  const app::ComponentList* help = Form().Slots().help->LanguageComponents();
+  ASSERT_NE(help, nullptr);
   std::map<std::string, std::vector<std::string>> slots_by_file;
   for (const char* file : {"compe.lng", "compn.lng"}) {
     SCOPED_TRACE(file);
@@ -497,10 +499,12 @@ TEST_F(LanguageTest, ShippedFilesNameTheWindowsControlsAndCoverEveryText) {
       slots_by_file[file].push_back(Slot(parts));
       if (parts.class_name == "TArray") continue;
       const QString name = QString::fromStdString(parts.component);
-      QObject* component = parts.window == "FAbout" ? about->Find(name) : Form().FindComponent(name);
+      QObject* component = parts.window == "FAbout"  ? about->Find(name)
+                           : parts.window == "FHelp" ? help->Find(name)
+                                                     : Form().FindComponent(name);
       EXPECT_NE(component, nullptr) << line;
       EXPECT_EQ(app::ClassOf(component).toStdString(), parts.class_name) << line;
-      EXPECT_TRUE(parts.window == "Form1" || parts.window == "FAbout") << line;
+      EXPECT_TRUE(parts.window == "Form1" || parts.window == "FAbout" || parts.window == "FHelp") << line;
       EXPECT_FALSE(program_text(parts)) << line;
       covered.insert(Slot(parts));
     }
