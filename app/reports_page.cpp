@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include "app/report_pdf.h"
@@ -22,6 +23,8 @@ namespace wendrel::app {
 namespace {
 
 constexpr int kMemoFontPixels = 13;
+// The memo shows a page's worth of the report at once: this many lines.
+constexpr int kMemoVisibleLines = 34;
 const QString kPdfFilter = QStringLiteral("PDF files|*.pdf");
 const QString kPdfSuffix = QStringLiteral("pdf");
 
@@ -56,6 +59,8 @@ ReportsPage::ReportsPage(const WindowContext& context, WorksheetDisplay& display
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setReadOnly(false);
+    const int frame = 2 * memo_->frameWidth() + memo_->horizontalScrollBar()->sizeHint().height();
+    memo_->setMinimumHeight(QFontMetrics(memo_->font()).lineSpacing() * kMemoVisibleLines + frame);
   }
   const std::pair<const char16_t*, void (ReportsPage::*)()> buttons[] = {
       {u"Bu1501", &ReportsPage::Preview},
