@@ -33,7 +33,7 @@ void DataFiles::LoadData() {
       // back to the file and the worksheet that were open.
       document.DataFile = previous_data_file_;
       previous_data_file_.clear();
-      context_.status_bar.SetPanelText(1, QStringLiteral("Data from: ") + document.DataFile);
+      context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
       return;
     }
     // The first start: an empty worksheet; the data file is created by the
@@ -44,7 +44,7 @@ void DataFiles::LoadData() {
   }
   previous_data_file_.clear();
   project_.LoadProjectData(ProjectFile);
-  context_.status_bar.SetPanelText(1, QStringLiteral("Data from: ") + document.DataFile);
+  context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
 }
 
 bool DataFiles::SaveData() {
@@ -82,7 +82,7 @@ void DataFiles::ChooseDataFile() {
 }
 
 void DataFiles::ExplainSaving() {
-  context_.dialogs.Message(QStringLiteral("Save data") + MesText(Msg::kSavedWhenYouQuit));
+  context_.dialogs.Message(MesText(Msg::kSaveData) + MesText(Msg::kSavedWhenYouQuit));
 }
 
 }  // namespace wendrel::app

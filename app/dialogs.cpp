@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/ui_text.h"
+
 namespace wendrel::app {
 
 QString QtFileFilter(const QString& pipe_filter) {
@@ -24,7 +26,7 @@ QString QtFileFilter(const QString& pipe_filter) {
 }
 
 bool QtDialogs::Ask(const QString& text) {
-  return QMessageBox::question(parent_, QStringLiteral("Confirm"), text,
+  return QMessageBox::question(parent_, MesText(Msg::kConfirm), text,
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

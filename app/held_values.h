@@ -4,12 +4,18 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 
 #include "app/window_context.h"
 
 namespace wendrel::app {
 
 class WorksheetDisplay;
+
+// After a language file was applied: a label hint the window composed and
+// the file left as it was is composed again in `language` (Opts[12]) from the
+// messages; a hint the file gives stays.
+void RefreshComposedHints(const ComponentList& components, std::int32_t language);
 
 class HeldValueDialogs final : public QObject {
  public:

@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <optional>
+#include <utility>
 
 #include "app/ui_text.h"
 #include "language/lang_file.h"
@@ -24,7 +26,22 @@ QList<QRadioButton*> RadioItems(QObject* component) {
   return component->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
+// The page control that shows a tab sheet, and the sheet's tab in it; null
+// for any other component. A sheet's caption is the text on its tab.
+std::pair<QTabWidget*, int> TabOf(QObject* component) {
+  auto* sheet = qobject_cast<QWidget*>(component);
+  if (sheet == nullptr || ClassOf(component) != u"TTabSheet") return {nullptr, -1};
+  for (QWidget* up = sheet->parentWidget(); up != nullptr; up = up->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+      const int index = tabs->indexOf(sheet);
+      return index >= 0 ? std::pair{tabs, index} : std::pair<QTabWidget*, int>{nullptr, -1};
+    }
+  }
+  return {nullptr, -1};
+}
+
 QString CaptionOf(QObject* component) {
+  if (const auto [tabs, index] = TabOf(component); tabs != nullptr) return tabs->tabText(index);
   if (auto* label = qobject_cast<QLabel*>(component)) return label->text();
   if (auto* button = qobject_cast<QAbstractButton*>(component)) return button->text();
   if (auto* group = qobject_cast<QGroupBox*>(component)) return group->title();
@@ -47,6 +64,8 @@ class WindowComponent final : public LanguageComponent {
       group->setTitle(caption);
     } else if (auto* action = qobject_cast<QAction*>(component_)) {
       action->setText(caption);
+    } else if (const auto [tabs, index] = TabOf(component_); tabs != nullptr) {
+      tabs->setTabText(index, caption);
     }
   }
 

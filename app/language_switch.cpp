@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <exception>
 
+#include "app/held_values.h"
 #include "app/language_components.h"
 #include "app/part_slots.h"
 #include "app/project_page.h"
@@ -52,9 +53,16 @@ LanguageSwitch::LanguageSwitch(const WindowContext& context, WorksheetDisplay& d
       project_(project),
       part_slots_(part_slots),
       buffer_memo_(buffer_memo) {
-  for (const char16_t* name : {u"SpEnglish", u"SpDutch"})
-    if (auto* button = context.Find<QToolButton>(QStringView(name)))
-      connect(button, &QToolButton::clicked, this, [this, button] { SwitchLanguage(button); });
+  english_button_ = context.Find<QToolButton>(u"SpEnglish");
+  dutch_button_ = context.Find<QToolButton>(u"SpDutch");
+  // Grouped speed buttons: the one of the language in use shows pressed.
+  for (QToolButton* button : {english_button_, dutch_button_}) {
+    if (button == nullptr) continue;
+    button->setCheckable(true);
+    button->setAutoExclusive(true);
+    connect(button, &QToolButton::clicked, this, [this, button] { SwitchLanguage(button); });
+  }
+  ShowActiveLanguage();
   ConnectMenuActions(context.components, {{MenuAction::kGenerateLanguage, [this](QAction*) { GenerateLanguageFile(); }}},
                      this);
   // The buffer memo only shows while a file is generated.
@@ -110,7 +118,18 @@ void LanguageSwitch::SetLang() {
     ok = false;
   }
   buffer_memo_.setVisible(false);
+  const std::int32_t language = context_.Ws().Opts[opt::kLanguage];
+  RefreshComposedHints(context_.components, language);
+  qt_translations_.Use(language);  // without Qt's translations its dialog parts stay English
+  ShowActiveLanguage();
   if (!ok) context_.dialogs.Message(MesText(Msg::kLanguageFileUnreadable) + name);
+}
+
+void LanguageSwitch::ShowActiveLanguage() {
+  // Pressing one releases the other (an exclusive button can't be released
+  // by itself).
+  QToolButton* active = context_.Ws().Opts[opt::kLanguage] == 0 ? english_button_ : dutch_button_;
+  if (active != nullptr) active->setChecked(true);
 }
 
 void LanguageSwitch::SwitchLanguage(QObject* button) {
@@ -143,7 +162,7 @@ void LanguageSwitch::GenerateLanguageFile() {
   const QString name = CurrentLanguageFile();
   if (context_.dialogs.Ask(MesText(Msg::kSaveGeneratedLanguageFile) + name) &&
       !WriteLanguageFile(name.toStdString(), lines).ok) {
-    context_.dialogs.Message(QStringLiteral("Cannot write: ") + name);
+    context_.dialogs.Message(MesText(Msg::kCannotWrite) + name);
   }
   buffer_memo_.setVisible(false);
 }
@@ -195,7 +214,7 @@ void LanguageFileEditor::SaveEdited() {
   if (MemoModified && context_.dialogs.Ask(MesText(Msg::kSaveChanges))) {
     const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
     if (chosen && memo != nullptr && !WriteLanguageFile(chosen->toStdString(), LinesOf(memo->toPlainText())).ok) {
-      context_.dialogs.Message(QStringLiteral("Cannot write: ") + *chosen);
+      context_.dialogs.Message(MesText(Msg::kCannotWrite) + *chosen);
     }
   }
   MemoModified = false;

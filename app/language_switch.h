@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/qt_translations.h"
 #include "app/window_context.h"
 
 class QPlainTextEdit;
+class QToolButton;
 
 namespace wendrel::app {
 
@@ -29,6 +31,9 @@ class LanguageSwitch final : public QObject {
   // by FormCreate.
   QString LanguageFile;
 
+  // Also puts Qt's own dialog texts in the language, composes again the
+  // label hints the file leaves to the window, and shows the button of the
+  // language pressed.
   void SetLang();
   // SpEnglishClick: the speed button's Tag is the language.
   void SwitchLanguage(QObject* button);
@@ -50,6 +55,8 @@ class LanguageSwitch final : public QObject {
 
  private:
   QString CurrentLanguageFile() const;
+  // SpEnglish or SpDutch pressed, by Opts[12].
+  void ShowActiveLanguage();
 
   struct LanguageWindow {
     QString name;
@@ -61,6 +68,9 @@ class LanguageSwitch final : public QObject {
   PartSlots& part_slots_;
   QPlainTextEdit& buffer_memo_;  // Me0001
   std::vector<LanguageWindow> windows_;
+  QToolButton* english_button_ = nullptr;  // SpEnglish
+  QToolButton* dutch_button_ = nullptr;    // SpDutch
+  QtTranslations qt_translations_;
 };
 
 // Debug tools > "Load Lang File" and "Save Lang File": a language file is

@@ -39,6 +39,20 @@ TreeLoadResult FillTree(QTreeWidget& tree, const QString& file) {
   return result;
 }
 
+// A table that can't be read or is badly indented, in the interface
+// language (the command line says it in English).
+QString TreeLoadMessage(const TreeLoadResult& result) {
+  const QString path = FromUtf8(result.path);
+  switch (result.error) {
+    case TreeLoadError::None: return {};
+    case TreeLoadError::FileUnreadable: return MesText(Msg::kCannotRead) + path;
+    case TreeLoadError::FirstLineIndented: return MesText(Msg::kTableFirstLineIndented) + path;
+    case TreeLoadError::LevelJump:
+      return MesText(Msg::kTableLevelJump) + QString::number(result.error_line) + QStringLiteral(": ") + path;
+  }
+  return {};
+}
+
 }  // namespace
 
 LookupTables::LookupTables(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
@@ -128,7 +142,7 @@ bool LookupTables::ShowTree(const QString& tree_name, const QString& file, bool 
     break;
   }
   if (tree_name == u"Tv0401") tree->setFocus(Qt::OtherFocusReason);
-  if (!result.ok()) context_.dialogs.Message(FromUtf8(DescribeTreeLoadError(result)));
+  if (!result.ok()) context_.dialogs.Message(TreeLoadMessage(result));
   return result.ok();
 }
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "app/ui_text.h"
 #include "app/window_menus.h"
 #include "app/worksheet_display.h"
 #include "input/worksheet_events.h"
@@ -11,8 +12,6 @@
 namespace wendrel::app {
 
 namespace {
-const QString kFluxQuestion = QStringLiteral("Sure to reset to default values?");
-
 bool IsSolarInputBox(int tag) {
   const auto column = solar::ColumnOf(tag);
   return column && *column != solar::Column::Gains;
@@ -75,7 +74,7 @@ void SolarMenus::SetAllFrameFactors() {
 void SolarMenus::ResetFlux(QObject* item) {
   if (TagOf(item) == 1) {
     context_.document.SetModified(1);
-    if (context_.dialogs.Ask(kFluxQuestion)) ResetFluxDefaults(context_.Ws());
+    if (context_.dialogs.Ask(MesText(Msg::kResetFluxDefaults))) ResetFluxDefaults(context_.Ws());
   }
   display_.Cycle();
 }

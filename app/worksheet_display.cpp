@@ -63,7 +63,7 @@ void WorksheetDisplay::Cycle() {
 
 void WorksheetDisplay::SetDims() {
   if (TagMode) {
-    context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + QStringLiteral(" In Tagmode"));
+    context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + MesText(Msg::kInTagMode));
     return;
   }
   const Worksheet& ws = context_.Ws();
@@ -99,7 +99,7 @@ void WorksheetDisplay::SetDims() {
   // no printable character shows "?".
   const long long code = 64LL + ws.Opts[opt::kRatingBand];
   const QChar letter = code >= 32 && code <= 126 ? QChar(static_cast<char16_t>(code)) : QChar(u'?');
-  SetCaption(rating_label_, QStringLiteral("Rating is: ") + letter);
+  SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
 
   SetQuiet(was_quiet);
 }

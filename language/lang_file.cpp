@@ -112,7 +112,8 @@ void AppendComponentLines(std::string_view window, const ComponentTexts& compone
     }
   };
 
-  if (cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton") {
+  // A tab sheet's caption is the text on its page tab, translated like a label's.
+  if (cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton" || cls == "TTabSheet") {
     caption_line();
     if (!component.hint.empty()) hint_line();
   } else if (cls == "TEdit") {

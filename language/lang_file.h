@@ -83,8 +83,9 @@ struct ComponentTexts {
 
 // Appends the lines of one component, by its exact class (prefix is
 // window + "." + name + ":" + class + ";"):
-//  - TLabel, TStaticText, TCheckBox, TButton: prefix + caption, then
-//    prefix + "Hint=" + hint when the hint is not empty;
+//  - TLabel, TStaticText, TCheckBox, TButton, TTabSheet: prefix + caption,
+//    then prefix + "Hint=" + hint when the hint is not empty (a tab sheet's
+//    caption is the text on its page tab);
 //  - TEdit: prefix + "Hint=" + hint when the hint is not empty;
 //  - TGroupBox, TMenuItem: prefix + caption;
 //  - TMemo: prefix + "Hint=" + hint, also when the hint is empty;

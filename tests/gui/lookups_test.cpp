@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "@tables/t04e_01.txt is no valid table"},
         FailureCase{"StorageMissing", "", "", "Ed0406", false, "Tv0401", false, ""},
         FailureCase{"StorageMalformedStaysOpen", "data/t02a.txt", kLaterJump, "Ed0406", false, "Tv0401", true,
-                    "Line 4 of "},
+                    "Indented more than one level deeper than the line before it, line 4: @data/t02a.txt"},
         FailureCase{"FractionMissing", "", "", "Ed0902", false, "Tv0901", false, ""},
         FailureCase{"FuelMissing", "", "", "Ed1002", false, "Tv1001", false, ""},
         FailureCase{"SecondaryPriceHasNoTable", "data/t12_ae.txt", "Reset\nGas: 106   3.10\n", "Ed1005", false,

@@ -111,6 +111,9 @@ TEST(ComponentLines, WrittenByExactClass) {
         "Form1.Rg0101:TRadioGroup;Items[1]=Yes"}},
       {{"Lb1631", "TLabel", "1 Forms", "Left click\nRight click", {}},
        {"Form1.Lb1631:TLabel;1 Forms", "Form1.Lb1631:TLabel;Hint=Left click Right click"}},
+      {{"Ts15", "TTabSheet", "Reports", "", {}}, {"Form1.Ts15:TTabSheet;Reports"}},
+      {{"Ts16", "TTabSheet", "Configuration", "Colours and fonts", {}},
+       {"Form1.Ts16:TTabSheet;Configuration", "Form1.Ts16:TTabSheet;Hint=Colours and fonts"}},
       {{"SpDutch", "TSpeedButton", "", "Nederlands", {}}, {}},
       {{"Lb0101", "TLabelEx", "derived", "", {}}, {}},
   };
