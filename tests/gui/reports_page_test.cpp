@@ -80,12 +80,14 @@ Worksheet ExampleDwelling() {
   return ws;
 }
 
-// Anything a damaged or odd data file may hold, with project texts in
-// UTF-8 (non-ASCII included) and a random set of rows left out.
+// Anything a damaged or odd data file may hold: project texts in UTF-8
+// with non-ASCII characters, bytes that are no UTF-8 and control characters,
+// and a random set of rows left out.
 Worksheet RandomWorksheet(std::mt19937& random) {
   std::uniform_real_distribution<double> value(-1e7, 1e7);
   std::uniform_int_distribution<int> option(-3, 8);
-  const char* const words[] = {"Größe", "m²", "€ 12", "Brandstof", "Rue de l'Église", "  ", "x"};
+  const char* const words[] = {"Größe", "m²", "€ 12", "Brandstof", "Rue de l'Église", "  ", "x",
+                               "\xFF\xFE", "\xE2\x82", "\xC3(", "tab\there", "\x01"};
   std::uniform_int_distribution<std::size_t> word(0, std::size(words) - 1);
   Worksheet ws;
   for (int n = 1; n <= kBoxCount; ++n) ws.Vals[n] = value(random);
@@ -175,7 +177,8 @@ TEST_P(PreviewTest, TheWindowsReportIsTheCommandLinesApartFromTheDates) {
     const std::vector<std::string> layout = LayoutReport(ws, language);
     ASSERT_EQ(window.size(), layout.size());
     for (std::size_t n = 0; n < window.size(); ++n) {
-      if (n != 1 && n != window.size() - 2) EXPECT_EQ(window[n], layout[n]) << "line " << n + 1;
+      if (n == 1 || n == window.size() - 2) continue;  // the date lines
+      EXPECT_EQ(window[n], layout[n]) << "line " << n + 1;
     }
   }
 }
