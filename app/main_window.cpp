@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/assessor_aids.h"
 #include "app/data_files.h"
+
 #include "app/debug_tools.h"
 #include "app/dimensions_memo.h"
 #include "app/held_values.h"
@@ -40,6 +42,10 @@ constexpr int kPageMarginRight = 64 - kPageLeft;  // the page control is 64 narr
 constexpr int kPageMarginBottom = 8;
 constexpr int kClockPanelWidth = 50;
 constexpr int kStatusReserve = 150;  // width not shared by panels 0 and 1
+// The rating badge stands in the top row, left of the language buttons.
+constexpr int kBadgeGap = 16;
+constexpr int kBadgeTop = 12;
+
 constexpr QRgb kStatusBrush = qRgb(0xFF, 0xFF, 0xF2);
 
 // Date and time as the locale writes them: short date, then the time with
@@ -115,6 +121,12 @@ void TForm1::CreateParts() {
   data_files_ = new DataFiles(context, *project_, part_slots_, [this] { RestartStartup(); }, owner);
   language_ = new LanguageSwitch(context, *display_, *project_, part_slots_, *me0001_, owner);
   language_editor_ = new LanguageFileEditor(context, part_slots_, owner);
+  aids_ = new AssessorAids(context, *display_, *centralWidget(), [this] {
+    project_->SetProjectDims();
+    project_->SetProjectLabels();
+    part_slots_.configuration->SetColors();
+  }, owner);
+
   AttachPopupMenus(components_);
 
   ConnectMenuActions(components_,
@@ -171,6 +183,9 @@ void TForm1::PlaceControls() {
   const int right = width() - kPageMarginRight;
   sp_dutch_->move(right - sp_dutch_->width(), 20);
   sp_english_->move(right - sp_dutch_->width() - 4 - sp_english_->width(), 20);
+  if (aids_ != nullptr) aids_->PlaceBadge(QPoint(sp_english_->x() - kBadgeGap, kBadgeTop));
+
+
   me0001_->setGeometry(kPageLeft, kPageTop + page_height / 2, pcontrol_->width(), page_height / 2);
   me1401_->setGeometry(me0001_->geometry());
 }
@@ -207,7 +222,9 @@ void TForm1::StartupTick() {
       project_->SetProjectDims();
       if (auto* tree = Find<QWidget>(u"Tv0001")) tree->setVisible(true);
       document_.SetModified(0);
+      aids_->DataFileRead();
       break;
+
     case StartupStage::kDone:
       break;
   }
@@ -227,7 +244,9 @@ void TForm1::RestartStartup() {
   // What would be typed before the second tick reads the file would be lost.
   pcontrol_->setEnabled(false);
   stage_ = StartupStage::kShowWindow;
+  aids_->DataFileComing();
 }
+
 
 void TForm1::ClearNotice() { sb_->SetPanelText(0, QString()); }
 

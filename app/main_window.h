@@ -84,6 +84,8 @@ class ProjectPage;
 class DataFiles;
 class LanguageSwitch;
 class LanguageFileEditor;
+class AssessorAids;
+
 
 struct WindowOptions {
   // The regional number format, read once at start-up.
@@ -139,6 +141,9 @@ class TForm1 final : public QMainWindow {
   LanguageSwitch& Language() { return *language_; }
   LanguageFileEditor& LanguageEditor() { return *language_editor_; }
   PartSlots& Slots() { return part_slots_; }
+  // Undo and redo, the rating badge, the plausibility marker, Compare with….
+  AssessorAids& Aids() { return *aids_; }
+
 
   // --- Start-up, status bar, quit ---
   void FormCreate();
@@ -210,6 +215,8 @@ class TForm1 final : public QMainWindow {
   DataFiles* data_files_ = nullptr;
   LanguageSwitch* language_ = nullptr;
   LanguageFileEditor* language_editor_ = nullptr;
+  AssessorAids* aids_ = nullptr;
+
 };
 
 }  // namespace wendrel::app

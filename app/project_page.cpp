@@ -127,6 +127,7 @@ void ProjectPage::StoreField(QLineEdit* edit) {
   if (!edit->isModified()) return;
   context_.Ws().ProjData[row].SetText(edit->text().toStdString());
   SetProjectDims();
+  context_.document.ChangeAccepted();
 }
 
 void ProjectPage::CommitProjectEdit() {

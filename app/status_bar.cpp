@@ -48,15 +48,27 @@ void StatusBar::SetPanelWidth(int panel, int width) {
 // The panels are placed by hand, not by the status bar's layout, so that
 // their widths never hold the window at a minimum size.
 void StatusBar::PlacePanels() {
+  const int right = right_widget_ != nullptr ? right_widget_->width() : 0;
   int x = 0;
   for (int i = 0; i < kPanels; ++i) {
     const auto n = static_cast<std::size_t>(i);
     int w = std::max(0, widths_[n]);
-    if (i == kPanels - 1) w = std::max(w, width() - x);
+    if (i == kPanels - 1) w = std::max(w, width() - x - right);
     panels_[n]->setGeometry(x, 0, w, height());
     x += w;
   }
+  if (right_widget_ != nullptr) right_widget_->setGeometry(std::max(x, width() - right), 0, right, height());
 }
+
+void StatusBar::SetRightWidget(QWidget* widget) {
+  right_widget_ = widget;
+  if (widget != nullptr) {
+    widget->setParent(this);
+    widget->show();
+  }
+  PlacePanels();
+}
+
 
 void StatusBar::resizeEvent(QResizeEvent* event) {
   QStatusBar::resizeEvent(event);

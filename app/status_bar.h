@@ -25,6 +25,10 @@ class StatusBar final : public QStatusBar {
   void SetPanelWidth(int panel, int width);
   void SetPanelAlignment(int panel, Qt::Alignment alignment);
   void SetBrushColour(const QColor& colour);
+  // A small widget at the right end, beside the last panel, which gives up
+  // that much of the width it takes beyond its own.
+  void SetRightWidget(QWidget* widget);
+
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -34,6 +38,8 @@ class StatusBar final : public QStatusBar {
 
   std::array<QLabel*, kPanels> panels_{};
   std::array<int, kPanels> widths_{};
+  QWidget* right_widget_ = nullptr;
+
 };
 
 }  // namespace wendrel::app

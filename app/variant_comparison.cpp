@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -10,6 +11,7 @@
 #include <cmath>
 
 #include "app/assist_messages.h"
+#include "app/plausibility_marker.h"
 #include "app/ui_text.h"
 #include "app/window_menus.h"
 #include "persistence/data_file.h"
@@ -182,11 +184,34 @@ QObject* VariantComparison::ChoiceControl(int index) const {
   return nullptr;
 }
 
+// The label at the left of an edit on its row of the page's grid: the row's
+// caption in a table of boxes, where the box table's caption names the
+// column as well.
+QLabel* VariantComparison::RowLabelOf(const QWidget* edit) const {
+  if (edit == nullptr || edit->parentWidget() == nullptr) return nullptr;
+  auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+  const int index = grid != nullptr ? grid->indexOf(edit) : -1;
+  if (index < 0) return nullptr;
+  int row = 0, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(index, &row, &column, &rows, &columns);
+  for (int left = column - 1; left >= 0; --left) {
+    QLayoutItem* item = grid->itemAtPosition(row, left);
+    auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    if (label != nullptr && ClassOf(label) == u"TLabel") return label;
+  }
+  return nullptr;
+}
+
 QString VariantComparison::CaptionOf(const cli::InputDifference& d) const {
   const auto [kind, number] = ItemParts(d.what);
   if (kind == u"box") {
     const QString english = FromUtf8(BoxInfoFor(number).label).simplified();
+    // The box table's caption is the English one, and names the column of a
+    // table row too; another language has the label's caption, or at least
+    // the caption of the box's row.
+    if (context_.Ws().Opts[opt::kLanguage] == 0) return english;
     if (QLabel* label = labels_by_caption_.value(english)) return label->text().simplified();
+    if (QLabel* label = RowLabelOf(BoxEditOf(context_.components, number))) return label->text().simplified();
     return english;
   }
   QObject* control = ChoiceControl(number);

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "app/window_context.h"
 #include "cli/compare.h"
@@ -54,6 +55,7 @@ class VariantComparison final : public QObject {
   QString CaptionOf(const cli::InputDifference& difference) const;
   QString ValueOf(const cli::InputDifference& difference, bool variant) const;
   QObject* ChoiceControl(int index) const;
+  QLabel* RowLabelOf(const QWidget* edit) const;
 
   const WindowContext& context_;
   // The worksheet's row labels by their English caption as the window was

@@ -58,7 +58,9 @@ bool WorksheetDisplay::SetQuiet(bool quiet) { return std::exchange(quiet_, quiet
 
 void WorksheetDisplay::Cycle() {
   CalcWorksheet(context_.Ws());
+  context_.document.ChangeAccepted();
   SetDims();
+
 }
 
 void WorksheetDisplay::SetDims() {
@@ -102,6 +104,8 @@ void WorksheetDisplay::SetDims() {
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
 
   SetQuiet(was_quiet);
+  if (on_shown_) on_shown_();
+
 }
 
 }  // namespace wendrel::app

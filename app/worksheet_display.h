@@ -4,7 +4,10 @@
 // accepted input: CalcWorksheet once, then SetDims once.
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
+
 
 #include "app/window_context.h"
 
@@ -25,6 +28,9 @@ class WorksheetDisplay {
   void SetDims();
   // CalcWorksheet, then SetDims.
   void Cycle();
+  // Told after every refresh that showed the worksheet (none in tag mode).
+  void OnShown(std::function<void()> listener) { on_shown_ = std::move(listener); }
+
 
   // The controls show their tags (Debug tools > Set Tags); no refresh then.
   bool TagMode = false;
@@ -50,6 +56,8 @@ class WorksheetDisplay {
   QLabel* system_label_ = nullptr;        // Lb0728
   QLabel* rating_label_ = nullptr;        // Lb1106
   bool quiet_ = false;
+  std::function<void()> on_shown_;
+
 };
 
 }  // namespace wendrel::app

@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <utility>
+
 
 #include "worksheet/worksheet.h"
 
@@ -18,7 +21,30 @@ class WorksheetDocument {
   // The worksheet has changes the data file does not hold yet: set by
   // every input, cleared at the end of the start-up and by a save.
   std::uint8_t Modified() const { return modified_; }
-  std::uint8_t SetModified(std::uint8_t flag) { return modified_ = flag; }
+  std::uint8_t SetModified(std::uint8_t flag) {
+    modified_ = flag;
+    if (flag != 0) {
+      ChangeAccepted();
+    } else if (on_clean_) {
+      on_clean_();
+    }
+    return modified_;
+  }
+
+  // Every accepted change of the worksheet ends here, so that the undo
+  // history sees each one: every SetModified(1), the recalculation cycle,
+  // a stored project field. Telling it of a change that changed nothing
+  // does no harm.
+  void ChangeAccepted() const {
+    if (on_change_) on_change_();
+  }
+  // Who hears of the accepted changes, and of Modified being cleared (the
+  // files hold the worksheet now).
+  void Listen(std::function<void()> on_change, std::function<void()> on_clean) {
+    on_change_ = std::move(on_change);
+    on_clean_ = std::move(on_clean);
+  }
+
 
   // Full path of the data file in use; changed only by Files > Load Data.
   QString DataFile;
@@ -26,6 +52,9 @@ class WorksheetDocument {
  private:
   Worksheet worksheet_;
   std::uint8_t modified_ = 0;
+  std::function<void()> on_change_;
+  std::function<void()> on_clean_;
+
 };
 
 }  // namespace wendrel::app

@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "app/assessor_aids.h"
 #include "app/dialogs.h"
+
 #include "app/input_cycle.h"
 #include "app/main_window.h"
 #include "app/reports_page.h"
+#include "app/undo_redo.h"
+
 #include "app/worksheet_display.h"
 #include "app/window_layout.h"
 #include "persistence/data_file.h"
@@ -79,6 +83,27 @@ void BM_ReportPreview(benchmark::State& state) {
   for (auto _ : state) page->Preview();
 }
 BENCHMARK(BM_ReportPreview)->Unit(benchmark::kMillisecond);
+
+// Edit > Undo of one typed box: the box put back, CalcWorksheet, SetDims,
+// the badge and the plausibility checks; the redo between two undos is not
+// timed.
+void BM_UndoStep(benchmark::State& state) {
+  TForm1& form = Window();
+  wendrel::app::UndoRedo& history = form.Aids().History();
+  history.StartFresh();
+  auto* area = form.Find<QLineEdit>(u"Ed0101");
+  area->setText(QStringLiteral("61.5"));
+  int key = wendrel::app::vk::kReturn;
+  form.Input().KeyPressed(area, key);
+  for (auto _ : state) {
+    if (!history.Undo()) state.SkipWithError("nothing to undo");
+    state.PauseTiming();
+    history.Redo();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace
 

@@ -1,0 +1,47 @@
+#include "app/assessor_aids.h"
+
+#include "app/plausibility_marker.h"
+#include "app/rating_badge.h"
+#include "app/status_bar.h"
+#include "app/undo_redo.h"
+#include "app/variant_comparison.h"
+#include "app/worksheet_display.h"
+
+namespace wendrel::app {
+
+AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& display, QWidget& top_row,
+                           std::function<void()> show_rest, QObject* parent)
+    : QObject(parent), context_(context) {
+  undo_ = new UndoRedo(context, display, std::move(show_rest), this);
+  badge_ = new RatingBadge(context.pages, &top_row);
+  // Hidden until a data file is shown: the start-up notice has the top row.
+  badge_->setVisible(false);
+  marker_ = new PlausibilityMarker(context, &context.status_bar);
+  context.status_bar.SetRightWidget(marker_);
+  variants_ = new VariantComparison(context, this);
+
+  context.document.Listen([this] { undo_->Capture(); }, [this] { undo_->MarkSaved(); });
+  display.OnShown([this] { Shown(); });
+}
+
+void AssessorAids::DataFileComing() {
+  undo_->Suspend();
+  badge_->setVisible(false);
+}
+
+void AssessorAids::DataFileRead() {
+  undo_->StartFresh();
+  badge_->ShowRating(context_.Ws(), QChar::fromLatin1(context_.separators.decimal));
+  badge_->setVisible(true);
+  badge_->raise();
+  marker_->CheckLoaded();
+}
+
+void AssessorAids::PlaceBadge(QPoint top_right) { badge_->move(top_right.x() - badge_->width(), top_right.y()); }
+
+void AssessorAids::Shown() {
+  badge_->ShowRating(context_.Ws(), QChar::fromLatin1(context_.separators.decimal));
+  marker_->CheckShown();
+}
+
+}  // namespace wendrel::app
