@@ -10,7 +10,7 @@
 namespace wendrel::app {
 
 AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& display, QWidget& top_row,
-                           std::function<void()> show_rest, QObject* parent)
+                           std::function<void(bool colours, bool project)> show_rest, QObject* parent)
     : QObject(parent), context_(context) {
   undo_ = new UndoRedo(context, display, std::move(show_rest), this);
   badge_ = new RatingBadge(context.pages, &top_row);

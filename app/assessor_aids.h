@@ -26,7 +26,7 @@ class AssessorAids final : public QObject {
   // `show_rest` shows what an undo changed beyond the worksheet display:
   // the project fields and labels, the colours.
   AssessorAids(const WindowContext& context, WorksheetDisplay& display, QWidget& top_row,
-               std::function<void()> show_rest, QObject* parent);
+               std::function<void(bool colours, bool project)> show_rest, QObject* parent);
 
   // Files > Load Data chose a file: what follows is no change of the user's.
   void DataFileComing();

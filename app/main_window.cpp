@@ -121,11 +121,17 @@ void TForm1::CreateParts() {
   data_files_ = new DataFiles(context, *project_, part_slots_, [this] { RestartStartup(); }, owner);
   language_ = new LanguageSwitch(context, *display_, *project_, part_slots_, *me0001_, owner);
   language_editor_ = new LanguageFileEditor(context, part_slots_, owner);
-  aids_ = new AssessorAids(context, *display_, *centralWidget(), [this] {
-    project_->SetProjectDims();
-    project_->SetProjectLabels();
-    part_slots_.configuration->SetColors();
-  }, owner);
+  aids_ = new AssessorAids(
+      context, *display_, *centralWidget(),
+      [this](bool colours, bool project) {
+        if (project) {
+          project_->SetProjectDims();
+          project_->SetProjectLabels();
+        }
+        if (colours) part_slots_.configuration->SetColors();
+      },
+      owner);
+
 
   AttachPopupMenus(components_);
 

@@ -22,6 +22,7 @@ constexpr char kRedoAction[] = "redo";
 constexpr char kEditMenu[] = "Mn00Edit";
 constexpr int kFirstProjectLabelRow = 2;
 constexpr int kLastProjectLabelRow = 22;
+constexpr int kColourCategories = 9;
 
 bool IsUndoKey(const QKeyEvent& key) { return key.matches(QKeySequence::Undo); }
 bool IsRedoKey(const QKeyEvent& key) {
@@ -42,7 +43,7 @@ QString Bare(const QString& word) {
 
 }  // namespace
 
-UndoRedo::UndoRedo(const WindowContext& context, WorksheetDisplay& display, std::function<void()> show_rest,
+UndoRedo::UndoRedo(const WindowContext& context, WorksheetDisplay& display, ShowRest show_rest,
                    QObject* parent)
     : QObject(parent), context_(context), display_(display), show_rest_(std::move(show_rest)) {
   undo_action_ = context.Find<QAction>(u"Mn00Undo");
@@ -103,23 +104,31 @@ void UndoRedo::MarkSaved() {
 bool UndoRedo::Undo() {
   if (!active_) return false;
   Capture();  // a change not yet recorded is a step of its own
+  const Worksheet before = context_.Ws();
   if (!history_.Undo(context_.Ws())) return false;
-  ShowAfterStep();
+  ShowAfterStep(before);
   return true;
 }
 
 bool UndoRedo::Redo() {
   if (!active_) return false;
   Capture();
+  const Worksheet before = context_.Ws();
   if (!history_.Redo(context_.Ws())) return false;
-  ShowAfterStep();
+  ShowAfterStep(before);
   return true;
 }
 
-void UndoRedo::ShowAfterStep() {
+void UndoRedo::ShowAfterStep(const Worksheet& before) {
   applying_ = true;
   display_.Cycle();
-  if (show_rest_) show_rest_();
+  // Only what the step touched: the colours are slow to apply to every control.
+  const Worksheet& ws = context_.Ws();
+  bool colours = false;
+  for (int k = 0; k < kColourCategories; ++k)
+    colours = colours || before.Opts[opt::kFirstColour + k] != ws.Opts[opt::kFirstColour + k];
+  const bool project = !(before.ProjData == ws.ProjData) || before.Opts[opt::kProjectRowMask] != ws.Opts[opt::kProjectRowMask];
+  if (show_rest_ && (colours || project)) show_rest_(colours, project);
   context_.document.SetModified(history_.AtSavedState() ? 0 : 1);
   applying_ = false;
   seen_ = context_.Ws();

@@ -28,10 +28,10 @@ class WorksheetDisplay;
 
 class UndoRedo final : public QObject {
  public:
-  // `show_rest` shows what the worksheet display leaves to others: the
-  // project fields and their labels, the colours.
-  UndoRedo(const WindowContext& context, WorksheetDisplay& display, std::function<void()> show_rest,
-           QObject* parent);
+  // Shows what the worksheet display leaves to others: the colours, and
+  // the project fields with their labels (each only when a step changed it).
+  using ShowRest = std::function<void(bool colours, bool project)>;
+  UndoRedo(const WindowContext& context, WorksheetDisplay& display, ShowRest show_rest, QObject* parent);
 
   // After every accepted change: records what changed since the last step.
   // Nothing is recorded before the first StartFresh (the start-up reads the
@@ -62,12 +62,12 @@ class UndoRedo final : public QObject {
 
  private:
   void ConnectActions();
-  void ShowAfterStep();
+  void ShowAfterStep(const Worksheet& before);
   void UpdateActions();
 
   const WindowContext& context_;
   WorksheetDisplay& display_;
-  std::function<void()> show_rest_;
+  ShowRest show_rest_;
   UndoHistory history_;
   Worksheet seen_;        // the worksheet as the last step left it
   bool active_ = false;   // StartFresh has run, and no Suspend since

@@ -92,7 +92,9 @@ void BM_UndoStep(benchmark::State& state) {
   wendrel::app::UndoRedo& history = form.Aids().History();
   history.StartFresh();
   auto* area = form.Find<QLineEdit>(u"Ed0101");
-  area->setText(QStringLiteral("61.5"));
+  // A value the box does not hold yet: the benchmark runs this more than once.
+  area->setText(QString::number(form.Document().Ws().Vals[1] + 1.5));
+
   int key = wendrel::app::vk::kReturn;
   form.Input().KeyPressed(area, key);
   for (auto _ : state) {

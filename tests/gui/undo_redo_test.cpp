@@ -167,6 +167,14 @@ class UndoStepTest : public UndoRedoTest, public ::testing::WithParamInterface<S
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
   }
+  // A colour from the colour dialog, by a right-click on a category's swatch.
+  void PickColour(const char* swatch_name, QColor colour) {
+    Dialogs().ExpectColour(colour);
+    auto* swatch = Form().Find<QWidget>(QString::fromLatin1(swatch_name));
+    ASSERT_NE(swatch, nullptr);
+    QTest::mousePress(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseRelease(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+  }
   // A frame factor for one window row of page 6, then "Set all".
   void FrameFactorForAll(int box, const char* item) {
     QLineEdit* edit = BoxEdit(6, box);
@@ -228,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ProjectField", [](UndoStepTest& s) { s.TypeProjectField("Ed1402", "Villa Zonnehoek", "Ed1403"); },
                  [](const Worksheet& ws) { return double(std::hash<std::string>{}(ws.ProjData[2].Text())); },
                  "Project Name:"},
+        StepCase{"Colour", [](UndoStepTest& s) { s.PickColour("Sh1627", QColor(0x12, 0x34, 0x56)); },
+                 [](const Worksheet& ws) { return double(ws.Opts[86]); }, "colours"},
         StepCase{"TablePick", [](UndoStepTest& s) { s.PickTableLine("Ed0302", "t06e02e.txt", "Solid wooden door: 1.4"); },
                  [](const Worksheet& ws) { return ws.Vals[46]; }, "box 46"},
         StepCase{"SetAllFrameFactors", [](UndoStepTest& s) { s.FrameFactorForAll(148, "Mp06Wd2"); },
@@ -252,6 +262,18 @@ TEST_F(UndoRedoTest, StepsGoBackInOrderAndANewChangeDropsTheRedo) {
   Undo();
   EXPECT_EQ(Ws().Vals[box::kGroundFloorArea], area);
   EXPECT_EQ(Doc().Modified(), 0);
+}
+
+TEST_F(UndoRedoTest, UndoShowsTheColourAgain) {
+  QCheckBox* check = Check("Ch0401");
+  const QColor shown = check->palette().color(QPalette::Window);
+  Dialogs().ExpectColour(QColor(0x12, 0x34, 0x56));
+  auto* swatch = Form().Find<QWidget>(u"Sh1627");
+  QTest::mousePress(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+  QTest::mouseRelease(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+  ASSERT_EQ(check->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+  Undo();
+  EXPECT_EQ(check->palette().color(QPalette::Window), shown);
 }
 
 TEST_F(UndoRedoTest, SavingMarksTheCleanState) {
