@@ -495,8 +495,11 @@ TEST(MainWindowLayoutTest, MenusNameEveryActionOfTheWindow) {
   // Every pop-up menu an edit names exists.
   std::set<std::string> popups;
   for (const Menu& menu : layout.popups) popups.insert(menu.name);
-  for (const Control* c : AllControls(layout))
-    if (!c->popup_menu.empty()) EXPECT_TRUE(popups.count(c->popup_menu)) << c->name << " " << c->popup_menu;
+  for (const Control* c : AllControls(layout)) {
+    if (!c->popup_menu.empty()) {
+      EXPECT_TRUE(popups.count(c->popup_menu)) << c->name << " " << c->popup_menu;
+    }
+  }
 }
 
 }  // namespace
