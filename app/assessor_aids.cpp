@@ -17,7 +17,9 @@ AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& displ
   // Hidden until a data file is shown: the start-up notice has the top row.
   badge_->setVisible(false);
   marker_ = new PlausibilityMarker(context, &context.status_bar);
-  context.status_bar.SetRightWidget(marker_);
+  // At the right end of the notice panel: every panel keeps its width, the
+  // clock its room, and the notices there are short.
+  context.status_bar.SetCornerWidget(0, marker_);
   variants_ = new VariantComparison(context, this);
 
   context.document.Listen([this] { undo_->Capture(); }, [this] { undo_->MarkSaved(); });
@@ -37,7 +39,7 @@ void AssessorAids::DataFileRead() {
   marker_->CheckLoaded();
 }
 
-void AssessorAids::PlaceBadge(QPoint top_right) { badge_->move(top_right.x() - badge_->width(), top_right.y()); }
+void AssessorAids::PlaceBadge(QPoint top_right) { badge_->PlaceAt(top_right); }
 
 void AssessorAids::Shown() {
   badge_->ShowRating(context_.Ws(), QChar::fromLatin1(context_.separators.decimal));

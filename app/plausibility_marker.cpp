@@ -91,7 +91,8 @@ void PlausibilityMarker::ShowList() {
     item->setData(Qt::UserRole, warning.box);
   }
   const int rows = std::min(std::max(list_->count(), 1), kListMaxRows);
-  list_->resize(kListWidth, rows * kListRowHeight + 2 * list_->frameWidth());
+  const int row_height = list_->count() > 0 ? std::max(list_->sizeHintForRow(0), 1) : kListRowHeight;
+  list_->resize(kListWidth, rows * row_height + 2 * list_->frameWidth());
   // Above the marker, inside the screen.
   QPoint at = mapToGlobal(QPoint(width() - list_->width(), -list_->height()));
   if (const QScreen* screen = this->screen()) {

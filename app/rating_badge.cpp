@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kBadgeWidth = 112;
 constexpr int kBadgeHeight = 40;
+constexpr int kBadgePadding = 24;
 constexpr char kRatingPage[] = "Ts11";
 
 struct BandColours {
@@ -78,7 +80,10 @@ RatingBadge::RatingBadge(QTabWidget& pages, QWidget* parent) : QLabel(parent), p
 void RatingBadge::ShowRating(const Worksheet& ws, QChar decimal) {
   const BandLook look = LookOfBand(ws.Opts[opt::kRatingBand]);
   const QString text = QStringLiteral("SAP %1  %2").arg(RatingText(ws.Vals[box::kSapRating], decimal), look.letter);
-  if (this->text() != text) setText(text);
+  if (this->text() != text) {
+    setText(text);
+    FitText();
+  }
   const QString style = QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
                             .arg(look.background, look.text);
   if (styleSheet() != style) setStyleSheet(style);
@@ -86,6 +91,19 @@ void RatingBadge::ShowRating(const Worksheet& ws, QChar decimal) {
                  .arg(Number(ws.Vals[box::kEnergyCostFactor], 2, decimal),
                       Number(ws.Vals[box::kCo2EmissionRate], 2, decimal),
                       Number(ws.Vals[box::kTotalEnergyCost], 2, decimal)));
+}
+
+void RatingBadge::PlaceAt(QPoint top_right) {
+  top_right_ = top_right;
+  move(top_right_.x() - width(), top_right_.y());
+}
+
+// Wide enough for a rating like -136.5 as well as for 72.5.
+void RatingBadge::FitText() {
+  const int wanted = std::max(kBadgeWidth, fontMetrics().horizontalAdvance(text()) + kBadgePadding);
+  if (wanted == width()) return;
+  setFixedWidth(wanted);
+  if (!top_right_.isNull()) move(top_right_.x() - width(), top_right_.y());
 }
 
 void RatingBadge::mousePressEvent(QMouseEvent* event) {

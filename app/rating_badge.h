@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 #include <QString>
 
 #include "worksheet/worksheet.h"
@@ -33,12 +34,17 @@ class RatingBadge final : public QLabel {
   // Shows the rating, band and tool tip of `ws` with `decimal` as the
   // decimal mark.
   void ShowRating(const Worksheet& ws, QChar decimal);
+  // Keeps the badge's top right corner here, however wide its text.
+  void PlaceAt(QPoint top_right);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void FitText();
+
   QTabWidget& pages_;
+  QPoint top_right_;
 };
 
 // Brings the page whose widget is named `page_name` ("Ts11") forward.

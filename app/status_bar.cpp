@@ -48,27 +48,34 @@ void StatusBar::SetPanelWidth(int panel, int width) {
 // The panels are placed by hand, not by the status bar's layout, so that
 // their widths never hold the window at a minimum size.
 void StatusBar::PlacePanels() {
-  const int right = right_widget_ != nullptr ? right_widget_->width() : 0;
   int x = 0;
   for (int i = 0; i < kPanels; ++i) {
     const auto n = static_cast<std::size_t>(i);
     int w = std::max(0, widths_[n]);
-    if (i == kPanels - 1) w = std::max(w, width() - x - right);
+    if (i == kPanels - 1) w = std::max(w, width() - x);
     panels_[n]->setGeometry(x, 0, w, height());
     x += w;
   }
-  if (right_widget_ != nullptr) right_widget_->setGeometry(std::max(x, width() - right), 0, right, height());
+  if (corner_widget_ != nullptr) {
+    const QRect panel = panels_[static_cast<std::size_t>(corner_panel_)]->geometry();
+    const int w = std::min(corner_widget_->width(), panel.width());
+    corner_widget_->setGeometry(panel.right() + 1 - w, 0, w, height());
+    corner_widget_->raise();
+  }
 }
 
-void StatusBar::SetRightWidget(QWidget* widget) {
-  right_widget_ = widget;
+void StatusBar::SetCornerWidget(int panel, QWidget* widget) {
+  if (!Valid(panel)) return;
+  corner_panel_ = panel;
+  corner_widget_ = widget;
   if (widget != nullptr) {
     widget->setParent(this);
     widget->show();
+    // The panel's text stops short of the widget.
+    panels_[static_cast<std::size_t>(panel)]->setContentsMargins(0, 0, widget->width(), 0);
   }
   PlacePanels();
 }
-
 
 void StatusBar::resizeEvent(QResizeEvent* event) {
   QStatusBar::resizeEvent(event);

@@ -25,9 +25,9 @@ class StatusBar final : public QStatusBar {
   void SetPanelWidth(int panel, int width);
   void SetPanelAlignment(int panel, Qt::Alignment alignment);
   void SetBrushColour(const QColor& colour);
-  // A small widget at the right end, beside the last panel, which gives up
-  // that much of the width it takes beyond its own.
-  void SetRightWidget(QWidget* widget);
+  // A small widget at the right end inside a panel; the panel keeps its
+  // width and its text stops short of the widget.
+  void SetCornerWidget(int panel, QWidget* widget);
 
 
  protected:
@@ -38,7 +38,8 @@ class StatusBar final : public QStatusBar {
 
   std::array<QLabel*, kPanels> panels_{};
   std::array<int, kPanels> widths_{};
-  QWidget* right_widget_ = nullptr;
+  QWidget* corner_widget_ = nullptr;
+  int corner_panel_ = 0;
 
 };
 

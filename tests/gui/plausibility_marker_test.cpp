@@ -8,6 +8,7 @@
 
 #include "app/assessor_aids.h"
 #include "app/plausibility_marker.h"
+#include "app/status_bar.h"
 #include "persistence/data_file.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
@@ -106,6 +107,16 @@ TEST_F(PlausibilityMarkerTest, TheListSpeaksTheInterfaceLanguage) {
   EXPECT_TRUE(found) << ListedTexts().join(u'|').toStdString();
   EXPECT_TRUE(Marker().toolTip().startsWith(QStringLiteral("Mogelijke invoerfouten")));
   Marker().List()->hide();
+}
+
+TEST_F(PlausibilityMarkerTest, SitsInTheNoticePanelAndLeavesEveryWidthAlone) {
+  Form().resize(1000, Form().height());
+  QCoreApplication::processEvents();
+  app::StatusBar& sb = *Form().Sb();
+  EXPECT_EQ(sb.PanelWidth(0), 425);
+  EXPECT_EQ(sb.PanelWidth(1), 425);
+  EXPECT_EQ(Marker().geometry().right(), 424) << "at the right end of panel 0";
+  EXPECT_GE(Marker().x(), 0);
 }
 
 TEST_F(PlausibilityMarkerTest, StoredResultsThatDifferShowOnceAfterLoading) {
