@@ -22,8 +22,8 @@ NamesView ProjectView() {
 
 std::string Label(int row) { return "Lb14" + std::string(row < 10 ? "0" : "") + std::to_string(row); }
 
-// The whole report from the names of the controls: every line of the Parts'
-// tables in their order, each field naming the control it is read from.
+// The whole report from the names of the controls: every line of the report's
+// section tables in their order, each field naming the control it is read from.
 TEST(ReportFromNames, ListsTheControlsOfEveryLineInOrder) {
   NamesView view = ProjectView();
   view.ws.Vals[120] = 77, view.ws.Vals[121] = 4, view.ws.Vals[122] = 29, view.ws.Vals[123] = 0.72;
