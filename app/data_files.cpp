@@ -1,5 +1,8 @@
 #include "app/data_files.h"
 
+#include <QFileInfo>
+#include <utility>
+
 #include "app/part_slots.h"
 #include "app/project_page.h"
 #include "app/status_bar.h"
@@ -26,8 +29,16 @@ DataFiles::DataFiles(const WindowContext& context, ProjectPage& project, PartSlo
 void DataFiles::LoadData() {
   WorksheetDocument& document = context_.document;
   const FileResult result = ReadDataFile(Path(document.DataFile), document.Ws());
+  const QString fallback = std::exchange(start_fallback_, QString());
   if (!result.ok) {
     context_.dialogs.Message(MesText(Msg::kCannotRead) + document.DataFile);
+    if (!fallback.isEmpty() && QFileInfo::exists(document.DataFile)) {
+      // The file named on the command line is there but unreadable: never
+      // start an empty worksheet that a save would write over it.
+      document.DataFile = fallback;
+      LoadData();
+      return;
+    }
     if (!previous_data_file_.isEmpty()) {
       // A file chosen with Files > Load Data went away before it was read:
       // back to the file and the worksheet that were open.
@@ -66,19 +77,33 @@ void DataFiles::ChooseDataFile() {
   dialog.title = MesText(Msg::kOpenDataFileTitle);
   dialog.filter = kDataFilter;
   const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);
-  if (!chosen) return;
+  if (chosen) OpenDataFile(*chosen);
+}
+
+void DataFiles::OpenOnStart(const QString& path) {
+  start_fallback_ = context_.document.DataFile;
+  context_.document.DataFile = path;
+}
+
+void DataFiles::OpenDataFile(const QString& path) {
   // The chosen file must be readable before anything changes.
   Worksheet probe;
-  if (!ReadDataFile(Path(*chosen), probe).ok) {
-    context_.dialogs.Message(MesText(Msg::kCannotRead) + *chosen);
+  if (!ReadDataFile(Path(path), probe).ok) {
+    context_.dialogs.Message(MesText(Msg::kCannotRead) + path);
     return;
   }
   WorksheetDocument& document = context_.document;
   if (document.Modified() != 0 && context_.dialogs.Ask(MesText(Msg::kSaveChanges)) && !SaveData()) return;
 
   previous_data_file_ = document.DataFile;
-  document.DataFile = *chosen;
+  document.DataFile = path;
   restart_startup_();
+}
+
+QString DroppedDataFile(const QList<QUrl>& urls) {
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+  const QString path = urls.front().toLocalFile();
+  return path.endsWith(QStringLiteral(".dbl"), Qt::CaseInsensitive) ? path : QString();
 }
 
 void DataFiles::ExplainSaving() {

@@ -14,12 +14,22 @@
 // - Files > Load Data checks the chosen file before anything changes; one
 //   that can't be read is reported (mes[9] + path) and the worksheet that was
 //   open stays, with its data file.
+// - A data file named on the command line takes the default's place at the
+//   start. One that does not exist yet is treated as the default would be
+//   (an empty worksheet; the first save creates it). One that exists but
+//   can't be read is reported and the default data file is opened instead,
+//   so that a later save never writes over a file the program did not
+//   understand.
+// - A .dbl file dropped on the window is opened as Files > Load Data opens
+//   a chosen file: checked first, the changes offered for saving, then read.
 // - A save that fails is reported with the path and the reason; the worksheet
 //   stays as it is, a quit is cancelled, and the user can retry or load
 //   another file.
 #pragma once
 
 #include <QObject>
+#include <QStringList>
+#include <QUrl>
 #include <QString>
 #include <functional>
 
@@ -28,6 +38,10 @@
 namespace wendrel::app {
 
 class ProjectPage;
+
+// The one data file among dropped files: a single local file named *.dbl
+// (any case); empty for anything else.
+QString DroppedDataFile(const QList<QUrl>& urls);
 struct PartSlots;
 
 class DataFiles final : public QObject {
@@ -45,6 +59,13 @@ class DataFiles final : public QObject {
   bool SaveData();
   // Me00DLoadClick: Files > Load Data.
   void ChooseDataFile();
+  // `wendrel FILE.dbl`: the start-up reads `path` instead of the default
+  // data file. Call before the start-up reads.
+  void OpenOnStart(const QString& path);
+  // Opens `path` in place of the worksheet shown (a chosen or dropped
+  // file), after checking that it can be read and offering to save unsaved
+  // changes.
+  void OpenDataFile(const QString& path);
   // Mn00DSaveClick: Files > Save Data only says when the data are saved.
   void ExplainSaving();
 
@@ -56,6 +77,9 @@ class DataFiles final : public QObject {
   // The data file in use before Files > Load Data chose another; empty when
   // no such load is under way.
   QString previous_data_file_;
+  // The default data file while a file named on the command line is being
+  // read at the start; empty otherwise.
+  QString start_fallback_;
 };
 
 }  // namespace wendrel::app

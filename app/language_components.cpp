@@ -1,5 +1,7 @@
 #include "app/language_components.h"
 
+#include <utility>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -102,19 +104,26 @@ class WindowComponent final : public LanguageComponent {
   const ComponentList& all_;
 };
 
+// The main window's components first; a name it lacks is looked up in the
+// program's other windows (the About and Help windows), so their texts
+// follow the language too.
 class WindowSink final : public ComponentSink {
  public:
-  explicit WindowSink(const ComponentList& components) : components_(components) {}
+  explicit WindowSink(std::vector<const ComponentList*> windows) : windows_(std::move(windows)) {}
 
   LanguageComponent* FindComponent(std::string_view name) override {
-    QObject* component = components_.Find(FromUtf8(name));
-    if (component == nullptr) return nullptr;
-    current_.emplace(component, components_);
-    return &*current_;
+    const QString wanted = FromUtf8(name);
+    for (const ComponentList* components : windows_) {
+      if (QObject* component = components->Find(wanted)) {
+        current_.emplace(component, *components);
+        return &*current_;
+      }
+    }
+    return nullptr;
   }
 
  private:
-  const ComponentList& components_;
+  std::vector<const ComponentList*> windows_;
   std::optional<WindowComponent> current_;
 };
 
@@ -134,8 +143,8 @@ ComponentTexts TextsOf(QObject* component) {
 
 }  // namespace
 
-std::unique_ptr<ComponentSink> MakeComponentSink(const ComponentList& components) {
-  return std::make_unique<WindowSink>(components);
+std::unique_ptr<ComponentSink> MakeComponentSink(std::vector<const ComponentList*> windows) {
+  return std::make_unique<WindowSink>(std::move(windows));
 }
 
 void AppendWindowLines(const QString& window_name, const ComponentList& components,

@@ -12,8 +12,9 @@
 
 namespace wendrel::app {
 
-// Finds the components a language line names, among `components`.
-std::unique_ptr<ComponentSink> MakeComponentSink(const ComponentList& components);
+// Finds the components a language line names: in the first window's
+// components (the main window), else in the next windows' in order.
+std::unique_ptr<ComponentSink> MakeComponentSink(std::vector<const ComponentList*> windows);
 
 // The language lines of one window's components, in component order.
 void AppendWindowLines(const QString& window_name, const ComponentList& components,

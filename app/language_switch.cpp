@@ -78,7 +78,9 @@ void LanguageSwitch::AddLanguageWindow(const QString& window_name, const Compone
 }
 
 bool LanguageSwitch::ApplyLanguageLines(const std::vector<std::string>& lines) {
-  const std::unique_ptr<ComponentSink> sink = MakeComponentSink(context_.components);
+  std::vector<const ComponentList*> windows{&context_.components};
+  for (const LanguageWindow& window : windows_) windows.push_back(window.components);
+  const std::unique_ptr<ComponentSink> sink = MakeComponentSink(std::move(windows));
   // Rebuilding a combo box's items moves its selection; that is no choice
   // of the user's, so its handler must not run (SetDims restores the
   // selection from Opts afterwards).

@@ -195,7 +195,7 @@ void LookupTables::OpenHeatingTable(QObject* label) {
   const int row = TagOf(label);
   if (!heating::IsRow(row)) return;
   LookupTag = row;
-  const QString file = context_.app_dir + FromUtf8(HeatingTableName(row));
+  const QString file = context_.tables_parent + FromUtf8(HeatingTableName(row));
   if (!ShowTree(QStringLiteral("Tv0701"), file, false))
     context_.dialogs.Message(file + MesText(Msg::kTableUnreadable));
 }

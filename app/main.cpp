@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/page_render.h"
@@ -96,15 +97,16 @@ int main(int argc, char** argv) {
   options.separators = wendrel::app::SystemSeparators();
   const wendrel::app::ProgramFolders folders = wendrel::app::PrepareProgramFolders();
   options.app_dir = folders.app_dir;
+  options.tables_parent = folders.tables_parent;
   wendrel::app::TForm1 form(layout.layout, dialogs, options);
   shown_dialogs.SetParent(&form);
   for (const std::string& problem : form.LayoutErrors()) std::fprintf(stderr, "layout: %s\n", problem.c_str());
 
   // A data file named on the command line takes the place of
-  // data/sapdata.dbl and is read by the start-up as that one would be.
+  // data/sapdata.dbl and is read by the start-up (see DataFiles).
   if (!command_line.data_file.empty()) {
-    form.Document().DataFile =
-        QFileInfo(QFile::decodeName(QByteArray::fromStdString(command_line.data_file))).absoluteFilePath();
+    form.Data().OpenOnStart(
+        QFileInfo(QFile::decodeName(QByteArray::fromStdString(command_line.data_file))).absoluteFilePath());
   }
 
   if (rendering) {

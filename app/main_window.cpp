@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -80,6 +83,8 @@ TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptio
   setObjectName(QStringLiteral("Form1"));
   AppDir = options.app_dir.isEmpty() ? QCoreApplication::applicationDirPath() : options.app_dir;
   if (!AppDir.endsWith(u'/')) AppDir += u'/';
+  TablesParent = options.tables_parent.isEmpty() ? AppDir : options.tables_parent;
+  if (!TablesParent.endsWith(u'/')) TablesParent += u'/';
 
   BuildFrame();
   layout_errors_ = BuildPages(layout, *pcontrol_, components_, PageFonts{BoxFont()});
@@ -107,7 +112,8 @@ TForm1::~TForm1() = default;
 
 void TForm1::CreateParts() {
   context_ = std::make_unique<WindowContext>(WindowContext{document_, dialogs_, components_, separators_, AppDir,
-                                                           DlOpen, DlSave, *sb_, *pcontrol_, *this});
+                                                           TablesParent, DlOpen, DlSave, *sb_, *pcontrol_,
+                                                           *this});
   const WindowContext& context = *context_;
   parts_owner_ = std::make_unique<QObject>();
   QObject* owner = parts_owner_.get();
@@ -158,6 +164,7 @@ void TForm1::FormCreate() {
   data_files_->ProjectFile = AppDir + QStringLiteral("data/cuProj.txt");
   language_->LanguageFile = AppDir + QStringLiteral("data/comps.lng");
   DlOpen.filter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
+  setAcceptDrops(true);
   DlOpen.initial_dir = AppDir;
   DlSave.initial_dir = AppDir;
 
@@ -278,6 +285,20 @@ void TForm1::Terminate() {
   ftimer_->stop();
   close();  // inside closeEvent this does nothing more
   QCoreApplication::exit(0);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  // Not while the start-up is still reading the files.
+  if (stage_ == StartupStage::kDone && !DroppedDataFile(event->mimeData()->urls()).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DroppedDataFile(event->mimeData()->urls());
+  if (stage_ != StartupStage::kDone || path.isEmpty()) return;
+  event->acceptProposedAction();
+  data_files_->OpenDataFile(path);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

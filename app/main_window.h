@@ -93,6 +93,10 @@ struct WindowOptions {
   // The program's folder with its trailing separator; empty: the folder of
   // the executable.
   QString app_dir;
+  // The folder whose tables/ holds the standard tables, with its trailing
+  // separator; empty: AppDir. An installed program reads them from its own
+  // folder while AppDir is the user's folder.
+  QString tables_parent;
   // Off in tests, which run the timer ticks themselves.
   bool start_timers = true;
 };
@@ -126,6 +130,7 @@ class TForm1 final : public QMainWindow {
   // --- The document, the paths and the shared dialogs ---
   WorksheetDocument& Document() { return document_; }
   QString AppDir;
+  QString TablesParent;
   FileDialogState DlOpen;
   FileDialogState DlSave;
 
@@ -168,6 +173,9 @@ class TForm1 final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A .dbl file dropped on the window opens as Files > Load Data would.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

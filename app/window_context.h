@@ -25,6 +25,8 @@ struct WindowContext {
   NumberSeparators separators;
   // The program's folder with its trailing separator (AppDir).
   const QString& app_dir;
+  // The folder whose tables/ is read, with its trailing separator.
+  const QString& tables_parent;
   FileDialogState& open_dialog;  // DlOpen
   FileDialogState& save_dialog;  // DlSave
   StatusBar& status_bar;         // Sb

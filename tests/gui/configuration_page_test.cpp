@@ -306,8 +306,11 @@ TEST_P(ComputedBoxBoldTest, BoldOnlyWhenFontThreeIsBoldUntilAColourChange) {
   Press(QStringLiteral("Lb1621"), Qt::LeftButton);
   Press(QStringLiteral("Lb1621"), Qt::RightButton);
   for (QLineEdit* edit : computed) EXPECT_TRUE(edit->font().bold()) << edit->objectName().toStdString();
-  for (QWidget* edit : AllOfClass("TEdit"))
-    if (edit->isEnabled()) EXPECT_EQ(edit->font().bold(), GetParam().bold_after_start);
+  for (QWidget* edit : AllOfClass("TEdit")) {
+    if (edit->isEnabled()) {
+      EXPECT_EQ(edit->font().bold(), GetParam().bold_after_start);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(FontThree, ComputedBoxBoldTest,

@@ -4,10 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/project_page.h"
 #include "app/status_bar.h"
 #include "persistence/data_file.h"
@@ -382,6 +387,102 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"ChangedNoDiscardsAndLoads", true, true, {false}, false, true, false},
                       LoadCase{"ChangedYesFailedSaveStops", true, true, {true}, true, false, false}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// `wendrel FILE.dbl`: the named file is read in the default's place. One
+// that does not exist yet starts an empty worksheet that the first save
+// creates; one that is there but can't be read is reported and the default
+// file opens instead, so no save ever writes over it.
+class NamedFileTest : public DataFileWindowTest, public ::testing::WithParamInterface<Block> {};
+
+TEST_P(NamedFileTest, OpensTheNamedFileOrFallsBackWithoutRisk) {
+  ShipAll();
+  WriteMessages();
+  const Worksheet other = Pattern();
+  const QString path = OtherFile(other);
+  const QByteArray before = FileBytes(path);
+  const Blocked blocked = BlockFile(GetParam(), path);
+  if (!blocked.possible) GTEST_SKIP() << "root opens read-only files";
+  if (GetParam() != Block::Free) Dialogs().ExpectMessage();
+  Form().Data().OpenOnStart(path);
+  StartUp();
+
+  switch (GetParam()) {
+    case Block::Free:
+      EXPECT_EQ(Form().Document().DataFile, path);
+      EXPECT_EQ(Ws().Vals, other.Vals);
+      EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + path);
+      break;
+    case Block::Missing: {
+      EXPECT_EQ(LastShown(), QStringLiteral("Cannot open ") + path);
+      EXPECT_EQ(Form().Document().DataFile, path);
+      EXPECT_EQ(Ws().Vals, Worksheet().Vals);
+      QuitAndSave();
+      Worksheet on_disk;
+      EXPECT_TRUE(ReadDataFile(path.toStdString(), on_disk).ok) << "the first save creates it";
+      break;
+    }
+    default:
+      EXPECT_EQ(LastShown(), QStringLiteral("Cannot open ") + path);
+      EXPECT_EQ(Form().Document().DataFile, DataPath());
+      EXPECT_EQ(Ws(), ShippedWorksheet());
+      EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
+      break;
+  }
+  if (GetParam() == Block::HeldByAnother || GetParam() == Block::ReadOnly) {
+    QuitAndSave();
+    EXPECT_EQ(FileBytes(path), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NamedFileTest,
+                         ::testing::Values(Block::Free, Block::Missing, Block::HeldByAnother, Block::ReadOnly,
+                                           Block::Folder),
+                         [](const auto& p) { return std::string(BlockName(p.param)); });
+
+TEST(DroppedDataFileTest, OnlyOneLocalDataFile) {
+  const QUrl dbl = QUrl::fromLocalFile(QStringLiteral("/home/a/house.dbl"));
+  const struct {
+    QList<QUrl> urls;
+    QString file;
+  } cases[] = {
+      {{dbl}, QStringLiteral("/home/a/house.dbl")},
+      {{QUrl::fromLocalFile(QStringLiteral("/home/a/HOUSE.DBL"))}, QStringLiteral("/home/a/HOUSE.DBL")},
+      {{}, QString()},
+      {{dbl, dbl}, QString()},
+      {{QUrl::fromLocalFile(QStringLiteral("/home/a/house.txt"))}, QString()},
+      {{QUrl(QStringLiteral("https://example.org/house.dbl"))}, QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::DroppedDataFile(c.urls), c.file) << c.urls.size();
+}
+
+// A data file dropped on the window opens as Files > Load Data opens one.
+TEST_F(DataFileWindowTest, DroppedDataFileOpensAfterTheSaveQuestion) {
+  StartShipped();
+  Doc().SetModified(1);
+  const Worksheet other = Pattern();
+  const QString path = OtherFile(other);
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(path)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  enter.ignore();
+  QCoreApplication::sendEvent(&Form(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+
+  Dialogs().ExpectQuestion(false);
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Form(), &drop);
+  EXPECT_EQ(LastShown(), QStringLiteral("Save changes?"));
+  EXPECT_EQ(Form().Document().DataFile, path);
+  StartUp();
+  EXPECT_EQ(Ws().Vals, other.Vals);
+
+  QMimeData text;
+  text.setUrls({QUrl::fromLocalFile(AppDir() + QStringLiteral("notes.txt"))});
+  QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  refused.ignore();
+  QCoreApplication::sendEvent(&Form(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+}
 
 TEST_F(DataFileWindowTest, SaveDataOnlyTellsWhenSavingHappens) {
   StartShipped();

@@ -513,6 +513,21 @@ TEST_F(LanguageTest, ShippedFilesNameTheWindowsControlsAndCoverEveryText) {
   EXPECT_EQ(slots_by_file["compe.lng"], slots_by_file["compn.lng"]) << "both files have the same lines in the same order";
 }
 
+// The About and Help windows speak the language of the main window.
+TEST_F(LanguageTest, TheOtherWindowsFollowTheLanguage) {
+  const auto has_line = [this](const char* line) {
+    const std::vector<std::string> lines = Form().Language().LanguageLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  ASSERT_TRUE(Form().Language().ApplyLanguageLines(FileLines(Shipped(QStringLiteral("compn.lng")))));
+  EXPECT_TRUE(has_line("FAbout.Ts1801:TTabSheet;Versie"));
+  EXPECT_TRUE(has_line("FAbout.MnAbBack:TMenuItem;Terug naar het hoofdvenster"));
+  EXPECT_TRUE(has_line("FHelp.MnHpFont:TMenuItem;Lettertype"));
+  ASSERT_TRUE(Form().Language().ApplyLanguageLines(FileLines(Shipped(QStringLiteral("compe.lng")))));
+  EXPECT_TRUE(has_line("FAbout.Ts1801:TTabSheet;Version"));
+  EXPECT_TRUE(has_line("FHelp.MnHpFont:TMenuItem;Fonts"));
+}
+
 TEST_F(LanguageTest, TheEnglishFileKeepsTheDesignedTexts) {
   const std::vector<std::string> designed = Form().Language().LanguageLines();
   Form().Language().ApplyLanguageLines(FileLines(Shipped(QStringLiteral("compe.lng"))));

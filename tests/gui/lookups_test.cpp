@@ -2,7 +2,9 @@
 // a picked line stores, and what happens when a table is missing or bad.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -214,6 +216,25 @@ INSTANTIATE_TEST_SUITE_P(
         HeatingCase{"TwoPointsUnderDecimalComma", kDutch, 0, "Open fire: 65.5 70.5", 303, 88, {65.5, 0, 0},
                     "Open fire"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// An installed program works in the user's folder, which has no tables/, and
+// reads the standard tables from the program's own folder.
+TEST_F(LookupTest, HeatingTableIsReadFromTheTablesFolderOutsideAppDir) {
+  QTemporaryDir shipped;
+  ASSERT_TRUE(shipped.isValid());
+  ASSERT_TRUE(QDir(shipped.path()).mkpath(QStringLiteral("tables")));
+  QFile table(shipped.path() + QStringLiteral("/tables/t04e_02.txt"));
+  ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+  table.write("Reset row 4b\nBoilers\n Shipped boiler: 81 1 0.9\n");
+  table.close();
+  OpenWindow(kEnglish, shipped.path() + QStringLiteral("/"));
+  ASSERT_FALSE(QFileInfo::exists(AppDir() + QStringLiteral("tables")));
+
+  DoubleClick("Lb0707");
+  Pick("Tv0701", QStringLiteral("Shipped boiler: 81 1 0.9"));
+  EXPECT_EQ(Ws().Vals[303], 81);
+  EXPECT_TRUE(Dialogs().Shown().empty()) << LastShown().toStdString();
+}
 
 TEST_F(LookupTest, FuelPriceFillsPriceStandingChargeAndEmissionFactor) {
   const QByteArray table = "Reset\nGas\n Mains gas: 106   3.10 0.194 1.02\n";

@@ -23,12 +23,13 @@ T* Named(app::TForm1& form, const char* name) {
 }
 }  // namespace
 
-void WindowTest::OpenWindow(NumberSeparators separators) {
+void WindowTest::OpenWindow(NumberSeparators separators, const QString& tables_parent) {
   form_.reset();
   ClearMessages();
   app::WindowOptions options;
   options.separators = separators;
   options.app_dir = AppDir();
+  options.tables_parent = tables_parent;
   options.start_timers = false;
   form_ = std::make_unique<app::TForm1>(Layout(), dialogs_, options);
   form_->show();

@@ -38,8 +38,9 @@ class WindowTest : public ::testing::Test {
   void SetUp() override { OpenWindow(kEnglish); }
   void TearDown() override;
 
-  // Replaces the window by a new one with these regional separators.
-  void OpenWindow(NumberSeparators separators);
+  // Replaces the window by a new one with these regional separators; with
+  // `tables_parent` it reads tables/ there, as an installed program does.
+  void OpenWindow(NumberSeparators separators, const QString& tables_parent = QString());
 
   app::TForm1& Form() { return *form_; }
   // The window's document: its worksheet and its Modified flag.
