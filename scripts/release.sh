@@ -15,7 +15,7 @@ rm -f "$build"/wendrel_*.deb
 (cd "$build" && cpack -G DEB)
 package=$(ls "$build"/wendrel_*.deb)
 echo "== package: $package"
-dpkg-deb --info "$package" | sed -n '/Package:/,$p'
+dpkg-deb --field "$package"
 
 echo "== installing"
 export DEBIAN_FRONTEND=noninteractive
