@@ -3,7 +3,6 @@
 // platform unless another is asked for.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "app/assessor_aids.h"
@@ -106,14 +105,4 @@ void BM_UndoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
 
-
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

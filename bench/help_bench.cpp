@@ -5,7 +5,6 @@
 // Runs on the offscreen platform unless another is asked for.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -74,12 +73,3 @@ void BM_LoadAndLayOutLargestGuidePage(benchmark::State& state) {
 BENCHMARK(BM_LoadAndLayOutLargestGuidePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
