@@ -72,6 +72,12 @@ class DataWindowTest : public WindowTest {
     }
   }
   void ShipAll() { Ship({"sapdata.dbl", "cuProj.txt", "cuFont.txt"}); }
+  // The shipped example with both language files, started as a user starts it.
+  void StartShippedExample() {
+    ShipAll();
+    Ship({"compe.lng", "compn.lng"});
+    StartUp();
+  }
 
   // The messages the tests look for, in the program-wide table and in the
   // English language file that the third tick reads.

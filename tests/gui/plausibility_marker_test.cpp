@@ -22,9 +22,7 @@ class PlausibilityMarkerTest : public DataWindowTest {
  protected:
   void SetUp() override {
     DataWindowTest::SetUp();
-    ShipAll();
-    Ship({"compe.lng", "compn.lng"});
-    StartUp();
+    StartShippedExample();
   }
   app::PlausibilityMarker& Marker() { return Form().Aids().Plausibility(); }
   bool Warns(PlausibilityRule rule, int box) {

@@ -73,9 +73,7 @@ TEST(BandLookTest, ABandOutsideTheScaleLooksNeutral) {
 }
 
 TEST_F(RatingBadgeTest, FollowsTheCycleAndItsToolTipGivesTheFigures) {
-  ShipAll();
-  Ship({"compe.lng", "compn.lng"});
-  StartUp();
+  StartShippedExample();
   EXPECT_TRUE(Badge().isVisible()) << "once the data file is shown";
   Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("75"), Qt::Key_Return);
   const Worksheet& ws = Ws();

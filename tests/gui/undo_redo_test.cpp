@@ -104,9 +104,7 @@ class UndoRedoTest : public DataWindowTest {
  protected:
   void SetUp() override {
     DataWindowTest::SetUp();
-    ShipAll();
-    Ship({"compe.lng", "compn.lng"});
-    StartUp();
+    StartShippedExample();
     ASSERT_EQ(Doc().Modified(), 0);
   }
   app::UndoRedo& History() { return Form().Aids().History(); }

@@ -20,9 +20,7 @@ class VariantComparisonTest : public DataWindowTest {
  protected:
   void SetUp() override {
     DataWindowTest::SetUp();
-    ShipAll();
-    Ship({"compe.lng", "compn.lng"});
-    StartUp();
+    StartShippedExample();
   }
   // The example dwelling with `change` made, in a data file of its own.
   QString Variant(const std::function<void(Worksheet&)>& change) {
