@@ -283,8 +283,7 @@ void ConfigurationPage::LoadFonts() {
 bool ConfigurationPage::SaveFonts() {
   const FileResult result = WriteFontFile(FontFile().toStdString(), fonts_);
   if (!result.ok)
-    context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + FontFile() + QStringLiteral(": ") +
-                             FromUtf8(result.reason));
+    context_.dialogs.Message(CannotSaveText(FontFile(), result.reason));
   return result.ok;
 }
 

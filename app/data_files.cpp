@@ -63,8 +63,7 @@ bool DataFiles::SaveData() {
   WorksheetDocument& document = context_.document;
   const FileResult result = WriteDataFile(Path(document.DataFile), document.Ws());
   if (!result.ok) {
-    context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + document.DataFile + QStringLiteral(": ") +
-                             FromUtf8(result.reason));
+    context_.dialogs.Message(CannotSaveText(document.DataFile, result.reason));
     return false;
   }
   if (!project_.SaveProjectData(ProjectFile) || !part_slots_.configuration->SaveFonts()) return false;

@@ -46,15 +46,11 @@ DimensionsMemo::DimensionsMemo(const WindowContext& context, WorksheetDisplay& d
     });
     hook->Watch(memo_->viewport());
   }
-  const std::pair<const char16_t*, void (DimensionsMemo::*)()> buttons[] = {
-      {u"Bu0101", &DimensionsMemo::LoadFile},
-      {u"Bu0102", &DimensionsMemo::SaveFileAndCalculate},
-      {u"Bu0103", &DimensionsMemo::Clear},
-      {u"Bu0104", &DimensionsMemo::Calculate},
-  };
-  for (const auto& [name, handler] : buttons)
-    if (auto* button = context.Find<QAbstractButton>(QStringView(name)))
-      connect(button, &QAbstractButton::clicked, this, handler);
+  ConnectButtons<DimensionsMemo>(context, this,
+                                 {{u"Bu0101", &DimensionsMemo::LoadFile},
+                                  {u"Bu0102", &DimensionsMemo::SaveFileAndCalculate},
+                                  {u"Bu0103", &DimensionsMemo::Clear},
+                                  {u"Bu0104", &DimensionsMemo::Calculate}});
 }
 
 QString DimensionsMemo::ButtonCaption(QStringView name) const {

@@ -46,14 +46,10 @@ ProjectPage::ProjectPage(const WindowContext& context, QPlainTextEdit& buffer_me
     }
     if (QLabel* label = ProjectLabel(row)) label->installEventFilter(this);
   }
-  const std::pair<const char16_t*, void (ProjectPage::*)()> buttons[] = {
-      {u"Bu1401", &ProjectPage::NewProject},
-      {u"Bu1402", &ProjectPage::LoadProjectFile},
-      {u"Bu1403", &ProjectPage::SaveProjectFile}};
-  for (const auto& [name, handler] : buttons) {
-    if (auto* button = context.Find<QAbstractButton>(QStringView(name)))
-      connect(button, &QAbstractButton::clicked, this, handler);
-  }
+  ConnectButtons<ProjectPage>(context, this,
+                              {{u"Bu1401", &ProjectPage::NewProject},
+                               {u"Bu1402", &ProjectPage::LoadProjectFile},
+                               {u"Bu1403", &ProjectPage::SaveProjectFile}});
 }
 
 // Never consumes an event.
@@ -91,7 +87,7 @@ void ProjectPage::FillProjectBuffer() {
 }
 
 void ProjectPage::ReportSaveFailure(const QString& path, const std::string& reason) {
-  context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + path + QStringLiteral(": ") + FromUtf8(reason));
+  context_.dialogs.Message(CannotSaveText(path, reason));
 }
 
 void ProjectPage::LoadProjectData(const QString& path) {

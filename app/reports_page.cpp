@@ -62,14 +62,9 @@ ReportsPage::ReportsPage(const WindowContext& context, WorksheetDisplay& display
     const int frame = 2 * memo_->frameWidth() + memo_->horizontalScrollBar()->sizeHint().height();
     memo_->setMinimumHeight(QFontMetrics(memo_->font()).lineSpacing() * kMemoVisibleLines + frame);
   }
-  const std::pair<const char16_t*, void (ReportsPage::*)()> buttons[] = {
-      {u"Bu1501", &ReportsPage::Preview},
-      {u"Bu1502", &ReportsPage::Save},
-      {u"Bu1503", &ReportsPage::SavePdf},
-  };
-  for (const auto& [name, handler] : buttons)
-    if (auto* button = context.Find<QAbstractButton>(QStringView(name)))
-      connect(button, &QAbstractButton::clicked, this, handler);
+  ConnectButtons<ReportsPage>(
+      context, this,
+      {{u"Bu1501", &ReportsPage::Preview}, {u"Bu1502", &ReportsPage::Save}, {u"Bu1503", &ReportsPage::SavePdf}});
 }
 
 void ReportsPage::Preview() {
@@ -97,7 +92,7 @@ QStringList ReportsPage::MemoLines() const {
 }
 
 void ReportsPage::ShowWriteFailure(const QString& path, const std::string& reason) {
-  context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + path + QStringLiteral(": ") + FromUtf8(reason));
+  context_.dialogs.Message(CannotSaveText(path, reason));
 }
 
 // The dialog is used as its last use left it: the report sets none of its

@@ -16,4 +16,8 @@ QString MesText(Msg id);
 // By number, for the tests and the language tools.
 QString MesText(int index);
 
+// The message for a file that could not be written: mes[4], the path and
+// the reason.
+QString CannotSaveText(const QString& path, std::string_view reason);
+
 }  // namespace wendrel::app

@@ -4,7 +4,10 @@
 // window fills it once and hands it to each part it creates.
 #pragma once
 
+#include <QAbstractButton>
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 #include "app/components.h"
 #include "app/dialogs.h"
@@ -39,5 +42,17 @@ struct WindowContext {
     return qobject_cast<T*>(components.Find(name));
   }
 };
+
+// Connects each named button of the window to a handler of `part`; a name
+// the window lacks is passed over.
+template <typename Part>
+void ConnectButtons(const WindowContext& context, Part* part,
+                    std::initializer_list<std::pair<const char16_t*, void (Part::*)()>> buttons) {
+  for (const auto& [name, handler] : buttons) {
+    if (auto* button = context.Find<QAbstractButton>(QStringView(name))) {
+      QObject::connect(button, &QAbstractButton::clicked, part, handler);
+    }
+  }
+}
 
 }  // namespace wendrel::app
