@@ -8,7 +8,6 @@
 
 #include "app/main_window.h"
 #include "app/part_slots.h"
-#include "app/reports_page.h"
 
 namespace wendrel::app {
 
@@ -21,7 +20,7 @@ QStringList RenderPages(TForm1& form, const QString& folder, QString* error) {
   form.show();
   for (int tick = 0; tick < 3; ++tick) form.StartupTick();
   // The Reports page as an assessor sees it after "Preview".
-  if (auto* reports = dynamic_cast<ReportsPage*>(form.Slots().reports.get())) reports->Preview();
+  if (form.Slots().reports) form.Slots().reports->Preview();
   QTabWidget* pages = form.PControl();
   for (int i = 0; i < pages->count(); ++i) {
     pages->setCurrentIndex(i);

@@ -61,6 +61,8 @@ class HelpPart {
 class ReportsPart {
  public:
   virtual ~ReportsPart() = default;
+  // Bu1501Click: the report into the memo (also for the page pictures).
+  virtual void Preview() {}
 };
 
 // Debug tools > Set Tags and Set values.

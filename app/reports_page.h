@@ -33,7 +33,7 @@ class ReportsPage final : public QObject, public ReportsPart {
  public:
   ReportsPage(const WindowContext& context, WorksheetDisplay& display);
 
-  void Preview();
+  void Preview() override;
   void Save();
   void SavePdf();
 
