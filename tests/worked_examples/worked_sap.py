@@ -473,6 +473,53 @@ def calculate(V, O, named, mends):
 
 
 # --------------------------------------------------------------------------
+# Figures the worksheet's documentation works out by hand; the script checks
+# itself against them before it writes anything.
+
+def self_check():
+    def near(got, want, places=3):
+        return round(got, places) == round(want, places)
+
+    def run(given, opts=None, named=None, mends=ALL_MENDS):
+        V = Boxes(given)
+        band = calculate(V, dict(opts or {}), dict(NAMED_DEFAULTS, **(named or {})), mends)
+        return V, band
+
+    checks = [
+        ("line 70 at HLP 2.3, heating type 2", half_step_lookup(LIVING_AREA, 2.3, 2), 19.2764, 4),
+        ("line 74 at HLP 2.3, control type 1", half_step_lookup(ZONE_DIFFERENCE, 2.3, 1), 0.8962, 4),
+        ("degree days at 15.25", half_step_lookup(DEGREE_DAYS, 15.25), 2072.5, 3),
+        ("degree days at 20.25", half_step_lookup(DEGREE_DAYS, 20.25), 3270, 3),
+        ("degree days below 1.0", half_step_lookup(DEGREE_DAYS, 0.5), 0, 3),
+        ("degree days at 21", half_step_lookup(DEGREE_DAYS, 21), 3330, 3),
+    ]
+    V, band = run({})
+    checks += [("empty worksheet, line 25", V[42], 0.8, 3), ("empty worksheet, SAP", V[252], 109.307, 3),
+               ("empty worksheet, band A", band, 1, 0)]
+    V, _ = run({1: 100, 2: 2.5, 48: 10, 49: 2.0, 60: 10, 61: 2.0})
+    checks += [("100 m2, hot water l/day", V[85], 116, 3), ("100 m2, line 39", V[86], 2102.155, 3),
+               ("100 m2, line 40", V[87], 370.968, 3), ("100 m2, line 53", V[107], 575.560, 3),
+               ("window 10 m2 U 2", V[50], 18.519, 3), ("wall 10 m2 U 2", V[62], 20, 3)]
+    V, _ = run({91: 110, 93: 0.0152, 95: 0.6})
+    checks += [("110 l cylinder, line 44a", V[94], 1.029, 3), ("110 l cylinder, line 45", V[96], 376.944, 3)]
+    V, _ = run({360: 4, 364: 1000, 365: 0.8}, {37: 2})
+    checks += [("flat plate, H4", V[363], 8, 3), ("flat plate, H7", V[366], 2400, 3),
+               ("flat plate, H10", V[369], 0.636, 3)]
+    V, band = run({1: 115, 246: 1000})
+    checks += [("115 m2 and 1000 pounds, SAP", V[252], 29.560, 3), ("band F", band, 6, 0)]
+    # The on-peak row: a dwelling volume of 250 m3 reads the 240 row as
+    # designed; an 85 m2 house of 221 m3 reads the 80 row by its floor area.
+    V, _ = run({1: 100, 2: 2.5}, {36: 1}, mends=set())
+    checks.append(("on-peak by volume 250 m3", V[224], 32, 3))
+    V, _ = run({1: 85, 2: 2.6}, {36: 1})
+    checks.append(("on-peak by floor area 85 m2", V[224], 17, 3))
+    failed = [f"{what}: {got!r}, not {want!r}" for what, got, want, places in checks
+              if not near(got, want, places)]
+    if failed:
+        sys.exit("worked_sap.py does not reproduce its own checks:\n  " + "\n  ".join(failed))
+
+
+# --------------------------------------------------------------------------
 # Files
 
 def box_labels():
@@ -608,6 +655,7 @@ def main():
                         help="print each dwelling's SAP rating without mends, with each mend alone, "
                              "and with all; writes no file")
     args = parser.parse_args()
+    self_check()
     labels = box_labels()
     if args.by_mend:
         for entry in sorted(os.listdir(HERE)):
