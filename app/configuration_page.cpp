@@ -290,7 +290,7 @@ void ConfigurationPage::LoadFonts() {
 bool ConfigurationPage::SaveFonts() {
   const FileResult result = WriteFontFile(FontFile().toStdString(), fonts_);
   if (!result.ok)
-    context_.dialogs.Message(CannotSaveText(FontFile(), result.reason));
+    context_.dialogs.Message(CannotSaveText(FontFile(), result.reason, context_.Ws().Opts[opt::kLanguage]));
   return result.ok;
 }
 
