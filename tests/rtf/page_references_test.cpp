@@ -149,7 +149,7 @@ TEST_F(ShippedPages, EveryReferenceNamesAWindowTextOfThePagesLanguage) {
 // Numbers after a word such as "line" or "regel", or after other figures
 // ("1 to 4"), are not captions.
 TEST_F(ShippedPages, CaptionsWithALineNumberAreReferencesOrWindowTexts) {
-  const std::regex span(R"(\*\*((?:[^*\\]|\\.)+?)\*\*|"([^"\n]+)")");
+  const std::regex span(R"re(\*\*((?:[^*\\]|\\.)+?)\*\*|"([^"\n]+)")re");
   const std::regex ends_in_line(R"(^[^\d:{}]*[^\d\s:{}]\s+(?:[1-9]\d{0,2}[a-z]?|H\d{1,2})$)");
   const std::regex not_a_caption(
       R"((?:^|\s)(?:line|lines|box|boxes|tab|table|section|sections|page|regel|regels|vak|vakken|tabblad|tabel|onderdeel|onderdelen|pagina)\s+\S+$)",
