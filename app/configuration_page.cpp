@@ -16,6 +16,7 @@
 
 #include "app/status_bar.h"
 #include "app/ui_text.h"
+#include "input/table_language.h"
 #include "settings/colours.h"
 #include "settings/control_names.h"
 #include "settings/settings_tree.h"
@@ -133,13 +134,19 @@ void ConfigurationPage::ShowTree(const LookupTree& tree) {
   tv1601_->expandAll();
 }
 
-void ConfigurationPage::SetLayout() {
-  context_.pages.setCurrentIndex(0);
+void ConfigurationPage::LoadSettingsTree() {
   // A settings file that can't be read, or is malformed, leaves the tree as
   // it is: the built-in items are the same sections.
-  const TreeLoadResult loaded = LoadTreeFile((context_.app_dir + QStringLiteral("data/s16settings.txt")).toStdString());
+  const std::string file = TableForLanguage(context_.app_dir.toUtf8().toStdString(), "data/s16settings.txt",
+                                            context_.Ws().Opts[opt::kLanguage]);
+  const TreeLoadResult loaded = LoadTreeFile((context_.app_dir + FromUtf8(file)).toUtf8().toStdString());
   if (loaded.ok() && !loaded.tree.nodes.empty()) ShowTree(loaded.tree);
   if (tv1601_ != nullptr) tv1601_->expandAll();
+}
+
+void ConfigurationPage::SetLayout() {
+  context_.pages.setCurrentIndex(0);
+  LoadSettingsTree();
   for (QGroupBox* group : groups_) {
     if (group != nullptr) group->setVisible(false);
   }
@@ -283,7 +290,7 @@ void ConfigurationPage::LoadFonts() {
 bool ConfigurationPage::SaveFonts() {
   const FileResult result = WriteFontFile(FontFile().toStdString(), fonts_);
   if (!result.ok)
-    context_.dialogs.Message(CannotSaveText(FontFile(), result.reason));
+    context_.dialogs.Message(CannotSaveText(FontFile(), result.reason, context_.Ws().Opts[opt::kLanguage]));
   return result.ok;
 }
 

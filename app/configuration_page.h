@@ -34,6 +34,7 @@ class ConfigurationPage final : public QObject, public ConfigurationPart {
 
   // --- Start-up steps ---
   void SetLayout() override;
+  void LoadSettingsTree() override;
   void SetColors() override;
   void LoadFonts() override;
   void SetFonts() override;

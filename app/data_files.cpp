@@ -63,7 +63,7 @@ bool DataFiles::SaveData() {
   WorksheetDocument& document = context_.document;
   const FileResult result = WriteDataFile(Path(document.DataFile), document.Ws());
   if (!result.ok) {
-    context_.dialogs.Message(CannotSaveText(document.DataFile, result.reason));
+    context_.dialogs.Message(CannotSaveText(document.DataFile, result.reason, context_.Ws().Opts[opt::kLanguage]));
     return false;
   }
   if (!project_.SaveProjectData(ProjectFile) || !part_slots_.configuration->SaveFonts()) return false;

@@ -73,7 +73,8 @@ void DimensionsMemo::SetDimsLines(const std::vector<std::string>& lines) {
 
 bool DimensionsMemo::WriteDims(const QString& file) {
   const FileResult result = WriteTextLines(FileName(file), DimsLines());
-  if (!result.ok) context_.dialogs.Message(FromUtf8(result.reason) + QStringLiteral(": ") + file);
+  if (!result.ok) context_.dialogs.Message(
+      ReasonText(result.reason, context_.Ws().Opts[opt::kLanguage]) + QStringLiteral(": ") + file);
   return result.ok;
 }
 
@@ -95,7 +96,7 @@ bool DimensionsMemo::LoadDimsFile(const QString& file) {
   std::vector<std::string> lines;
   const TextReadResult read = ReadTextLines(FileName(file), lines);
   if (!read.ok) {
-    context_.dialogs.Message(FromUtf8(read.reason) + QStringLiteral(": ") + file);
+    context_.dialogs.Message(ReasonText(read.reason, context_.Ws().Opts[opt::kLanguage]) + QStringLiteral(": ") + file);
     return false;
   }
   SetDimsLines(lines);

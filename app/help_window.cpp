@@ -134,7 +134,7 @@ bool HelpWindow::LoadTopic() {
   if (typed_into_loaded && context_.dialogs.Ask(MesText(Msg::kSaveChanges))) {
     const fs::Status saved = SaveRichTextFile(loaded_file_, *memo_);
     if (!saved.ok) {
-      context_.dialogs.Message(CannotSaveText(loaded_file_, saved.reason));
+      context_.dialogs.Message(CannotSaveText(loaded_file_, saved.reason, context_.Ws().Opts[opt::kLanguage]));
       return false;
     }
   }
@@ -186,7 +186,7 @@ void HelpWindow::MnHpQuitClick() {
     if (context_.dialogs.Ask(MesText(Msg::kSaveChanges))) {
       const fs::Status saved = SaveRichTextFile(HelpFile, *memo_);
       if (!saved.ok) {
-        context_.dialogs.Message(CannotSaveText(HelpFile, saved.reason));
+        context_.dialogs.Message(CannotSaveText(HelpFile, saved.reason, context_.Ws().Opts[opt::kLanguage]));
         return;
       }
     } else {

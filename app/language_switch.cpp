@@ -144,6 +144,7 @@ void LanguageSwitch::SwitchLanguage(QObject* button) {
   ws.Opts[opt::kReportYesNo] = language == 0 ? 0 : 1;
   SetLang();
   display_.SetDims();
+  part_slots_.configuration->LoadSettingsTree();
   part_slots_.about->SetAbout();
   project_.SetProjectDims();
   buffer_memo_.setVisible(false);

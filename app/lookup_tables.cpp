@@ -13,6 +13,7 @@
 #include "app/worksheet_display.h"
 #include "input/lookup_pick.h"
 #include "input/lookup_tree.h"
+#include "input/table_language.h"
 #include "language/lang_file_name.h"
 #include "worksheet/box_names.h"
 
@@ -39,8 +40,15 @@ TreeLoadResult FillTree(QTreeWidget& tree, const QString& file) {
   return result;
 }
 
+// The file of a table in a folder: under Dutch its Dutch twin when the
+// folder has one (input/table_language.h).
+QString TableFile(const QString& folder, std::string_view table, std::int32_t language) {
+  return folder + FromUtf8(TableForLanguage(folder.toUtf8().toStdString(), table, language));
+}
+
 // A table that can't be read or is badly indented, in the interface
 // language (the command line says it in English).
+
 QString TreeLoadMessage(const TreeLoadResult& result) {
   const QString path = FromUtf8(result.path);
   switch (result.error) {
@@ -170,14 +178,15 @@ void LookupTables::OpenStorageTable(QObject* control, Qt::MouseButton button) {
   const std::string table = StorageTableName(target);
   if (table.empty()) context_.dialogs.Message(MesText(Msg::kNoTable));
   LookupTag = target;
-  const QString file = context_.app_dir + FromUtf8(table);
+  const QString file = TableFile(context_.app_dir, table, context_.Ws().Opts[opt::kLanguage]);
   if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0401"), file, true);
 }
 
 void LookupTables::OpenSecondaryFractionTable(Qt::MouseButton button) {
   if (button != Qt::RightButton) return;
   LookupTag = box::kSecondaryFraction;
-  const QString file = context_.app_dir + FromUtf8(kSecondaryFractionTableName);
+  const QString file =
+      TableFile(context_.app_dir, kSecondaryFractionTableName, context_.Ws().Opts[opt::kLanguage]);
   if (QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0901"), file, true);
 }
 
@@ -187,7 +196,7 @@ void LookupTables::OpenFuelTable(QObject* edit, Qt::MouseButton button) {
   const std::string table = FuelTableName(target);
   if (table.empty()) context_.dialogs.Message(FromUtf8(kNoFuelTableMessage));
   LookupTag = target;
-  const QString file = context_.app_dir + FromUtf8(table);
+  const QString file = TableFile(context_.app_dir, table, context_.Ws().Opts[opt::kLanguage]);
   if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv1001"), file, true);
 }
 
@@ -195,7 +204,8 @@ void LookupTables::OpenHeatingTable(QObject* label) {
   const int row = TagOf(label);
   if (!heating::IsRow(row)) return;
   LookupTag = row;
-  const QString file = context_.tables_parent + FromUtf8(HeatingTableName(row));
+  const QString file =
+      TableFile(context_.tables_parent, HeatingTableName(row), context_.Ws().Opts[opt::kLanguage]);
   if (!ShowTree(QStringLiteral("Tv0701"), file, false))
     context_.dialogs.Message(file + MesText(Msg::kTableUnreadable));
 }

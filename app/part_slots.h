@@ -20,6 +20,9 @@ class ConfigurationPart {
   // Start-up steps, in this order, after the language (and SetLayout also
   // once when the window is created).
   virtual void SetLayout() {}
+  // Part of SetLayout and of every language switch: the settings tree, from
+  // the Dutch file under Dutch when there is one.
+  virtual void LoadSettingsTree() {}
   virtual void SetColors() {}
   virtual void LoadFonts() {}
   virtual void SetFonts() {}

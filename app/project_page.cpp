@@ -87,7 +87,7 @@ void ProjectPage::FillProjectBuffer() {
 }
 
 void ProjectPage::ReportSaveFailure(const QString& path, const std::string& reason) {
-  context_.dialogs.Message(CannotSaveText(path, reason));
+  context_.dialogs.Message(CannotSaveText(path, reason, context_.Ws().Opts[opt::kLanguage]));
 }
 
 void ProjectPage::LoadProjectData(const QString& path) {

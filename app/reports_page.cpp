@@ -92,7 +92,7 @@ QStringList ReportsPage::MemoLines() const {
 }
 
 void ReportsPage::ShowWriteFailure(const QString& path, const std::string& reason) {
-  context_.dialogs.Message(CannotSaveText(path, reason));
+  context_.dialogs.Message(CannotSaveText(path, reason, context_.Ws().Opts[opt::kLanguage]));
 }
 
 // The dialog is used as its last use left it: the report sets none of its

@@ -1,5 +1,6 @@
 #include "app/ui_text.h"
 
+#include "language/failure_reasons.h"
 #include "language/messages.h"
 
 namespace wendrel::app {
@@ -10,8 +11,12 @@ QString FromUtf8(std::string_view text) {
 
 QString MesText(Msg id) { return FromUtf8(MessageText(id)); }
 
-QString CannotSaveText(const QString& path, std::string_view reason) {
-  return MesText(Msg::kCannotSaveOrShow) + path + QStringLiteral(": ") + FromUtf8(reason);
+QString CannotSaveText(const QString& path, std::string_view reason, std::int32_t language) {
+  return MesText(Msg::kCannotSaveOrShow) + path + QStringLiteral(": ") + ReasonText(reason, language);
+}
+
+QString ReasonText(std::string_view reason, std::int32_t language) {
+  return FromUtf8(FailureReasonText(reason, language));
 }
 
 QString MesText(int index) {

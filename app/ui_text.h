@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <string_view>
 
 #include "language/message_ids.h"
@@ -17,7 +18,9 @@ QString MesText(Msg id);
 QString MesText(int index);
 
 // The message for a file that could not be written: mes[4], the path and
-// the reason.
-QString CannotSaveText(const QString& path, std::string_view reason);
+// the reason, in the interface language (Opts[12]).
+QString CannotSaveText(const QString& path, std::string_view reason, std::int32_t language);
+// A file function's reason in the interface language.
+QString ReasonText(std::string_view reason, std::int32_t language);
 
 }  // namespace wendrel::app

@@ -20,6 +20,14 @@
 //   **bold**          bold run; may run over the lines of one paragraph
 //   *italic*          italic run, likewise
 //   \* \\             a literal "*" or "\"
+//   {Lb0226}          a window text by reference, filled in by wendrel-pages
+//                     before the markup is read, from the language file of
+//                     the page's language (compe.lng for E_* and *e pages,
+//                     compn.lng for N_* and *n pages): {Lb0226} a caption,
+//                     {Cb0201[2]} a list item, {Lb0406.Hint} a hint,
+//                     {mes65} a message; \{ is a literal "{". An unknown
+//                     name stops the build like a markup error
+//                     (language/page_references.h)
 //
 // Content is plain prose, so the rest is read leniently: "###" and deeper
 // are headings, a "*" followed by a blank or standing between two digits

@@ -50,6 +50,11 @@ bool WriteWhole(const fs::path& path, const std::string& bytes, std::string& rea
 }  // namespace
 
 bool ConvertPageFolder(const fs::path& source, const fs::path& output, std::ostream& messages) {
+  return ConvertPageFolder(source, output, messages, nullptr);
+}
+
+bool ConvertPageFolder(const fs::path& source, const fs::path& output, std::ostream& messages,
+                       const PageWindowTexts* texts) {
   std::error_code error;
   if (!fs::is_directory(source, error)) return true;
 
@@ -79,8 +84,17 @@ bool ConvertPageFolder(const fs::path& source, const fs::path& output, std::ostr
       all_converted = false;
       continue;
     }
-    const PageMarkupResult result = ParsePageMarkup(text);
-    if (!result.errors.empty()) {
+    const WindowTexts no_texts;
+    const WindowTexts* page_texts = texts == nullptr ? &no_texts : texts->ForPage(page.filename().string());
+    ResolvedPageSource resolved = ResolvePageReferences(text, page_texts == nullptr ? no_texts : *page_texts);
+    if (page_texts == nullptr && !resolved.errors.empty()) {
+      resolved.errors.insert(resolved.errors.begin(), {1, "the file name gives no language for its window texts"});
+    }
+    const PageMarkupResult result = ParsePageMarkup(resolved.text);
+    if (!result.errors.empty() || !resolved.errors.empty()) {
+      for (const PageReferenceError& fault : resolved.errors) {
+        messages << page.string() << ':' << fault.line << ": " << fault.message << '\n';
+      }
       for (const PageMarkupError& fault : result.errors) {
         messages << page.string() << ':' << fault.line << ": " << fault.message << '\n';
       }

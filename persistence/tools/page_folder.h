@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "language/page_references.h"
+
 namespace wendrel {
 
 // Converts every source/<name>.txt to output/<name>.rtf (names may hold
@@ -16,5 +18,11 @@ namespace wendrel {
 // converted. Returns whether every page was converted.
 bool ConvertPageFolder(const std::filesystem::path& source, const std::filesystem::path& output,
                        std::ostream& messages);
+// The same, with the window text references of each page (see
+// language/page_references.h) filled in from the texts of its language; an
+// unknown reference is reported like a markup error. Without `texts` a
+// reference is reported as one a page can't use here.
+bool ConvertPageFolder(const std::filesystem::path& source, const std::filesystem::path& output,
+                       std::ostream& messages, const PageWindowTexts* texts);
 
 }  // namespace wendrel

@@ -1,5 +1,7 @@
 // The "Configuration" page: the settings tree, the nine category colours and
 // fonts, how they reach the window, and how they are kept.
+#include <QAbstractButton>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -109,6 +111,31 @@ TEST_F(ConfigurationTest, TreeClickShowsTheGroupOfTheSection) {
   const QPoint colours = Widget(QStringLiteral("Gb1602"))->mapTo(&Form(), QPoint());
   ClickNode(QStringLiteral("Backup"));
   EXPECT_EQ(Widget(QStringLiteral("Gb1604"))->mapTo(&Form(), QPoint()), colours);
+}
+
+// Under Dutch the tree comes from the Dutch file beside the designed one;
+// its sections lie in the same places.
+TEST_F(ConfigurationTest, UnderDutchTheTreeComesFromTheDutchFile) {
+  Ship({"s16settingsn.txt"});
+  auto* dutch = Form().Find<QAbstractButton>(u"SpDutch");
+  auto* english = Form().Find<QAbstractButton>(u"SpEnglish");
+  ASSERT_TRUE(dutch != nullptr && english != nullptr);
+  QTest::mouseClick(dutch, Qt::LeftButton);
+  ShowPage(QStringLiteral("Configuration"));
+  ASSERT_EQ(Tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(Tree()->topLevelItem(0)->text(0), QStringLiteral("Instellingen"));
+  const TreeCase cases[] = {{"Kleuren", {2}}, {"Gegevens", {4}}, {"Bestanden en mappen", {1}}, {"Project", {5}}};
+  for (const TreeCase& c : cases) {
+    ClickNode(QString::fromUtf8(c.node));
+    EXPECT_EQ(VisibleGroups(), c.groups) << c.node;
+  }
+  QTest::mouseClick(english, Qt::LeftButton);
+  ShowPage(QStringLiteral("Configuration"));
+  EXPECT_EQ(Tree()->topLevelItem(0)->text(0), QStringLiteral("Settings"));
+  // Without a Dutch file, Dutch keeps the designed tree.
+  QFile::remove(DataDir() + QStringLiteral("s16settingsn.txt"));
+  QTest::mouseClick(dutch, Qt::LeftButton);
+  EXPECT_EQ(Tree()->topLevelItem(0)->text(0), QStringLiteral("Settings"));
 }
 
 TEST_F(ConfigurationTest, UnreadableSettingsFileKeepsTheBuiltInTree) {

@@ -121,7 +121,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
       {"Ch0401", "Instantanious water heating at point", "Doorstroomtoestel bij het tappunt"},
       {"Bu0702", "Secundary", "Bijverwarming"},
       {"St1690", "Leftclick to copy color. Rightclick to set selected color.",
-       "Linksklik om de kleur te kopiëren. Rechtsklik om de gekozen kleur in te stellen."},
+       "Klik om de kleur te kopiëren. Rechtsklik om de gekozen kleur in te stellen."},
       {"Mn00Files", "Files", "Bestand"},
       {"Mp06Tx1", "Single glazed", "Enkel glas"},
       {"Lb0728", "Main system", "Hoofdverwarming"},  // message 38 through SetDims

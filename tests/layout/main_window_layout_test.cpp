@@ -318,7 +318,7 @@ TEST(MainWindowLayoutTest, GroupBoxesHaveTheirCaptions) {
   const std::map<std::string, std::string> groups = {
       {"Gb0101", "Overall dimensions"},
       {"Gb0102", "Use Datafile for dimensions"},
-      {"Gb0201", "Space Heating"},
+      {"Gb0201", "Chimneys, flues and fans"},
       {"Gb0202", "Infiltration"},
       {"Gb0203", "Pressuration and sheltering"},
       {"Gb0301", "Elements"},

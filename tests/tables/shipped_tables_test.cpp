@@ -13,6 +13,7 @@
 
 #include "input/lookup_pick.h"
 #include "input/lookup_tree.h"
+#include "input/table_language.h"
 #include "language/lang_file_name.h"
 #include "worksheet/calc_worksheet.h"
 
@@ -47,6 +48,16 @@ std::vector<std::string> ShippedTables() {
 
 bool IsLanguageTable(const std::string& name) {
   return name.starts_with("data/t06e") || name.starts_with("data/t13e");
+}
+
+// The English table a shipped Dutch twin belongs to ("data/t11n.txt" ->
+// "data/t11e.txt"), or empty when `name` is no twin.
+std::string EnglishTwinOf(const std::string& name, const std::vector<std::string>& names) {
+  if (IsLanguageTable(name)) return {};
+  for (const std::string& english : names) {
+    if (!IsLanguageTable(english) && DutchTableName(english) == name) return english;
+  }
+  return {};
 }
 
 struct Range {
@@ -167,14 +178,15 @@ TEST(ShippedTables, LoadStartWithResetNodeAndConvert) {
     ASSERT_TRUE(result.ok()) << DescribeTreeLoadError(result);
     const auto& nodes = result.tree.nodes;
     ASSERT_GE(nodes.size(), 2u);
-    const char language = IsLanguageTable(name) ? name[name.size() - 5] : 'e';
+    const std::string english_twin = EnglishTwinOf(name, names);
+    const char language = IsLanguageTable(name) ? name[name.size() - 5] : english_twin.empty() ? 'e' : 'n';
     ASSERT_TRUE(kResetText.contains(language)) << "language letter " << language;
     EXPECT_EQ(nodes[0].text, kResetText.at(language));
     EXPECT_EQ(nodes[0].line, 1);
     for (std::size_t i = 1; i < nodes.size(); ++i) {
       EXPECT_GT(nodes[i].depth, 0) << "line " << nodes[i].line << " lies outside the reset node";
     }
-    values[name] = CheckValues(name, result.tree);
+    values[name] = CheckValues(english_twin.empty() ? name : english_twin, result.tree);
     EXPECT_FALSE(values[name].empty()) << "a table without values";
   }
   // The Dutch tables give the same numbers in the same order as the English ones.
@@ -186,16 +198,60 @@ TEST(ShippedTables, LoadStartWithResetNodeAndConvert) {
   }
 }
 
+// A table designed in English and its Dutch twin (input/table_language.h):
+// the same tree, line for line, and each line stores the same values, so a
+// pick under Dutch fills the boxes as the English pick does.
+TEST(ShippedTables, DutchTwinsStoreWhatTheEnglishTablesStore) {
+  const auto names = ShippedTables();
+  int twins = 0;
+  for (const auto& name : names) {
+    const std::string english = EnglishTwinOf(name, names);
+    if (english.empty()) continue;
+    ++twins;
+    SCOPED_TRACE(name);
+    const TreeLoadResult dutch_tree = LoadTreeFile((Resources() / name).string());
+    const TreeLoadResult english_tree = LoadTreeFile((Resources() / english).string());
+    ASSERT_TRUE(dutch_tree.ok() && english_tree.ok());
+    const auto& nl = dutch_tree.tree.nodes;
+    const auto& en = english_tree.tree.nodes;
+    ASSERT_EQ(nl.size(), en.size()) << "as many lines as " << english;
+    const bool heating = name.starts_with("tables/t04e_0");
+    const bool fuel = name.starts_with("data/t12_");
+    const TreeUse use = heating ? TreeUse::HeatingRow : fuel ? TreeUse::FuelRecord : TreeUse::SingleValue;
+    const int target = heating ? name[13] - '0' : fuel ? 220 : 91;
+    for (std::size_t i = 0; i < nl.size(); ++i) {
+      SCOPED_TRACE("line " + std::to_string(en[i].line) + ": " + en[i].text);
+      EXPECT_EQ(nl[i].depth, en[i].depth);
+      EXPECT_EQ(nl[i].parent, en[i].parent);
+      EXPECT_EQ(ValueAfterColon(nl[i].text, kEnglish), ValueAfterColon(en[i].text, kEnglish));
+      for (const NumberSeparators separators : {kEnglish, kDutch}) {
+        Worksheet from_dutch;
+        Worksheet from_english;
+        PickLine(from_dutch, use, target, nl[i].text, i == 0, separators);
+        PickLine(from_english, use, target, en[i].text, i == 0, separators);
+        EXPECT_EQ(from_dutch.Vals, from_english.Vals);
+      }
+    }
+  }
+  EXPECT_EQ(twins, 14) << "storage and circuit losses (4), secondary fraction, fuel prices (2), heating rows (7)";
+}
+
 TEST(ShippedTables, EveryTableTheBoxesOpenIsShipped) {
   std::vector<std::string> wanted;
   for (const char* edit : {"Ed0302", "Ed0305", "Ed0308", "Ed0311", "Ed0314", "Ed0317", "Ed0320", "Ed0323",
                            "Ed0326", "Ed1305", "Ed1306", "Ed1311", "Ed1312"}) {
     for (const int language : {0, 1}) wanted.push_back(LangFileName(UValueTableName(edit), language));
   }
+  const std::size_t english_only = wanted.size();  // the tables designed in English alone follow
   for (const int box : {91, 93, 95, 99, 100}) wanted.push_back(StorageTableName(box));
   for (const int box : {220, 226}) wanted.push_back(FuelTableName(box));
   for (int row = 1; row <= 7; ++row) wanted.push_back(HeatingTableName(row));
   wanted.emplace_back(kSecondaryFractionTableName);
+  // Under Dutch each of these opens its Dutch twin, which is shipped too.
+  const std::size_t designed = wanted.size();
+  for (std::size_t i = english_only; i < designed; ++i) wanted.push_back(DutchTableName(wanted[i]));
+  wanted.emplace_back("data/s16settings.txt");
+  wanted.push_back(DutchTableName("data/s16settings.txt"));
   for (const auto& name : wanted) EXPECT_TRUE(fs::is_regular_file(Resources() / name)) << name;
 }
 
