@@ -7,8 +7,8 @@
 // on-peak row by floor area, the emitter's heating type and responsiveness,
 // the water heater's own efficiency, the cylinder volume of line 47 and the
 // thermal bridging by construction details) says `needs_mends yes` and stays
-// disabled until kEngineHasMends is true; run it anyway with
-// --gtest_also_run_disabled_tests.
+// disabled (suite DISABLED_AwaitingMends) until kEngineHasMends is true; run
+// it anyway with --gtest_also_run_disabled_tests.
 //
 // WENDREL_WORKED_EXAMPLES=DIR reads the .worked files of another folder, for
 // instance those `worked_sap.py --unmended --out DIR` writes.
@@ -66,6 +66,9 @@ struct Dwelling {
   std::map<int, int> expected_opts;
   std::vector<std::string> errors;  // lines that could not be read
 };
+
+// Test names show the dwelling's name rather than the bytes of the record.
+void PrintTo(const Dwelling& d, std::ostream* os) { *os << d.name; }
 
 std::string WorkedFolder() {
   const char* other = std::getenv("WENDREL_WORKED_EXAMPLES");
@@ -259,11 +262,18 @@ std::string FileName(const ::testing::TestParamInfo<Dwelling>& info) {
   return name;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Dwelling>& info) {
-  return (info.param.needs_mends && !kEngineHasMends ? "DISABLED_" : "") + FileName(info);
+// The dwellings the engine can compute today, and those that wait for the
+// mends (a suite prefixed DISABLED_, which CTest lists as not run).
+std::vector<Dwelling> Dwellings(bool awaiting_mends) {
+  std::vector<Dwelling> chosen;
+  for (Dwelling& d : AllDwellings()) {
+    if ((d.needs_mends && !kEngineHasMends) == awaiting_mends) chosen.push_back(std::move(d));
+  }
+  return chosen;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dwellings, WorkedExample, ::testing::ValuesIn(AllDwellings()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Dwellings, WorkedExample, ::testing::ValuesIn(Dwellings(false)), FileName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_AwaitingMends, WorkedExample, ::testing::ValuesIn(Dwellings(true)), FileName);
 INSTANTIATE_TEST_SUITE_P(Dwellings, WorkedFile, ::testing::ValuesIn(AllDwellings()), FileName);
 
 // The first dwelling is the example data file the program ships: its boxes,
