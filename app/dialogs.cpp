@@ -1,7 +1,10 @@
 #include "app/dialogs.h"
 
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -108,6 +111,38 @@ std::optional<int> QtDialogs::Choose(const QString& prompt, const QStringList& i
   const qsizetype index = items.indexOf(chosen);
   if (index < 0) return std::nullopt;
   return static_cast<int>(index);
+}
+
+std::optional<QStringList> Dialogs::AskValues(const QString& title, const QStringList& labels,
+                                              const QStringList& initial) {
+  QStringList values;
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    const std::optional<QString> value = AskText(title + QStringLiteral(": ") + labels[i], initial.value(i));
+    if (!value) return std::nullopt;
+    values << *value;
+  }
+  return values;
+}
+
+std::optional<QStringList> QtDialogs::AskValues(const QString& title, const QStringList& labels,
+                                                const QStringList& initial) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(title);
+  auto* form = new QFormLayout(&dialog);
+  QList<QLineEdit*> edits;
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    auto* edit = new QLineEdit(initial.value(i), &dialog);
+    form->addRow(labels[i], edit);
+    edits << edit;
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList values;
+  for (const QLineEdit* edit : edits) values << edit->text();
+  return values;
 }
 
 }  // namespace wendrel::app

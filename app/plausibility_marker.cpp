@@ -1,12 +1,14 @@
 #include "app/plausibility_marker.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 
 #include "app/assist_messages.h"
+#include "app/input_feedback.h"
 
 namespace wendrel::app {
 
@@ -16,6 +18,8 @@ constexpr int kMarkerWidth = 44;
 constexpr char kNoneColour[] = "#19b459";
 constexpr char kSomeColour[] = "#f0a000";
 constexpr int kListWidth = 460;
+constexpr int kListMaxWidth = 900;
+constexpr int kListPadding = 12;
 constexpr int kListRowHeight = 22;
 constexpr int kListMaxRows = 12;
 
@@ -61,6 +65,7 @@ void PlausibilityMarker::CheckLoaded() {
 void PlausibilityMarker::Show(std::vector<PlausibilityWarning> warnings) {
   const bool same = warnings == warnings_;
   warnings_ = std::move(warnings);
+  FrameImpossibleValues(context_.components, warnings_);
   const QString count = QString::number(warnings_.size());
   // A round mark in the colour, then the count.
   const QString text = QStringLiteral("\u25CF %1").arg(count);
@@ -76,7 +81,12 @@ void PlausibilityMarker::ShowList() {
   if (list_ == nullptr) {
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("PlausibilityList"));
-    list_->setWindowFlags(Qt::Popup);
+    // A window of its own that never takes the keyboard: the menus, Undo
+    // and typing go on while it shows; Escape or a click elsewhere closes it.
+    list_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    list_->setAttribute(Qt::WA_ShowWithoutActivating);
+    list_->setFocusPolicy(Qt::NoFocus);
+    qApp->installEventFilter(this);
     connect(list_, &QListWidget::itemActivated, this, &PlausibilityMarker::ListChosen);
     connect(list_, &QListWidget::itemClicked, this, &PlausibilityMarker::ListChosen);
   }
@@ -87,12 +97,15 @@ void PlausibilityMarker::ShowList() {
     none->setFlags(Qt::NoItemFlags);
   }
   for (const PlausibilityWarning& warning : warnings_) {
-    auto* item = new QListWidgetItem(WarningText(warning), list_);
+    auto* item = new QListWidgetItem(WarningLine(warning, context_.components), list_);
     item->setData(Qt::UserRole, warning.box);
   }
   const int rows = std::min(std::max(list_->count(), 1), kListMaxRows);
   const int row_height = list_->count() > 0 ? std::max(list_->sizeHintForRow(0), 1) : kListRowHeight;
-  list_->resize(kListWidth, rows * row_height + 2 * list_->frameWidth());
+  // As wide as its longest line (within reason), so no warning is cut.
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int wanted = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + kListPadding;
+  list_->resize(std::clamp(wanted, kListWidth, kListMaxWidth), rows * row_height + 2 * list_->frameWidth());
   // Above the marker, inside the screen.
   QPoint at = mapToGlobal(QPoint(width() - list_->width(), -list_->height()));
   if (const QScreen* screen = this->screen()) {
@@ -102,7 +115,21 @@ void PlausibilityMarker::ShowList() {
   }
   list_->move(at);
   list_->show();
-  list_->setFocus();
+  list_->raise();
+}
+
+bool PlausibilityMarker::eventFilter(QObject* watched, QEvent* event) {
+  if (list_ == nullptr || !list_->isVisible()) return QToolButton::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    list_->hide();
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool inside = widget != nullptr && (widget == list_ || list_->isAncestorOf(widget) || widget == this);
+    if (!inside) list_->hide();
+  }
+  return QToolButton::eventFilter(watched, event);
 }
 
 void PlausibilityMarker::ListChosen(QListWidgetItem* item) {

@@ -1,0 +1,15 @@
+// The description column of the heating table on page "7": each of the seven
+// rows shows the description of the Table 4 line picked for it (ProjData rows
+// 87 to 93 for the main system, 94 to 100 for the secondary one), and the
+// row's caption from the language file while none is picked.
+#pragma once
+
+#include "app/components.h"
+#include "worksheet/worksheet.h"
+
+namespace wendrel::app {
+
+// Shows the descriptions of the system the page shows (Opts[7]).
+void ShowHeatingDescriptions(const ComponentList& components, const Worksheet& ws);
+
+}  // namespace wendrel::app
