@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 
 #include "app/ui_text.h"
 
@@ -144,5 +145,12 @@ std::optional<QStringList> QtDialogs::AskValues(const QString& title, const QStr
   for (const QLineEdit* edit : edits) values << edit->text();
   return values;
 }
+
+bool UnattendedDialogs::Ask(const QString& text) {
+  std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
+  return false;
+}
+
+void UnattendedDialogs::Message(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
 
 }  // namespace wendrel::app

@@ -72,4 +72,19 @@ class QtDialogs final : public Dialogs {
   QWidget* parent_;
 };
 
+// For a window nobody answers (rendering the pages, a program a test
+// kills): questions get No, dialogs are cancelled, messages go to standard
+// error.
+class UnattendedDialogs final : public Dialogs {
+ public:
+  bool Ask(const QString& text) override;
+  void Message(const QString& text) override;
+  std::optional<QString> OpenFile(FileDialogState&) override { return std::nullopt; }
+  std::optional<QString> SaveFile(FileDialogState&) override { return std::nullopt; }
+  std::optional<QColor> PickColour(const QColor&, const QList<QColor>&) override { return std::nullopt; }
+  std::optional<QFont> PickFont(const QFont&) override { return std::nullopt; }
+  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }
+};
+
 }  // namespace wendrel::app

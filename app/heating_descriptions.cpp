@@ -29,4 +29,10 @@ void ShowHeatingDescriptions(const ComponentList& components, const Worksheet& w
   }
 }
 
+QString RowCaptionOf(const QLabel& label) {
+  const QString shown = label.property(kShownProperty).toString();
+  if (shown.isNull() || label.text() != shown) return label.text();
+  return label.property(kCaptionProperty).toString();
+}
+
 }  // namespace wendrel::app

@@ -1,15 +1,13 @@
 #include "app/missing_inputs.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <algorithm>
 
 #include "app/assessment_messages.h"
+#include "app/floating_list.h"
 #include "app/plausibility_marker.h"
 #include "app/rating_badge.h"
 
@@ -17,10 +15,8 @@ namespace wendrel::app {
 
 namespace {
 
-constexpr int kListWidth = 460;
-constexpr int kListMaxWidth = 900;
-constexpr int kListPadding = 12;
 constexpr char kHeatingPage[] = "Ts07";
+constexpr int kListMaxRows = 12;
 
 QString LabelText(QLayoutItem* item) {
   auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr;
@@ -76,14 +72,7 @@ QStringList MissingInputs::Lines() const {
 
 void MissingInputs::ShowList(QWidget& anchor) {
   if (list_ == nullptr) {
-    list_ = new QListWidget(&anchor);
-    list_->setObjectName(QStringLiteral("MissingInputsList"));
-    // Like the warnings' list, it never takes the keyboard from the box it
-    // brings forward; Escape or a click elsewhere closes it.
-    list_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    list_->setAttribute(Qt::WA_ShowWithoutActivating);
-    list_->setFocusPolicy(Qt::NoFocus);
-    qApp->installEventFilter(this);
+    list_ = MakeFloatingList(anchor, "MissingInputsList", *this);
     connect(list_, &QListWidget::itemActivated, this, &MissingInputs::Chosen);
     connect(list_, &QListWidget::itemClicked, this, &MissingInputs::Chosen);
   }
@@ -94,34 +83,15 @@ void MissingInputs::ShowList(QWidget& anchor) {
     auto* item = new QListWidgetItem(lines[i], list_);
     item->setData(Qt::UserRole, i);
   }
-  const int rows = std::max<int>(static_cast<int>(lines.size()), 1);
-  const int row_height = list_->count() > 0 ? std::max(list_->sizeHintForRow(0), 1) : 22;
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int wanted = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + kListPadding;
-  list_->resize(std::clamp(wanted, kListWidth, kListMaxWidth), rows * row_height + 2 * list_->frameWidth());
-  QPoint at = anchor.mapToGlobal(QPoint(anchor.width() - list_->width(), anchor.height()));
-  if (const QScreen* screen = anchor.screen()) {
-    const QRect area = screen->availableGeometry();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - list_->width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - list_->height())));
-  }
+  // The first one's box comes forward; the list stays beside it, under the
+  // badge.
   if (!missing_.empty()) GoTo(missing_.front());
-  list_->move(at);
-  list_->show();
-  list_->raise();
+  ShowFloatingList(*list_, anchor, kListMaxRows,
+                   [](QSize list, QSize badge) { return QPoint(badge.width() - list.width(), badge.height()); });
 }
 
 bool MissingInputs::eventFilter(QObject* watched, QEvent* event) {
-  if (list_ == nullptr || !list_->isVisible()) return QObject::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    list_->hide();
-    return true;
-  }
-  if (event->type() == QEvent::MouseButtonPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || !(widget == list_ || list_->isAncestorOf(widget))) list_->hide();
-  }
-  return QObject::eventFilter(watched, event);
+  return CloseOnEscapeOrClickElsewhere(list_, watched, event, nullptr) || QObject::eventFilter(watched, event);
 }
 
 void MissingInputs::GoTo(const MissingInput& missing) {

@@ -1,13 +1,12 @@
 #include "app/plausibility_marker.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 
 #include "app/assist_messages.h"
+#include "app/floating_list.h"
 #include "app/input_feedback.h"
 
 namespace wendrel::app {
@@ -17,10 +16,6 @@ namespace {
 constexpr int kMarkerWidth = 44;
 constexpr char kNoneColour[] = "#19b459";
 constexpr char kSomeColour[] = "#f0a000";
-constexpr int kListWidth = 460;
-constexpr int kListMaxWidth = 900;
-constexpr int kListPadding = 12;
-constexpr int kListRowHeight = 22;
 constexpr int kListMaxRows = 12;
 
 }  // namespace
@@ -79,14 +74,7 @@ void PlausibilityMarker::Show(std::vector<PlausibilityWarning> warnings) {
 
 void PlausibilityMarker::ShowList() {
   if (list_ == nullptr) {
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("PlausibilityList"));
-    // A window of its own that never takes the keyboard: the menus, Undo
-    // and typing go on while it shows; Escape or a click elsewhere closes it.
-    list_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    list_->setAttribute(Qt::WA_ShowWithoutActivating);
-    list_->setFocusPolicy(Qt::NoFocus);
-    qApp->installEventFilter(this);
+    list_ = MakeFloatingList(*this, "PlausibilityList", *this);
     connect(list_, &QListWidget::itemActivated, this, &PlausibilityMarker::ListChosen);
     connect(list_, &QListWidget::itemClicked, this, &PlausibilityMarker::ListChosen);
   }
@@ -100,36 +88,13 @@ void PlausibilityMarker::ShowList() {
     auto* item = new QListWidgetItem(WarningLine(warning, context_.components), list_);
     item->setData(Qt::UserRole, warning.box);
   }
-  const int rows = std::min(std::max(list_->count(), 1), kListMaxRows);
-  const int row_height = list_->count() > 0 ? std::max(list_->sizeHintForRow(0), 1) : kListRowHeight;
-  // As wide as its longest line (within reason), so no warning is cut.
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int wanted = list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + kListPadding;
-  list_->resize(std::clamp(wanted, kListWidth, kListMaxWidth), rows * row_height + 2 * list_->frameWidth());
-  // Above the marker, inside the screen.
-  QPoint at = mapToGlobal(QPoint(width() - list_->width(), -list_->height()));
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->availableGeometry();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - list_->width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - list_->height())));
-  }
-  list_->move(at);
-  list_->show();
-  list_->raise();
+  // Above the marker.
+  ShowFloatingList(*list_, *this, kListMaxRows,
+                   [](QSize list, QSize marker) { return QPoint(marker.width() - list.width(), -list.height()); });
 }
 
 bool PlausibilityMarker::eventFilter(QObject* watched, QEvent* event) {
-  if (list_ == nullptr || !list_->isVisible()) return QToolButton::eventFilter(watched, event);
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    list_->hide();
-    return true;
-  }
-  if (event->type() == QEvent::MouseButtonPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const bool inside = widget != nullptr && (widget == list_ || list_->isAncestorOf(widget) || widget == this);
-    if (!inside) list_->hide();
-  }
-  return QToolButton::eventFilter(watched, event);
+  return CloseOnEscapeOrClickElsewhere(list_, watched, event, this) || QToolButton::eventFilter(watched, event);
 }
 
 void PlausibilityMarker::ListChosen(QListWidgetItem* item) {

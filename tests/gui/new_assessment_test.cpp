@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "app/assessment_messages.h"
 #include "app/assessor_aids.h"
@@ -84,7 +85,7 @@ TEST_F(NewAssessmentTest, NewWorksheetStartsFromTheTemplateWithNothingOfTheLastC
 
 TEST_F(NewAssessmentTest, ANamedFileThatDoesNotExistStartsFromTheTemplateWithoutAMessage) {
   ShipAll();
-  Ship({"template.dbl"});
+  Ship({"template.dbl", "compe.lng"});
   Form().Data().OpenOnStart(NewPath());
   StartUp();
   EXPECT_TRUE(Dialogs().Shown().empty()) << Dialogs().Shown().front().text.toStdString();
@@ -156,7 +157,7 @@ TEST_F(NewAssessmentTest, SaveAsTemplateKeepsChoicesPricesAndColoursNotTheDwelli
 
 TEST_F(NewAssessmentTest, AKilledProgramsChangesAreOfferedAtTheNextStart) {
   ShipAll();
-  Ship({"template.dbl"});
+  Ship({"template.dbl", "compe.lng"});
   const QByteArray before = FileBytes(DataPath());
   const QString note = AppDir() + QString::fromLatin1(kRecoveryNote);
 
@@ -185,10 +186,11 @@ TEST_F(NewAssessmentTest, AKilledProgramsChangesAreOfferedAtTheNextStart) {
     PutFile(AppDir() + QString::fromLatin1(kRecoveryData), copy);
     PutFile(note, copy_note);
     OpenWindow(kEnglish);
+    const std::size_t shown_before = Dialogs().Shown().size();
     Dialogs().ExpectQuestion(restore);
     StartUp();
-    ASSERT_EQ(Dialogs().Shown().size(), 1u);
-    const QString question = Dialogs().Shown()[0].text;
+    ASSERT_EQ(Dialogs().Shown().size(), shown_before + 1);
+    const QString question = Dialogs().Shown().back().text;
     EXPECT_TRUE(question.startsWith(QStringLiteral("Restore the unsaved changes of ") + DataPath() + QStringLiteral(" from ")))
         << question.toStdString();
     EXPECT_EQ(FileBytes(DataPath()), before) << "the data file stays as it was until the user saves";
@@ -234,7 +236,7 @@ TEST_F(NewAssessmentTest, TheCopyFollowsChangesAndGoesWithASaveOrACleanQuit) {
 
 TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThem) {
   ShipAll();
-  Ship({"template.dbl"});
+  Ship({"template.dbl", "compe.lng"});
   Form().Data().OpenOnStart(NewPath());
   StartUp();
   Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("60"), Qt::Key_Return);

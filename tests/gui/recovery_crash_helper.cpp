@@ -1,7 +1,7 @@
 // The program as a test kills it: a window in the application folder given as
 // the argument, the start-up run, one change typed (box 1 := 77.5), then the
-// message loop until the test ends the process. Questions get No, other
-// dialogs are cancelled.
+// message loop until the test ends the process. Nobody answers: questions
+// get No, other dialogs are cancelled.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -12,27 +12,11 @@
 #include "app/worksheet_display.h"
 #include "worksheet/box_names.h"
 
-namespace {
-
-class NoDialogs final : public wendrel::app::Dialogs {
- public:
-  bool Ask(const QString&) override { return false; }
-  void Message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-  std::optional<QString> OpenFile(wendrel::app::FileDialogState&) override { return std::nullopt; }
-  std::optional<QString> SaveFile(wendrel::app::FileDialogState&) override { return std::nullopt; }
-  std::optional<QColor> PickColour(const QColor&, const QList<QColor>&) override { return std::nullopt; }
-  std::optional<QFont> PickFont(const QFont&) override { return std::nullopt; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-  std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 2) return 2;
   const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
-  NoDialogs dialogs;
+  wendrel::app::UnattendedDialogs dialogs;
   wendrel::app::WindowOptions options;
   options.app_dir = QString::fromLocal8Bit(argv[1]);
   options.start_timers = false;
