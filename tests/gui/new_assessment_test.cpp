@@ -254,7 +254,10 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
   QTest::keyClick(BoxEdit(3, 60), Qt::Key_Escape);
   EXPECT_FALSE(list->isVisible());
 
-  // A wall, and the efficiency: the rating is shown.
+  // A wall, and the efficiency: the rating is shown. (The offscreen platform
+  // hands the list the activation its flags decline; a click gives it back.)
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   Type(BoxEdit(3, 60), QStringLiteral("80"), Qt::Key_Return);
   Type(BoxEdit(3, 61), QStringLiteral("1.5"), Qt::Key_Return);
   Ws().Vals[300] = 80;
@@ -339,6 +342,8 @@ TEST_F(NewAssessmentTest, WarningsNameTheCaptionAndImpossibleValuesAreFramed) {
   QTest::keyClick(BoxEdit(3, 46), Qt::Key_Escape);
   EXPECT_FALSE(list->isVisible());
 
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   Type(BoxEdit(3, 61), QStringLiteral("0.45"), Qt::Key_Return);
   EXPECT_FALSE(app::HasImpossibleFrame(*BoxEdit(3, 61))) << "the frame goes with the value";
 }
