@@ -50,12 +50,17 @@ WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_fil
   }
 }
 
-void WorksheetFiles::NewWorksheet() {
+// The save dialog, for a data file's name.
+std::optional<QString> WorksheetFiles::AskDataFileName(AssessMsg title) {
   FileDialogState& dialog = context_.save_dialog;
-  dialog.title = AssessText(AssessMsg::kNewWorksheetTitle);
+  dialog.title = AssessText(title);
   dialog.filter = kDataFilter;
   dialog.filter_index = 1;
-  const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
+  return context_.dialogs.SaveFile(dialog);
+}
+
+void WorksheetFiles::NewWorksheet() {
+  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kNewWorksheetTitle);
   if (!chosen) return;
   WorksheetDocument& document = context_.document;
   // The work in the window is offered for saving first, as before a load.
@@ -65,11 +70,7 @@ void WorksheetFiles::NewWorksheet() {
 }
 
 bool WorksheetFiles::SaveAs() {
-  FileDialogState& dialog = context_.save_dialog;
-  dialog.title = AssessText(AssessMsg::kSaveAsTitle);
-  dialog.filter = kDataFilter;
-  dialog.filter_index = 1;
-  const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
+  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kSaveAsTitle);
   if (!chosen) return false;
   WorksheetDocument& document = context_.document;
   const QString previous = document.DataFile;

@@ -15,7 +15,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "app/assessment_messages.h"
 #include "app/window_context.h"
 
 namespace wendrel::app {
@@ -40,6 +42,8 @@ class WorksheetFiles final : public QObject {
   void ShowFileName();
 
  private:
+  std::optional<QString> AskDataFileName(AssessMsg title);
+
   const WindowContext& context_;
   DataFiles& data_files_;
   std::function<void()> start_new_;
