@@ -11,7 +11,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 
 
 namespace wendrel::app {

@@ -19,7 +19,7 @@
 #include "app/page_render.h"
 #include "app/program_folders.h"
 #include "app/program_options.h"
-#include "app/window_layout.h"
+#include "layout/window_layout_text.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
+  const wendrel::layout::ParseResult layout = wendrel::layout::ParseWindowLayout();
   for (const std::string& problem : layout.errors) std::fprintf(stderr, "layout: %s\n", problem.c_str());
 
   const bool rendering = !command_line.render_pages_dir.empty();

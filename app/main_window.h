@@ -59,7 +59,7 @@
 
 #include "app/components.h"
 #include "app/dialogs.h"
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 #include "app/part_slots.h"
 #include "app/window_context.h"
 #include "app/worksheet_document.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/components.h"
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 
 class QTabWidget;
 

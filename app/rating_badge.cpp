@@ -8,6 +8,7 @@
 
 #include "app/assist_messages.h"
 #include "worksheet/box_names.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::app {
 
@@ -60,7 +61,7 @@ BandLook LookOfBand(int band) {
   if (band < 1 || band > static_cast<int>(kBands.size()))
     return {QChar(u'?'), QString::fromLatin1(kNeutral), QString::fromLatin1(kDarkText)};
   const BandColours& c = kBands[static_cast<std::size_t>(band - 1)];
-  return {QChar(static_cast<char16_t>(u'A' + band - 1)), QString::fromLatin1(c.background),
+  return {QChar::fromLatin1(BandLetter(band)), QString::fromLatin1(c.background),
           QString::fromLatin1(c.light ? kDarkText : kLightText)};
 }
 

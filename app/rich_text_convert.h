@@ -10,7 +10,7 @@
 // as text, pictures are left out.
 #pragma once
 
-#include "persistence/rtf_document.h"
+#include "rtf/rtf_document.h"
 
 class QTextDocument;
 

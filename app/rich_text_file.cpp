@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/rich_text_convert.h"
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 
 namespace wendrel::app {
 

@@ -10,7 +10,7 @@
 
 #include "app/assist_messages.h"
 #include "app/window_menus.h"
-#include "app/worksheet_change.h"
+#include "worksheet/worksheet_change.h"
 #include "app/worksheet_display.h"
 
 namespace wendrel::app {

@@ -90,9 +90,9 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void ComparisonWindow::ShowComparison(
-    const QString& variant_name, const cli::Comparison& c,
-    const std::function<QString(const cli::InputDifference&)>& caption_of,
-    const std::function<QString(const cli::InputDifference&, bool variant)>& value_of, QChar decimal) {
+    const QString& variant_name, const variants::Comparison& c,
+    const std::function<QString(const variants::InputDifference&)>& caption_of,
+    const std::function<QString(const variants::InputDifference&, bool variant)>& value_of, QChar decimal) {
   setWindowTitle(ComparisonWord(ComparisonText::kTitle) + variant_name);
   table_->setSortingEnabled(false);
   table_->clearContents();
@@ -100,7 +100,7 @@ void ComparisonWindow::ShowComparison(
   table_->setHorizontalHeaderLabels({ComparisonWord(ComparisonText::kItem), ComparisonWord(ComparisonText::kCaption),
                                      ComparisonWord(ComparisonText::kBase), ComparisonWord(ComparisonText::kVariant)});
   int row = 0;
-  for (const cli::InputDifference& d : c.inputs) {
+  for (const variants::InputDifference& d : c.inputs) {
     const auto [kind, number] = ItemParts(d.what);
     const QString item = (kind == u"box" ? AssistText(AssistMsg::kBox) : AssistText(AssistMsg::kChoice)) +
                          QString::number(number);
@@ -167,11 +167,11 @@ bool VariantComparison::CompareWith(const QString& path) {
   Worksheet base = context_.Ws();
   CalcWorksheet(base);
   CalcWorksheet(variant);
-  last_ = cli::CompareWorksheets(base, variant, path.toStdString());
+  last_ = variants::CompareWorksheets(base, variant, path.toStdString());
   if (window_ == nullptr) window_ = new ComparisonWindow(&context_.window);
   window_->ShowComparison(
-      QFileInfo(path).fileName(), last_, [this](const cli::InputDifference& d) { return CaptionOf(d); },
-      [this](const cli::InputDifference& d, bool v) { return ValueOf(d, v); },
+      QFileInfo(path).fileName(), last_, [this](const variants::InputDifference& d) { return CaptionOf(d); },
+      [this](const variants::InputDifference& d, bool v) { return ValueOf(d, v); },
       QChar::fromLatin1(context_.separators.decimal));
   return true;
 }
@@ -202,7 +202,7 @@ QLabel* VariantComparison::RowLabelOf(const QWidget* edit) const {
   return nullptr;
 }
 
-QString VariantComparison::CaptionOf(const cli::InputDifference& d) const {
+QString VariantComparison::CaptionOf(const variants::InputDifference& d) const {
   const auto [kind, number] = ItemParts(d.what);
   if (kind == u"box") {
     const QString english = FromUtf8(BoxInfoFor(number).label).simplified();
@@ -229,7 +229,7 @@ QString VariantComparison::CaptionOf(const cli::InputDifference& d) const {
   return FromUtf8(d.caption);
 }
 
-QString VariantComparison::ValueOf(const cli::InputDifference& d, bool variant) const {
+QString VariantComparison::ValueOf(const variants::InputDifference& d, bool variant) const {
   const std::string& text = variant ? d.variant : d.base;
   const auto [kind, number] = ItemParts(d.what);
   if (kind == u"box") {

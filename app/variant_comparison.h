@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "app/window_context.h"
-#include "cli/compare.h"
+#include "variants/compare.h"
 
 class QLabel;
 class QTableWidget;
@@ -25,9 +25,9 @@ class ComparisonWindow final : public QDialog {
   explicit ComparisonWindow(QWidget* parent);
 
   // `caption_of` gives an input's caption in the interface language.
-  void ShowComparison(const QString& variant_name, const cli::Comparison& comparison,
-                      const std::function<QString(const cli::InputDifference&)>& caption_of,
-                      const std::function<QString(const cli::InputDifference&, bool variant)>& value_of,
+  void ShowComparison(const QString& variant_name, const variants::Comparison& comparison,
+                      const std::function<QString(const variants::InputDifference&)>& caption_of,
+                      const std::function<QString(const variants::InputDifference&, bool variant)>& value_of,
                       QChar decimal);
 
   QTableWidget* Table() const { return table_; }
@@ -52,8 +52,8 @@ class VariantComparison final : public QObject {
   ComparisonWindow* Window() const { return window_; }
 
  private:
-  QString CaptionOf(const cli::InputDifference& difference) const;
-  QString ValueOf(const cli::InputDifference& difference, bool variant) const;
+  QString CaptionOf(const variants::InputDifference& difference) const;
+  QString ValueOf(const variants::InputDifference& difference, bool variant) const;
   QObject* ChoiceControl(int index) const;
   QLabel* RowLabelOf(const QWidget* edit) const;
 
@@ -61,7 +61,7 @@ class VariantComparison final : public QObject {
   // The worksheet's row labels by their English caption as the window was
   // built, so a box's caption follows the interface language.
   QHash<QString, QLabel*> labels_by_caption_;
-  cli::Comparison last_;
+  variants::Comparison last_;
   ComparisonWindow* window_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/components.h"
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 
 class QAction;
 class QMainWindow;

@@ -11,6 +11,7 @@
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::app {
 
@@ -96,11 +97,9 @@ void WorksheetDisplay::SetDims() {
   const Msg system_message = ws.Opts[opt::kHeatingSystemShown] == 0 ? Msg::kMainSystem : Msg::kSecondarySystem;
   SetCaption(system_label_, MesText(system_message));
 
-  // The band letter is the character 64 + band: "A" to "G" for bands 1 to 7
-  // ("@" before the first calculation). A damaged file's band that gives
-  // no printable character shows "?".
-  const long long code = 64LL + ws.Opts[opt::kRatingBand];
-  const QChar letter = code >= 32 && code <= 126 ? QChar(static_cast<char16_t>(code)) : QChar(u'?');
+  // "@" before the first calculation (band 0), as the page always showed it.
+  const long long band = ws.Opts[opt::kRatingBand];
+  const QChar letter = QChar::fromLatin1(BandLetter(band, band == 0 ? '@' : '?'));
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
 
   SetQuiet(was_quiet);

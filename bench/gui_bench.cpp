@@ -14,7 +14,7 @@
 #include "app/undo_redo.h"
 
 #include "app/worksheet_display.h"
-#include "app/window_layout.h"
+#include "layout/window_layout_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/worksheet.h"
@@ -26,7 +26,7 @@ using wendrel::app::TForm1;
 // A window over the sample worksheet, built once for all benchmarks.
 TForm1& Window() {
   static wendrel::app::QtDialogs dialogs;
-  static const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
+  static const wendrel::layout::ParseResult layout = wendrel::layout::ParseWindowLayout();
   static TForm1* form = [] {
     wendrel::app::WindowOptions options;
     options.separators = {'.', ','};

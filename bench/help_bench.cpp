@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/rich_text_file.h"
-#include "persistence/page_markup.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/page_markup.h"
+#include "rtf/rtf_writer.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cli/one_line_text.h"
+#include "cli/vary_text.h"
 #include "input/number_input.h"
 #include "worksheet/worksheet.h"
 

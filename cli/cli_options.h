@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/vary.h"
+#include "variants/vary.h"
 
 namespace wendrel::cli {
 
@@ -39,7 +39,7 @@ struct Options {
   bool help = false;
   bool compare = false;  // --compare: the first file is the base, the others variants
   bool vary = false;     // --vary N=FROM:TO:STEP
-  VaryRange vary_range;
+  variants::VaryRange vary_range;
 };
 
 Options ParseOptions(const std::vector<std::string>& args);

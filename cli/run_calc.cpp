@@ -4,14 +4,16 @@
 #include <sstream>
 
 #include "cli/cli_options.h"
-#include "cli/compare.h"
+#include "cli/compare_text.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
-#include "cli/vary.h"
+#include "cli/vary_text.h"
 #include "persistence/data_file.h"
 #include "persistence/text_lines.h"
 #include "worksheet/box_format.h"
+#include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::cli {
 
@@ -26,20 +28,22 @@ struct Figure {
 
 // The figures of the summary, in worksheet order.
 constexpr Figure kFigures[] = {
-    {"Total floor area", "total_floor_area_m2", 13, "m2"},
-    {"Dwelling volume", "dwelling_volume_m3", 14, "m3"},
-    {"Heat loss coefficient", "heat_loss_coefficient_w_per_k", 80, "W/K"},
-    {"Heat loss parameter (HLP)", "hlp_w_per_m2k", 81, "W/m2K"},
-    {"Space heating requirement", "space_heating_requirement_kwh", 195, "kWh/year"},
-    {"Main heating fuel", "main_heating_fuel_kwh", 199, "kWh/year"},
-    {"Secondary heating fuel", "secondary_heating_fuel_kwh", 200, "kWh/year"},
-    {"Water heating energy", "water_heating_energy_kwh", 202, "kWh/year"},
-    {"Total energy cost", "total_energy_cost_gbp", 245, "GBP/year"},
-    {"Energy cost factor (ECF)", "ecf", 251, ""},
-    {"SAP rating", "sap_rating", 252, ""},
-    {"CO2 emissions", "co2_kg_per_year", 289, "kg/year"},
-    {"CO2 emission rate", "co2_kg_per_m2_year", 290, "kg/m2/year"},
+    {"Total floor area", "total_floor_area_m2", box::kTotalFloorArea, "m2"},
+    {"Dwelling volume", "dwelling_volume_m3", box::kDwellingVolume, "m3"},
+    {"Heat loss coefficient", "heat_loss_coefficient_w_per_k", box::kHeatLossCoefficient, "W/K"},
+    {"Heat loss parameter (HLP)", "hlp_w_per_m2k", box::kHeatLossParameter, "W/m2K"},
+    {"Space heating requirement", "space_heating_requirement_kwh", box::kSpaceHeatingRequirement, "kWh/year"},
+    {"Main heating fuel", "main_heating_fuel_kwh", box::kMainHeatingFuel, "kWh/year"},
+    {"Secondary heating fuel", "secondary_heating_fuel_kwh", box::kSecondaryHeatingFuel, "kWh/year"},
+    {"Water heating energy", "water_heating_energy_kwh", box::kWaterHeatingEnergy, "kWh/year"},
+    {"Total energy cost", "total_energy_cost_gbp", box::kTotalEnergyCost, "GBP/year"},
+    {"Energy cost factor (ECF)", "ecf", box::kEnergyCostFactor, ""},
+    {"SAP rating", "sap_rating", box::kSapRating, ""},
+    {"CO2 emissions", "co2_kg_per_year", box::kTotalCo2, "kg/year"},
+    {"CO2 emission rate", "co2_kg_per_m2_year", box::kCo2EmissionRate, "kg/m2/year"},
 };
+
+char Band(const Worksheet& ws) { return BandLetter(ws.Opts[opt::kRatingBand]); }
 
 }  // namespace
 
@@ -50,7 +54,7 @@ std::string SummaryText(const std::string& name, const Worksheet& ws) {
     char line[160];
     std::string value = Fixed3(ws.Vals[f.box]);
     std::string unit = f.unit;
-    if (f.box == 252) unit = std::string("band ") + BandLetter(ws);
+    if (f.box == box::kSapRating) unit = std::string("band ") + Band(ws);
     std::snprintf(line, sizeof line, "  %-27s %14s %s", f.title, value.c_str(), unit.c_str());
     std::string text(line);
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -64,7 +68,7 @@ std::string CsvHeader() {
   for (const Figure& f : kFigures) {
     header += ",";
     header += f.csv_name;
-    if (f.box == 252) header += ",band";
+    if (f.box == box::kSapRating) header += ",band";
   }
   return header + "\n";
 }
@@ -73,7 +77,7 @@ std::string CsvRow(const std::string& name, const Worksheet& ws) {
   std::string row = CsvField(name);
   for (const Figure& f : kFigures) {
     row += "," + Fixed3(ws.Vals[f.box]);
-    if (f.box == 252) row += std::string(",") + BandLetter(ws);
+    if (f.box == box::kSapRating) row += std::string(",") + Band(ws);
   }
   return row + "\n";
 }
@@ -114,14 +118,14 @@ int RunCompare(const Options& o, std::ostream& out, std::ostream& err) {
   Worksheet base;
   if (!ReadInput(o.files[0], o, false, base, err)) return 2;
   int status = 0;
-  std::vector<Comparison> comparisons;
+  std::vector<variants::Comparison> comparisons;
   for (std::size_t i = 1; i < o.files.size(); ++i) {
     Worksheet variant;
     if (!ReadInput(o.files[i], o, true, variant, err)) {
       status = 2;
       continue;
     }
-    comparisons.push_back(CompareWorksheets(base, variant, o.files[i]));
+    comparisons.push_back(variants::CompareWorksheets(base, variant, o.files[i]));
   }
   out << (o.mode == OutputMode::Csv ? ComparisonCsv(o.files[0], comparisons)
                                     : ComparisonText(o.files[0], comparisons));
@@ -141,7 +145,7 @@ int RunVary(const Options& o, std::ostream& out, std::ostream& err) {
       status = 2;
       continue;
     }
-    const std::vector<VaryRow> rows = VaryBox(ws, o.vary_range);
+    const std::vector<variants::VaryRow> rows = variants::VaryBox(ws, o.vary_range);
     out << (o.mode == OutputMode::Csv ? VaryCsv(o.vary_range, rows) : VaryText(file, o.vary_range, rows));
   }
   return status;

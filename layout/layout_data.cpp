@@ -1,4 +1,4 @@
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 
 #include <limits>
 #include <optional>

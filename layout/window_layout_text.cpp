@@ -1,10 +1,12 @@
-#include "report/window_layout_text.h"
+#include "layout/window_layout_text.h"
 
-namespace wendrel::report {
+namespace wendrel::layout {
 
-const layout::WindowLayout& BuiltInWindowLayout() {
-  static const layout::WindowLayout parsed = layout::ParseLayout(std::string(WindowLayoutText())).layout;
+ParseResult ParseWindowLayout() { return ParseLayout(std::string(WindowLayoutText())); }
+
+const WindowLayout& BuiltInWindowLayout() {
+  static const WindowLayout parsed = ParseWindowLayout().layout;
   return parsed;
 }
 
-}  // namespace wendrel::report
+}  // namespace wendrel::layout

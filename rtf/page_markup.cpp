@@ -1,10 +1,10 @@
-#include "persistence/page_markup.h"
+#include "rtf/page_markup.h"
 
 #include <cstddef>
 #include <optional>
 #include <utility>
 
-#include "persistence/rtf_text_encoding.h"
+#include "rtf/rtf_text_encoding.h"
 
 namespace wendrel {
 

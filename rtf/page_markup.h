@@ -34,7 +34,7 @@
 #include <string_view>
 #include <vector>
 
-#include "persistence/rtf_document.h"
+#include "rtf/rtf_document.h"
 
 namespace wendrel {
 

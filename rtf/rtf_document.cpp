@@ -1,4 +1,4 @@
-#include "persistence/rtf_document.h"
+#include "rtf/rtf_document.h"
 
 namespace wendrel::rtf {
 

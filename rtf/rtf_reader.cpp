@@ -1,4 +1,4 @@
-#include "persistence/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "persistence/rtf_text_encoding.h"
+#include "rtf/rtf_text_encoding.h"
 
 namespace wendrel::rtf {
 

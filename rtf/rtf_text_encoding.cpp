@@ -1,4 +1,4 @@
-#include "persistence/rtf_text_encoding.h"
+#include "rtf/rtf_text_encoding.h"
 
 #include <array>
 

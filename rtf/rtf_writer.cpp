@@ -1,10 +1,10 @@
-#include "persistence/rtf_writer.h"
+#include "rtf/rtf_writer.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "persistence/rtf_text_encoding.h"
+#include "rtf/rtf_text_encoding.h"
 
 namespace wendrel::rtf {
 

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "persistence/rtf_document.h"
+#include "rtf/rtf_document.h"
 
 namespace wendrel::rtf {
 

@@ -1,5 +1,7 @@
 // Comparing variants of a dwelling: which inputs differ from the base
-// worksheet and what that does to the rating, the cost and the CO2.
+// worksheet and what that does to the rating, the cost and the CO2. The
+// command line prints a comparison (cli/compare_text.h), the window shows it
+// in Files > Compare with….
 #pragma once
 
 #include <string>
@@ -7,7 +9,7 @@
 
 #include "worksheet/worksheet.h"
 
-namespace wendrel::cli {
+namespace wendrel::variants {
 
 struct InputDifference {
   std::string what;     // "box 61" or "option 33"
@@ -31,6 +33,10 @@ struct Comparison {
   Outcome variant;
 };
 
+// A box the user types or picks (or is asked for), whose value the
+// calculation reads but never writes.
+bool IsInputBox(int box);
+
 Outcome OutcomeOf(const Worksheet& ws);
 
 // Both worksheets as calculated (the caller runs CalcWorksheet first). Inputs
@@ -39,10 +45,4 @@ Outcome OutcomeOf(const Worksheet& ws);
 // settings); project texts are left out.
 Comparison CompareWorksheets(const Worksheet& base, const Worksheet& variant, std::string variant_name);
 
-// A readable block per variant: its name, each differing input, then the
-// change of SAP rating, band, cost and CO2.
-std::string ComparisonText(const std::string& base_name, const std::vector<Comparison>& comparisons);
-// One CSV row per differing input and one "result" row per variant, after a header.
-std::string ComparisonCsv(const std::string& base_name, const std::vector<Comparison>& comparisons);
-
-}  // namespace wendrel::cli
+}  // namespace wendrel::variants

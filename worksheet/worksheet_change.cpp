@@ -1,4 +1,4 @@
-#include "app/worksheet_change.h"
+#include "worksheet/worksheet_change.h"
 
 #include <charconv>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "worksheet/box_table.h"
 
-namespace wendrel::app {
+namespace wendrel {
 
 namespace {
 
@@ -119,4 +119,4 @@ std::optional<ChangeSummary> ParseChangeKey(std::string_view key) {
   return std::nullopt;
 }
 
-}  // namespace wendrel::app
+}  // namespace wendrel

@@ -16,7 +16,7 @@
 
 #include "worksheet/worksheet.h"
 
-namespace wendrel::app {
+namespace wendrel {
 
 // Whether undo restores this box / option.
 bool IsUndoableBox(int box);
@@ -55,4 +55,4 @@ ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after);
 std::string ChangeKey(const ChangeSummary& summary);
 std::optional<ChangeSummary> ParseChangeKey(std::string_view key);
 
-}  // namespace wendrel::app
+}  // namespace wendrel

@@ -1,4 +1,4 @@
-#include "persistence/tools/page_folder.h"
+#include "rtf/tools/page_folder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "persistence/page_markup.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/page_markup.h"
+#include "rtf/rtf_writer.h"
 
 namespace wendrel {
 

@@ -1,4 +1,4 @@
-// Turns a folder of page sources (*.txt, see persistence/page_markup.h) into
+// Turns a folder of page sources (*.txt, see rtf/page_markup.h) into
 // RTF files of the same names in another folder, as the build does for the
 // guide pages (text/) and the help pages (docs/).
 #pragma once

@@ -8,7 +8,7 @@
 // stops the build; a wrong call gives status 2.
 #include <iostream>
 
-#include "persistence/tools/page_folder.h"
+#include "rtf/tools/page_folder.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc % 2 != 1) {

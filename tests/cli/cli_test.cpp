@@ -5,7 +5,7 @@
 
 #include "cli/run_calc.h"
 #include "persistence/data_file.h"
-#include "temp_dir.h"
+#include "../engine/temp_dir.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {

@@ -5,14 +5,18 @@
 #include <sstream>
 #include <string>
 
-#include "cli/compare.h"
+#include "cli/compare_text.h"
 #include "cli/run_calc.h"
-#include "cli/vary.h"
+#include "cli/vary_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel::cli {
 namespace {
+
+using variants::Comparison;
+using variants::CompareWorksheets;
+using variants::VaryBox;
 
 Worksheet Example() {
   Worksheet ws;

@@ -11,7 +11,7 @@
 #include "app/guide_page.h"
 #include "app/help_window.h"
 #include "app/status_bar.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/rtf_writer.h"
 #include "tests/gui/data_folder.h"
 
 namespace wendrel::testing_gui {

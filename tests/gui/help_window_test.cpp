@@ -13,8 +13,8 @@
 
 #include "app/help_window.h"
 #include "app/input_cycle.h"
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 #include "tests/gui/data_folder.h"
 
 namespace wendrel::testing_gui {

@@ -22,7 +22,7 @@
 #include "persistence/project_data.h"
 #include "report/layout_report_view.h"
 #include "report/report_generator.h"
-#include "report/window_layout_text.h"
+#include "layout/window_layout_text.h"
 #include "settings/control_names.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/calc_worksheet.h"
@@ -140,7 +140,7 @@ class ReportsPageTest : public WindowTest {
 
   // The command line's report of the same worksheet in the same language.
   static std::vector<std::string> LayoutReport(const Worksheet& ws, std::int32_t language, bool tag_mode = false) {
-    report::ReportControls controls(report::BuiltInWindowLayout());
+    report::ReportControls controls(layout::BuiltInWindowLayout());
     EXPECT_TRUE(controls.ApplyLanguageLines(LanguageLines(language)).ok);
     report::LayoutViewSettings settings;
     settings.decimal_separator = language == 0 ? "." : ",";
