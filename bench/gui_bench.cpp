@@ -5,15 +5,15 @@
 
 #include <QLineEdit>
 
-#include "app/assessor_aids.h"
-#include "app/dialogs.h"
+#include "app/aids/assessor_aids.h"
+#include "app/shell/dialogs.h"
 
-#include "app/input_cycle.h"
-#include "app/main_window.h"
-#include "app/reports_page.h"
-#include "app/undo_redo.h"
+#include "app/worksheet_view/input_cycle.h"
+#include "app/shell/main_window.h"
+#include "app/pages/reports_page.h"
+#include "app/aids/undo_redo.h"
 
-#include "app/worksheet_display.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "layout/window_layout_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"

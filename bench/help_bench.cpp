@@ -13,7 +13,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/rich_text_file.h"
+#include "app/pages/rich_text_file.h"
 #include "rtf/page_markup.h"
 #include "rtf/rtf_writer.h"
 

@@ -1,11 +1,11 @@
-#include "app/assessor_aids.h"
+#include "app/aids/assessor_aids.h"
 
-#include "app/plausibility_marker.h"
-#include "app/rating_badge.h"
-#include "app/status_bar.h"
-#include "app/undo_redo.h"
-#include "app/variant_comparison.h"
-#include "app/worksheet_display.h"
+#include "app/aids/plausibility_marker.h"
+#include "app/aids/rating_badge.h"
+#include "app/shell/status_bar.h"
+#include "app/aids/undo_redo.h"
+#include "app/aids/variant_comparison.h"
+#include "app/worksheet_view/worksheet_display.h"
 
 namespace wendrel::app {
 

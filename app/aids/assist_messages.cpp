@@ -1,9 +1,9 @@
-#include "app/assist_messages.h"
+#include "app/aids/assist_messages.h"
 
 #include <array>
 #include <utility>
 
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 #include "language/messages.h"
 
 namespace wendrel::app {

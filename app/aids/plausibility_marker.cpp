@@ -1,4 +1,4 @@
-#include "app/plausibility_marker.h"
+#include "app/aids/plausibility_marker.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
-#include "app/assist_messages.h"
+#include "app/aids/assist_messages.h"
 
 namespace wendrel::app {
 

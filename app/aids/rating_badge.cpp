@@ -1,4 +1,4 @@
-#include "app/rating_badge.h"
+#include "app/aids/rating_badge.h"
 
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/assist_messages.h"
+#include "app/aids/assist_messages.h"
 #include "worksheet/box_names.h"
 #include "worksheet/rating_band.h"
 

@@ -1,4 +1,4 @@
-#include "app/undo_redo.h"
+#include "app/aids/undo_redo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "app/assist_messages.h"
-#include "app/window_menus.h"
+#include "app/aids/assist_messages.h"
+#include "app/shell/window_menus.h"
 #include "worksheet/worksheet_change.h"
-#include "app/worksheet_display.h"
+#include "app/worksheet_view/worksheet_display.h"
 
 namespace wendrel::app {
 

@@ -17,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "app/window_context.h"
+#include "app/shell/window_context.h"
 #include "worksheet/undo_history.h"
 
 class QAction;

@@ -1,4 +1,4 @@
-#include "app/variant_comparison.h"
+#include "app/aids/variant_comparison.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/assist_messages.h"
-#include "app/plausibility_marker.h"
-#include "app/ui_text.h"
-#include "app/window_menus.h"
+#include "app/aids/assist_messages.h"
+#include "app/aids/plausibility_marker.h"
+#include "app/widgets/ui_text.h"
+#include "app/shell/window_menus.h"
 #include "persistence/data_file.h"
 #include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"

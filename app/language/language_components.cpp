@@ -1,4 +1,4 @@
-#include "app/language_components.h"
+#include "app/language/language_components.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 #include "language/lang_file.h"
 #include "worksheet/worksheet.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/components.h"
+#include "app/widgets/components.h"
 #include "language/apply_language.h"
 
 namespace wendrel::app {

@@ -1,4 +1,4 @@
-#include "app/language_switch.h"
+#include "app/language/language_switch.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -6,14 +6,14 @@
 #include <QToolButton>
 #include <exception>
 
-#include "app/held_values.h"
-#include "app/language_components.h"
-#include "app/part_slots.h"
-#include "app/project_page.h"
-#include "app/status_bar.h"
-#include "app/ui_text.h"
-#include "app/window_menus.h"
-#include "app/worksheet_display.h"
+#include "app/worksheet_view/held_values.h"
+#include "app/language/language_components.h"
+#include "app/shell/part_slots.h"
+#include "app/pages/project_page.h"
+#include "app/shell/status_bar.h"
+#include "app/widgets/ui_text.h"
+#include "app/shell/window_menus.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "language/lang_file.h"
 #include "language/lang_file_name.h"
 #include "language/messages.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/qt_translations.h"
-#include "app/window_context.h"
+#include "app/language/qt_translations.h"
+#include "app/shell/window_context.h"
 
 class QPlainTextEdit;
 class QToolButton;

@@ -1,4 +1,4 @@
-#include "app/about_window.h"
+#include "app/pages/about_window.h"
 
 #include <QAction>
 #include <QEvent>
@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/appearance.h"
-#include "app/ui_text.h"
+#include "app/widgets/appearance.h"
+#include "app/widgets/ui_text.h"
 #include "language/lang_file_name.h"
 #include "persistence/text_lines.h"
 #include "settings/categories.h"

@@ -11,9 +11,9 @@
 #include <QMainWindow>
 #include <array>
 
-#include "app/components.h"
-#include "app/part_slots.h"
-#include "app/window_context.h"
+#include "app/widgets/components.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
 
 class QLabel;
 class QPlainTextEdit;

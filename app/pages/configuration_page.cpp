@@ -1,4 +1,4 @@
-#include "app/configuration_page.h"
+#include "app/pages/configuration_page.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/status_bar.h"
-#include "app/ui_text.h"
+#include "app/shell/status_bar.h"
+#include "app/widgets/ui_text.h"
 #include "settings/colours.h"
 #include "settings/control_names.h"
 #include "settings/settings_tree.h"

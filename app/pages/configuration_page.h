@@ -16,9 +16,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/appearance.h"
-#include "app/part_slots.h"
-#include "app/window_context.h"
+#include "app/widgets/appearance.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
 #include "input/lookup_tree.h"
 #include "settings/categories.h"
 

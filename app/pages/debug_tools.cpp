@@ -1,10 +1,10 @@
-#include "app/debug_tools.h"
+#include "app/pages/debug_tools.h"
 
 #include <QLineEdit>
 
-#include "app/project_page.h"
-#include "app/ui_text.h"
-#include "app/worksheet_display.h"
+#include "app/pages/project_page.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "settings/control_names.h"
 
 namespace wendrel::app {

@@ -8,8 +8,8 @@
 //   Mn00ValsClick  DebugTools::SetValues
 #pragma once
 
-#include "app/part_slots.h"
-#include "app/window_context.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
 
 namespace wendrel::app {
 

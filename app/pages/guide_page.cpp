@@ -1,4 +1,4 @@
-#include "app/guide_page.h"
+#include "app/pages/guide_page.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -7,10 +7,10 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "app/event_hook.h"
-#include "app/rich_text_file.h"
-#include "app/status_bar.h"
-#include "app/ui_text.h"
+#include "app/widgets/event_hook.h"
+#include "app/pages/rich_text_file.h"
+#include "app/shell/status_bar.h"
+#include "app/widgets/ui_text.h"
 #include "input/lookup_tree.h"
 #include "language/lang_file_name.h"
 

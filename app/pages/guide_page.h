@@ -14,7 +14,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/window_context.h"
+#include "app/shell/window_context.h"
 
 class QTextEdit;
 class QTreeWidget;

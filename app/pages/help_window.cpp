@@ -1,4 +1,4 @@
-#include "app/help_window.h"
+#include "app/pages/help_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,9 +9,9 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "app/event_hook.h"
-#include "app/rich_text_file.h"
-#include "app/ui_text.h"
+#include "app/widgets/event_hook.h"
+#include "app/pages/rich_text_file.h"
+#include "app/widgets/ui_text.h"
 
 namespace wendrel::app {
 

@@ -15,10 +15,10 @@
 #include <QMainWindow>
 #include <QString>
 
-#include "app/components.h"
-#include "app/guide_page.h"
-#include "app/part_slots.h"
-#include "app/window_context.h"
+#include "app/widgets/components.h"
+#include "app/pages/guide_page.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
 
 class QTextEdit;
 

@@ -1,4 +1,4 @@
-#include "app/project_page.h"
+#include "app/pages/project_page.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "app/status_bar.h"
-#include "app/ui_text.h"
+#include "app/shell/status_bar.h"
+#include "app/widgets/ui_text.h"
 #include "persistence/project_data.h"
 
 namespace wendrel::app {

@@ -1,4 +1,4 @@
-#include "app/report_pdf.h"
+#include "app/pages/report_pdf.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/reports_page.h"
+#include "app/pages/reports_page.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -11,10 +11,10 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "app/report_pdf.h"
-#include "app/ui_text.h"
-#include "app/widget_report_view.h"
-#include "app/worksheet_display.h"
+#include "app/pages/report_pdf.h"
+#include "app/widgets/ui_text.h"
+#include "app/pages/widget_report_view.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "persistence/text_lines.h"
 #include "report/report_generator.h"
 

@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/part_slots.h"
-#include "app/window_context.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
 
 class QPlainTextEdit;
 

@@ -1,4 +1,4 @@
-#include "app/rich_text_convert.h"
+#include "app/pages/rich_text_convert.h"
 
 #include <QBrush>
 #include <QFont>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 
 namespace wendrel::app {
 

@@ -1,11 +1,11 @@
-#include "app/rich_text_file.h"
+#include "app/pages/rich_text_file.h"
 
 #include <QFile>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <string>
 
-#include "app/rich_text_convert.h"
+#include "app/pages/rich_text_convert.h"
 #include "rtf/rtf_reader.h"
 #include "rtf/rtf_writer.h"
 

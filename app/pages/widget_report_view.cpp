@@ -1,4 +1,4 @@
-#include "app/widget_report_view.h"
+#include "app/pages/widget_report_view.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/components.h"
+#include "app/widgets/components.h"
 #include "report/report_view.h"
 
 namespace wendrel::app {

@@ -1,13 +1,13 @@
-#include "app/data_files.h"
+#include "app/shell/data_files.h"
 
 #include <QFileInfo>
 #include <utility>
 
-#include "app/part_slots.h"
-#include "app/project_page.h"
-#include "app/status_bar.h"
-#include "app/ui_text.h"
-#include "app/window_menus.h"
+#include "app/shell/part_slots.h"
+#include "app/pages/project_page.h"
+#include "app/shell/status_bar.h"
+#include "app/widgets/ui_text.h"
+#include "app/shell/window_menus.h"
 #include "persistence/data_file.h"
 
 namespace wendrel::app {

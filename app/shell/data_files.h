@@ -33,7 +33,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/window_context.h"
+#include "app/shell/window_context.h"
 
 namespace wendrel::app {
 

@@ -1,4 +1,4 @@
-#include "app/dialogs.h"
+#include "app/shell/dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 
 namespace wendrel::app {
 

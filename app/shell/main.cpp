@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/data_files.h"
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/page_render.h"
-#include "app/program_folders.h"
-#include "app/program_options.h"
+#include "app/shell/data_files.h"
+#include "app/shell/dialogs.h"
+#include "app/shell/main_window.h"
+#include "app/shell/page_render.h"
+#include "app/shell/program_folders.h"
+#include "app/shell/program_options.h"
 #include "layout/window_layout_text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/shell/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,23 +15,23 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/assessor_aids.h"
-#include "app/data_files.h"
+#include "app/aids/assessor_aids.h"
+#include "app/shell/data_files.h"
 
-#include "app/debug_tools.h"
-#include "app/dimensions_memo.h"
-#include "app/held_values.h"
-#include "app/input_cycle.h"
-#include "app/language_switch.h"
-#include "app/lookup_tables.h"
-#include "app/page_builder.h"
-#include "app/project_page.h"
-#include "app/reports_page.h"
-#include "app/solar_menus.h"
-#include "app/status_bar.h"
-#include "app/ui_text.h"
-#include "app/window_menus.h"
-#include "app/worksheet_display.h"
+#include "app/pages/debug_tools.h"
+#include "app/worksheet_view/dimensions_memo.h"
+#include "app/worksheet_view/held_values.h"
+#include "app/worksheet_view/input_cycle.h"
+#include "app/language/language_switch.h"
+#include "app/worksheet_view/lookup_tables.h"
+#include "app/widgets/page_builder.h"
+#include "app/pages/project_page.h"
+#include "app/pages/reports_page.h"
+#include "app/worksheet_view/solar_menus.h"
+#include "app/shell/status_bar.h"
+#include "app/widgets/ui_text.h"
+#include "app/shell/window_menus.h"
+#include "app/worksheet_view/worksheet_display.h"
 
 namespace wendrel::app {
 

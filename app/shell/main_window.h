@@ -57,12 +57,12 @@
 #include <string>
 #include <vector>
 
-#include "app/components.h"
-#include "app/dialogs.h"
+#include "app/widgets/components.h"
+#include "app/shell/dialogs.h"
 #include "layout/layout_data.h"
-#include "app/part_slots.h"
-#include "app/window_context.h"
-#include "app/worksheet_document.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
+#include "app/shell/worksheet_document.h"
 #include "input/number_input.h"
 
 class QLabel;

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/main_window.h"
-#include "app/status_bar.h"
+#include "app/shell/main_window.h"
+#include "app/shell/status_bar.h"
 
 namespace wendrel::app {
 

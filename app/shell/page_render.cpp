@@ -1,4 +1,4 @@
-#include "app/page_render.h"
+#include "app/shell/page_render.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
-#include "app/main_window.h"
-#include "app/part_slots.h"
+#include "app/shell/main_window.h"
+#include "app/shell/part_slots.h"
 
 namespace wendrel::app {
 

@@ -1,9 +1,9 @@
-#include "app/part_slots.h"
+#include "app/shell/part_slots.h"
 
-#include "app/about_window.h"
-#include "app/configuration_page.h"
-#include "app/help_window.h"
-#include "app/window_context.h"
+#include "app/pages/about_window.h"
+#include "app/pages/configuration_page.h"
+#include "app/pages/help_window.h"
+#include "app/shell/window_context.h"
 
 namespace wendrel::app {
 

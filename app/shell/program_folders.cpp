@@ -1,4 +1,4 @@
-#include "app/program_folders.h"
+#include "app/shell/program_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/components.h"
-#include "app/dialogs.h"
-#include "app/worksheet_document.h"
+#include "app/widgets/components.h"
+#include "app/shell/dialogs.h"
+#include "app/shell/worksheet_document.h"
 #include "input/number_input.h"
 
 class QTabWidget;

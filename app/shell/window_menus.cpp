@@ -1,11 +1,11 @@
-#include "app/window_menus.h"
+#include "app/shell/window_menus.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 
 namespace wendrel::app {
 

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/components.h"
+#include "app/widgets/components.h"
 #include "layout/layout_data.h"
 
 class QAction;

@@ -1,4 +1,4 @@
-#include "app/appearance.h"
+#include "app/widgets/appearance.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/components.h"
+#include "app/widgets/components.h"
 #include "persistence/font_file.h"
 #include "settings/categories.h"
 #include "worksheet/worksheet.h"

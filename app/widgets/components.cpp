@@ -1,4 +1,4 @@
-#include "app/components.h"
+#include "app/widgets/components.h"
 
 #include <QAction>
 #include <QVariant>

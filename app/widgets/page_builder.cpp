@@ -1,4 +1,4 @@
-#include "app/page_builder.h"
+#include "app/widgets/page_builder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 
 namespace wendrel::app {
 namespace {

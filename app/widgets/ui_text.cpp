@@ -1,4 +1,4 @@
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 
 #include "language/messages.h"
 

@@ -1,13 +1,13 @@
-#include "app/dimensions_memo.h"
+#include "app/worksheet_view/dimensions_memo.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "app/event_hook.h"
-#include "app/ui_text.h"
-#include "app/worksheet_display.h"
+#include "app/widgets/event_hook.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "input/dimensions_file.h"
 #include "persistence/text_lines.h"
 

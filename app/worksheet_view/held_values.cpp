@@ -1,12 +1,12 @@
-#include "app/held_values.h"
+#include "app/worksheet_view/held_values.h"
 
 #include <QMouseEvent>
 #include <QStringList>
 #include <QVariant>
 
-#include "app/event_hook.h"
-#include "app/ui_text.h"
-#include "app/worksheet_display.h"
+#include "app/widgets/event_hook.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
 

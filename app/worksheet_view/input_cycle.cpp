@@ -1,4 +1,4 @@
-#include "app/input_cycle.h"
+#include "app/worksheet_view/input_cycle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "app/part_slots.h"
-#include "app/ui_text.h"
-#include "app/worksheet_display.h"
+#include "app/shell/part_slots.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "input/worksheet_events.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"

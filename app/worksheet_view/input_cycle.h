@@ -10,7 +10,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/window_context.h"
+#include "app/shell/window_context.h"
 
 class QCheckBox;
 class QComboBox;

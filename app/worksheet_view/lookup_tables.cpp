@@ -1,4 +1,4 @@
-#include "app/lookup_tables.h"
+#include "app/worksheet_view/lookup_tables.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,9 +8,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/event_hook.h"
-#include "app/ui_text.h"
-#include "app/worksheet_display.h"
+#include "app/widgets/event_hook.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "input/lookup_pick.h"
 #include "input/lookup_tree.h"
 #include "language/lang_file_name.h"

@@ -1,12 +1,12 @@
-#include "app/solar_menus.h"
+#include "app/worksheet_view/solar_menus.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
 
-#include "app/ui_text.h"
-#include "app/window_menus.h"
-#include "app/worksheet_display.h"
+#include "app/widgets/ui_text.h"
+#include "app/shell/window_menus.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "input/worksheet_events.h"
 
 namespace wendrel::app {

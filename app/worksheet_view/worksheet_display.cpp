@@ -1,4 +1,4 @@
-#include "app/worksheet_display.h"
+#include "app/worksheet_view/worksheet_display.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <utility>
 
-#include "app/ui_text.h"
+#include "app/widgets/ui_text.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"

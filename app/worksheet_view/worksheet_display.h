@@ -9,7 +9,7 @@
 #include <vector>
 
 
-#include "app/window_context.h"
+#include "app/shell/window_context.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,9 +8,9 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include "app/appearance.h"
-#include "app/configuration_page.h"
-#include "app/status_bar.h"
+#include "app/widgets/appearance.h"
+#include "app/pages/configuration_page.h"
+#include "app/shell/status_bar.h"
 #include "settings/colours.h"
 #include "tests/gui/data_folder.h"
 

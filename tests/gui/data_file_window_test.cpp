@@ -12,9 +12,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/data_files.h"
-#include "app/project_page.h"
-#include "app/status_bar.h"
+#include "app/shell/data_files.h"
+#include "app/pages/project_page.h"
+#include "app/shell/status_bar.h"
 #include "persistence/data_file.h"
 #include "persistence/font_file.h"
 #include "persistence/project_data.h"

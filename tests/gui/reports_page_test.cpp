@@ -15,8 +15,8 @@
 #include <QTest>
 #include <random>
 
-#include "app/reports_page.h"
-#include "app/widget_report_view.h"
+#include "app/pages/reports_page.h"
+#include "app/pages/widget_report_view.h"
 #include "language/lang_file.h"
 #include "persistence/data_file.h"
 #include "persistence/project_data.h"

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <functional>
 
-#include "app/assessor_aids.h"
-#include "app/undo_redo.h"
+#include "app/aids/assessor_aids.h"
+#include "app/aids/undo_redo.h"
 #include "worksheet/worksheet_change.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"

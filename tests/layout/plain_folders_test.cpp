@@ -124,7 +124,7 @@ TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
       {"worksheet/b.cpp", "#include \"worksheet/worksheet.h\"", false},
       {"input/c.cpp", "#include \"persistence/data_file.h\"", false},
       {"persistence/d.cpp", "#include \"report/report_lines.h\"", true},
-      {"report/e.cpp", "#include \"app/components.h\"", true},
+      {"report/e.cpp", "#include \"app/widgets/components.h\"", true},
       {"report/f.cpp", "#include \"layout/layout_data.h\"", false},
       {"cli/g.cpp", "#include \"report/report_generator.h\"", false},
       {"cli/h.cpp", "#include <QString>", true},
