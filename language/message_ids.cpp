@@ -65,6 +65,17 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
      "the emission factor of the energy produced or saved, kg CO2/kWh (box 284)"},
     {Msg::kAskTechnologyEmissionFactor,
      "the emission factor of the energy consumed by the technology, kg CO2/kWh (box 287)"},
+    {Msg::kUndo, "Undo "},
+    {Msg::kRedo, "Redo "},
+    {Msg::kBox, "box "},
+    {Msg::kBoxes, "boxes "},
+    {Msg::kChoice, "choice "},
+    {Msg::kColours, "colours"},
+    {Msg::kProjectField, "project field "},
+    {Msg::kInputMistakes, "Possible input mistakes: "},
+    {Msg::kBadgeTip, "ECF %1 - CO2 %2 kg/m² a year - energy cost £%3 a year"},
+    {Msg::kComparisonTexts,
+     "Comparison with |Item|Description|Base|Variant|SAP rating|Band|Energy cost £/year|CO2 kg/year"},
 };
 
 // Which message asks for which held box.

@@ -23,7 +23,7 @@ constexpr int kListMaxRows = 12;
 
 QWidget* BoxEditOf(const ComponentList& components, int box) {
   for (QObject* component : components.InOrder()) {
-    if (ClassOf(component) != u"TEdit" || TagOf(component) != box || WorksheetPageOf(component) == 0) continue;
+    if (KindOf(component) != ComponentKind::kEdit || TagOf(component) != box || WorksheetPageOf(component) == 0) continue;
     if (auto* widget = qobject_cast<QWidget*>(component)) return widget;
   }
   return nullptr;
@@ -68,7 +68,7 @@ void PlausibilityMarker::Show(std::vector<PlausibilityWarning> warnings) {
   const QString style = QStringLiteral("QToolButton { color: %1; font-weight: bold; }")
                             .arg(QString::fromLatin1(warnings_.empty() ? kNoneColour : kSomeColour));
   if (styleSheet() != style) setStyleSheet(style);
-  setToolTip(AssistText(AssistMsg::kInputMistakes) + count);
+  setToolTip(MesText(Msg::kInputMistakes) + count);
   if (!same && list_ != nullptr && list_->isVisible()) ShowList();
 }
 
@@ -81,9 +81,9 @@ void PlausibilityMarker::ShowList() {
     connect(list_, &QListWidget::itemClicked, this, &PlausibilityMarker::ListChosen);
   }
   list_->clear();
-  list_->setWindowTitle(AssistText(AssistMsg::kInputMistakes).trimmed());
+  list_->setWindowTitle(MesText(Msg::kInputMistakes).trimmed());
   if (warnings_.empty()) {
-    auto* none = new QListWidgetItem(AssistText(AssistMsg::kInputMistakes) + QStringLiteral("0"), list_);
+    auto* none = new QListWidgetItem(MesText(Msg::kInputMistakes) + QStringLiteral("0"), list_);
     none->setFlags(Qt::NoItemFlags);
   }
   for (const PlausibilityWarning& warning : warnings_) {

@@ -88,7 +88,7 @@ void RatingBadge::ShowRating(const Worksheet& ws, QChar decimal) {
   const QString style = QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
                             .arg(look.background, look.text);
   if (styleSheet() != style) setStyleSheet(style);
-  setToolTip(AssistText(AssistMsg::kBadgeTip)
+  setToolTip(MesText(Msg::kBadgeTip)
                  .arg(Number(ws.Vals[box::kEnergyCostFactor], 2, decimal),
                       Number(ws.Vals[box::kCo2EmissionRate], 2, decimal),
                       Number(ws.Vals[box::kTotalEnergyCost], 2, decimal)));

@@ -17,8 +17,6 @@ namespace wendrel::app {
 
 namespace {
 
-constexpr char kUndoAction[] = "undo";
-constexpr char kRedoAction[] = "redo";
 constexpr char kEditMenu[] = "Mn00Edit";
 constexpr int kFirstProjectLabelRow = 2;
 constexpr int kLastProjectLabelRow = 22;
@@ -68,7 +66,7 @@ void UndoRedo::ConnectActions() {
     redo_action_->setShortcutContext(Qt::WindowShortcut);
   }
   ConnectMenuActions(context_.components,
-                     {{kUndoAction, [this](QAction*) { Undo(); }}, {kRedoAction, [this](QAction*) { Redo(); }}},
+                     {{MenuAction::kUndo, [this](QAction*) { Undo(); }}, {MenuAction::kRedo, [this](QAction*) { Redo(); }}},
                      this);
   // The texts are made when the menu opens, so they follow a language
   // switch that rewrote the captions.
@@ -142,9 +140,9 @@ QString UndoRedo::Describe(const std::string& key) const {
     case ChangeKind::kNone:
       return {};
     case ChangeKind::kBox:
-      return AssistText(AssistMsg::kBox) + QString::number(summary->first);
+      return MesText(Msg::kBox) + QString::number(summary->first);
     case ChangeKind::kBoxes:
-      return AssistText(AssistMsg::kBoxes) + QStringLiteral("%1-%2").arg(summary->first).arg(summary->last);
+      return MesText(Msg::kBoxes) + QStringLiteral("%1-%2").arg(summary->first).arg(summary->last);
     case ChangeKind::kChoice:
       for (QObject* component : context_.components.InOrder()) {
         if (TagOf(component) != summary->first) continue;
@@ -153,29 +151,29 @@ QString UndoRedo::Describe(const std::string& key) const {
                                                                 summary->value < combo->count())
           return QStringLiteral("\"%1\"").arg(combo->itemText(summary->value).trimmed());
       }
-      return AssistText(AssistMsg::kChoice) + QString::number(summary->first);
+      return MesText(Msg::kChoice) + QString::number(summary->first);
     case ChangeKind::kColours:
-      return AssistText(AssistMsg::kColours);
+      return MesText(Msg::kColours);
     case ChangeKind::kProjectRow:
       if (summary->first >= kFirstProjectLabelRow && summary->first <= kLastProjectLabelRow) {
         if (auto* label = context_.Find<QLabel>(QStringLiteral("Lb14%1").arg(summary->first, 2, 10, QChar(u'0')));
             label && !Plain(label->text()).isEmpty())
           return Plain(label->text());
       }
-      return AssistText(AssistMsg::kProjectField) + QString::number(summary->first);
+      return MesText(Msg::kProjectField) + QString::number(summary->first);
     case ChangeKind::kReportRows:
-      return AssistText(AssistMsg::kProjectField).trimmed();
+      return MesText(Msg::kProjectField).trimmed();
   }
   return {};
 }
 
 QString UndoRedo::UndoText() const {
-  const QString word = AssistText(AssistMsg::kUndo);
+  const QString word = MesText(Msg::kUndo);
   return history_.CanUndo() ? word + Describe(history_.UndoDescription()) : Bare(word);
 }
 
 QString UndoRedo::RedoText() const {
-  const QString word = AssistText(AssistMsg::kRedo);
+  const QString word = MesText(Msg::kRedo);
   return history_.CanRedo() ? word + Describe(history_.RedoDescription()) : Bare(word);
 }
 

@@ -22,7 +22,6 @@ namespace wendrel::app {
 
 namespace {
 
-constexpr char kCompareAction[] = "compare";
 constexpr char kDataFileFilter[] = "Sap Data Files|*.dbl|All files|*.*";
 constexpr int kColumns = 4;
 
@@ -102,7 +101,7 @@ void ComparisonWindow::ShowComparison(
   int row = 0;
   for (const variants::InputDifference& d : c.inputs) {
     const auto [kind, number] = ItemParts(d.what);
-    const QString item = (kind == u"box" ? AssistText(AssistMsg::kBox) : AssistText(AssistMsg::kChoice)) +
+    const QString item = (kind == u"box" ? MesText(Msg::kBox) : MesText(Msg::kChoice)) +
                          QString::number(number);
     // Boxes before choices, each by number.
     table_->setItem(row, 0, new SortableItem(item, (kind == u"box" ? 0 : 1000) + number));
@@ -141,10 +140,10 @@ VariantComparison::VariantComparison(const WindowContext& context, QObject* pare
   // carry the captions the box table knows them by.
   for (QObject* component : context.components.InOrder()) {
     auto* label = qobject_cast<QLabel*>(component);
-    if (label == nullptr || ClassOf(label) != u"TLabel" || WorksheetPageOf(label) == 0) continue;
+    if (label == nullptr || KindOf(label) != ComponentKind::kLabel || WorksheetPageOf(label) == 0) continue;
     labels_by_caption_.insert(label->text().simplified(), label);
   }
-  ConnectMenuActions(context.components, {{kCompareAction, [this](QAction*) { ChooseVariant(); }}}, this);
+  ConnectMenuActions(context.components, {{MenuAction::kCompare, [this](QAction*) { ChooseVariant(); }}}, this);
 }
 
 void VariantComparison::ChooseVariant() {
@@ -197,7 +196,7 @@ QLabel* VariantComparison::RowLabelOf(const QWidget* edit) const {
   for (int left = column - 1; left >= 0; --left) {
     QLayoutItem* item = grid->itemAtPosition(row, left);
     auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-    if (label != nullptr && ClassOf(label) == u"TLabel") return label;
+    if (label != nullptr && KindOf(label) == ComponentKind::kLabel) return label;
   }
   return nullptr;
 }
@@ -222,7 +221,7 @@ QString VariantComparison::CaptionOf(const variants::InputDifference& d) const {
     for (auto it = std::find(all.begin(), all.end(), control); it != all.begin();) {
       --it;
       if (PageOf(*it) != PageOf(control)) break;
-      if (auto* label = qobject_cast<QLabel*>(*it); label && ClassOf(label) == u"TLabel")
+      if (auto* label = qobject_cast<QLabel*>(*it); label && KindOf(label) == ComponentKind::kLabel)
         return label->text().simplified();
     }
   }

@@ -24,7 +24,7 @@ QString ControlText(const std::string& text) { return FromUtf8(CutUtf8(text, kLa
 
 // The radio buttons of a radio group, in the order of its items.
 QList<QRadioButton*> RadioItems(QObject* component) {
-  if (ClassOf(component) != u"TRadioGroup") return {};
+  if (KindOf(component) != ComponentKind::kRadioGroup) return {};
   return component->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
 
@@ -32,7 +32,7 @@ QList<QRadioButton*> RadioItems(QObject* component) {
 // for any other component. A sheet's caption is the text on its tab.
 std::pair<QTabWidget*, int> TabOf(QObject* component) {
   auto* sheet = qobject_cast<QWidget*>(component);
-  if (sheet == nullptr || ClassOf(component) != u"TTabSheet") return {nullptr, -1};
+  if (sheet == nullptr || KindOf(component) != ComponentKind::kTabSheet) return {nullptr, -1};
   for (QWidget* up = sheet->parentWidget(); up != nullptr; up = up->parentWidget()) {
     if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
       const int index = tabs->indexOf(sheet);

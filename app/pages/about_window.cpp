@@ -77,17 +77,17 @@ AboutWindow::AboutWindow(const WindowContext& context) : context_(context) {
   banner_->setObjectName(QStringLiteral("Im1801"));
   banner_->setPixmap(QPixmap(QStringLiteral(":/icons/banner.png")));
   banner_->setScaledContents(true);
-  components_.Add(banner_, QStringLiteral("TImage"));
+  components_.Add(banner_, ComponentKind::kImage);
 
   page_control_ = new QTabWidget(central);
   page_control_->setObjectName(QStringLiteral("PageControl1"));
   page_control_->setGeometry(kPageControlBounds);
   page_control_->setFont(PageFont());
-  components_.Add(page_control_, QStringLiteral("TPageControl"));
+  components_.Add(page_control_, ComponentKind::kPageControl);
   for (std::size_t i = 0; i < std::size(kPages); ++i) {
     auto* sheet = new QWidget;
     sheet->setObjectName(QString::fromLatin1(kPages[i].sheet));
-    components_.Add(sheet, QStringLiteral("TTabSheet"));
+    components_.Add(sheet, ComponentKind::kTabSheet);
     auto* fill = new QVBoxLayout(sheet);
     fill->setContentsMargins(0, 0, 0, 0);
     auto* memo = new QPlainTextEdit;
@@ -101,7 +101,7 @@ AboutWindow::AboutWindow(const WindowContext& context) : context_(context) {
       memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     fill->addWidget(memo);
-    components_.Add(memo, QStringLiteral("TMemo"));
+    components_.Add(memo, ComponentKind::kMemo);
     memos_[i] = memo;
     page_control_->addTab(sheet, QString::fromLatin1(kPages[i].caption));
   }
@@ -109,7 +109,7 @@ AboutWindow::AboutWindow(const WindowContext& context) : context_(context) {
 
   QAction* back = menuBar()->addAction(QStringLiteral("BackTo main"));
   back->setObjectName(QStringLiteral("MnAbBack"));
-  components_.Add(back, QStringLiteral("TMenuItem"));
+  components_.Add(back, ComponentKind::kMenuItem);
   connect(back, &QAction::triggered, this, &AboutWindow::MnAbBackClick);
 }
 

@@ -16,7 +16,7 @@ void DebugTools::SetTags() {
   display_.TagMode = true;
   const bool was_quiet = display_.SetQuiet(true);
   for (QObject* component : context_.components.InOrder()) {
-    if (ClassOf(component) != u"TEdit") continue;
+    if (KindOf(component) != ComponentKind::kEdit) continue;
     if (auto* edit = qobject_cast<QLineEdit*>(component))
       edit->setText(FromUtf8(settings::TagText(edit->objectName().toStdString(), TagOf(edit))));
   }

@@ -69,15 +69,15 @@ HelpWindow::HelpWindow(const WindowContext& context) : QMainWindow(&context.wind
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo_->document()->setDocumentMargin(kTextMargin);
   setCentralWidget(memo_);
-  components_.Add(memo_, QStringLiteral("TRichMemo"));
+  components_.Add(memo_, ComponentKind::kRichMemo);
 
   QAction* fonts = menuBar()->addAction(QStringLiteral("Fonts"));
   fonts->setObjectName(QStringLiteral("MnHpFont"));
-  components_.Add(fonts, QStringLiteral("TMenuItem"));
+  components_.Add(fonts, ComponentKind::kMenuItem);
   connect(fonts, &QAction::triggered, this, &HelpWindow::MnHpFontClick);
   QAction* back = menuBar()->addAction(QStringLiteral("BackToMain"));
   back->setObjectName(QStringLiteral("MnHpQuit"));
-  components_.Add(back, QStringLiteral("TMenuItem"));
+  components_.Add(back, ComponentKind::kMenuItem);
   connect(back, &QAction::triggered, this, &HelpWindow::MnHpQuitClick);
 
   // Rm1901KeyDown: every key counts, also those that only move the caret.

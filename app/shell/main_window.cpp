@@ -101,6 +101,9 @@ TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptio
   }
 
   CreateParts();
+  // Buttons and menu actions the parts named but the layout lacks.
+  const std::vector<std::string>& missing = components_.Missing();
+  layout_errors_.insert(layout_errors_.end(), missing.begin(), missing.end());
   FormCreate();
   if (options.start_timers) {
     timer_->start();

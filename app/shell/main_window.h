@@ -124,7 +124,8 @@ class TForm1 final : public QMainWindow {
   QObject* FindComponent(QStringView name) const { return components_.Find(name); }
   template <typename T>
   T* Find(QStringView name) const { return qobject_cast<T*>(FindComponent(name)); }
-  // What the layout data asked for that could not be built.
+  // What the layout data asked for that could not be built, and the buttons
+  // and menu actions the parts named that the layout lacks.
   const std::vector<std::string>& LayoutErrors() const { return layout_errors_; }
 
   // --- The document, the paths and the shared dialogs ---

@@ -37,7 +37,7 @@ void TForm1::BuildFrame() {
   lb0001_ = MakeTitleLabel(central, QStringLiteral("Lb0001"), QStringLiteral("SAP Worksheet (Version 9.80)"), 27);
   lb0001_->adjustSize();
   lb0001_->move(8, 8);
-  components_.Add(lb0001_, QStringLiteral("TLabel"));
+  components_.Add(lb0001_, ComponentKind::kLabel);
 
   lb0002_ = MakeTitleLabel(central, QStringLiteral("Lb0002"), QStringLiteral("Wait: initializing"), 26);
   lb0002_->setAlignment(Qt::AlignCenter);
@@ -45,7 +45,7 @@ void TForm1::BuildFrame() {
   notice_palette.setColor(QPalette::WindowText, Qt::red);
   lb0002_->setPalette(notice_palette);
   lb0002_->setGeometry(392, 8, 488, 40);
-  components_.Add(lb0002_, QStringLiteral("TLabel"));
+  components_.Add(lb0002_, ComponentKind::kLabel);
 
   // The language buttons: the Tag is the language they switch to.
   auto make_language_button = [&](const QString& name, const QString& text, int tag, const QString& hint) {
@@ -55,7 +55,7 @@ void TForm1::BuildFrame() {
     button->setFixedSize(32, 24);
     SetTag(button, tag);
     SetHint(button, hint);
-    components_.Add(button, QStringLiteral("TSpeedButton"));
+    components_.Add(button, ComponentKind::kSpeedButton);
     return button;
   };
   sp_english_ = make_language_button(QStringLiteral("SpEnglish"), QStringLiteral("EN"), 0, QStringLiteral("English"));
@@ -64,11 +64,11 @@ void TForm1::BuildFrame() {
   pcontrol_ = new QTabWidget(central);
   pcontrol_->setObjectName(QStringLiteral("PControl"));
   pcontrol_->setGeometry(kPageLeft, kPageTop, 936, 680);
-  components_.Add(pcontrol_, QStringLiteral("TPageControl"));
+  components_.Add(pcontrol_, ComponentKind::kPageControl);
 
   sb_ = new StatusBar(this);
   setStatusBar(sb_);
-  components_.Add(sb_, QStringLiteral("TStatusBar"));
+  components_.Add(sb_, ComponentKind::kStatusBar);
 
   // Moving the mouse over the window background or the two top labels
   // clears the notice panel.
@@ -90,7 +90,7 @@ void TForm1::AddHiddenMemos() {
     *memo = new QPlainTextEdit(centralWidget());
     (*memo)->setObjectName(QString::fromUtf16(name));
     (*memo)->setVisible(false);
-    components_.Add(*memo, QStringLiteral("TMemo"));
+    components_.Add(*memo, ComponentKind::kMemo);
   }
 }
 
@@ -99,11 +99,11 @@ void TForm1::AddTimers() {
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("Timer"));
   timer_->setInterval(1000);
-  components_.Add(timer_, QStringLiteral("TTimer"));
+  components_.Add(timer_, ComponentKind::kTimer);
   ftimer_ = new QTimer(this);
   ftimer_->setObjectName(QStringLiteral("FTimer"));
   ftimer_->setInterval(500);
-  components_.Add(ftimer_, QStringLiteral("TTimer"));
+  components_.Add(ftimer_, ComponentKind::kTimer);
   connect(timer_, &QTimer::timeout, this, &TForm1::StartupTick);
   connect(ftimer_, &QTimer::timeout, this, &TForm1::BlinkNotice);
 }

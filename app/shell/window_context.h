@@ -44,13 +44,15 @@ struct WindowContext {
 };
 
 // Connects each named button of the window to a handler of `part`; a name
-// the window lacks is passed over.
+// the window lacks is noted as missing wiring.
 template <typename Part>
 void ConnectButtons(const WindowContext& context, Part* part,
                     std::initializer_list<std::pair<const char16_t*, void (Part::*)()>> buttons) {
   for (const auto& [name, handler] : buttons) {
     if (auto* button = context.Find<QAbstractButton>(QStringView(name))) {
       QObject::connect(button, &QAbstractButton::clicked, part, handler);
+    } else {
+      context.components.NoteMissing("no button " + QStringView(name).toString().toStdString());
     }
   }
 }

@@ -4,6 +4,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <iterator>
+#include <string>
 
 #include "app/widgets/ui_text.h"
 
@@ -13,13 +16,21 @@ namespace {
 constexpr char kActionProperty[] = "wendrel_action";
 const QString kNoMenu = QStringLiteral("Mp0605");
 
+void SetAction(QAction* action, const std::string& name, const std::string& action_name,
+               const ComponentList& components) {
+  action->setObjectName(FromUtf8(name));
+  action->setProperty(kActionProperty, FromUtf8(action_name));
+  if (!action_name.empty() && std::find(std::begin(MenuAction::kAll), std::end(MenuAction::kAll),
+                                        std::string_view(action_name)) == std::end(MenuAction::kAll))
+    components.NoteMissing(name + ": no part does the action \"" + action_name + "\"");
+}
+
 QAction* AddItem(QMenu& menu, const layout::MenuItem& item, ComponentList& components) {
   QAction* action = menu.addAction(FromUtf8(item.caption));
-  action->setObjectName(FromUtf8(item.name));
-  action->setProperty(kActionProperty, FromUtf8(item.action));
+  SetAction(action, item.name, item.action, components);
   action->setVisible(item.visible);
   SetTag(action, item.tag);
-  components.Add(action, QStringLiteral("TMenuItem"));
+  components.Add(action, ComponentKind::kMenuItem);
   return action;
 }
 }  // namespace
@@ -27,26 +38,25 @@ QAction* AddItem(QMenu& menu, const layout::MenuItem& item, ComponentList& compo
 void BuildMenus(const layout::WindowLayout& layout, QMainWindow& window, ComponentList& components) {
   QMenuBar* bar = window.menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  components.Add(bar, QStringLiteral("TMainMenu"));
+  components.Add(bar, ComponentKind::kMainMenu);
   for (const layout::Menu& entry : layout.main_menu) {
     if (entry.items.empty() && !entry.action.empty()) {
       // An item straight on the bar acts itself.
       QAction* action = bar->addAction(FromUtf8(entry.caption));
-      action->setObjectName(FromUtf8(entry.name));
-      action->setProperty(kActionProperty, FromUtf8(entry.action));
-      components.Add(action, QStringLiteral("TMenuItem"));
+      SetAction(action, entry.name, entry.action, components);
+      components.Add(action, ComponentKind::kMenuItem);
       continue;
     }
     QMenu* menu = bar->addMenu(FromUtf8(entry.caption));
     menu->setObjectName(FromUtf8(entry.name) + QStringLiteral("Menu"));
     menu->menuAction()->setObjectName(FromUtf8(entry.name));
-    components.Add(menu->menuAction(), QStringLiteral("TMenuItem"));
+    components.Add(menu->menuAction(), ComponentKind::kMenuItem);
     for (const layout::MenuItem& item : entry.items) AddItem(*menu, item, components);
   }
   for (const layout::Menu& popup : layout.popups) {
     auto* menu = new QMenu(FromUtf8(popup.caption), &window);
     menu->setObjectName(FromUtf8(popup.name));
-    components.Add(menu, QStringLiteral("TPopupMenu"));
+    components.Add(menu, ComponentKind::kPopupMenu);
     for (const layout::MenuItem& item : popup.items) AddItem(*menu, item, components);
   }
 }
@@ -68,14 +78,15 @@ void AttachPopupMenus(const ComponentList& components) {
 
 void ConnectMenuActions(const ComponentList& components, std::initializer_list<MenuHandler> handlers,
                         QObject* receiver) {
-  for (QObject* component : components.InOrder()) {
-    auto* action = qobject_cast<QAction*>(component);
-    if (action == nullptr) continue;
-    const QString name = action->property(kActionProperty).toString();
-    for (const auto& [action_name, handler] : handlers) {
-      if (name != QLatin1String(action_name)) continue;
-      QObject::connect(action, &QAction::triggered, receiver, [action, handler] { handler(action); });
+  for (const auto& [action_name, handler] : handlers) {
+    bool named = false;
+    for (QObject* component : components.InOrder()) {
+      auto* action = qobject_cast<QAction*>(component);
+      if (action == nullptr || action->property(kActionProperty).toString() != QLatin1String(action_name)) continue;
+      QObject::connect(action, &QAction::triggered, receiver, [action, handler = handler] { handler(action); });
+      named = true;
     }
+    if (!named) components.NoteMissing(std::string("no menu item does the action \"") + action_name + "\"");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "app/widgets/components.h"
@@ -16,8 +17,9 @@ class QMainWindow;
 
 namespace wendrel::app {
 
-// The action names of the layout's menu items.
+// The action names of the layout's menu items, every one the window knows.
 namespace MenuAction {
+inline constexpr char kNone[] = "none";  // an item that only opens its menu
 inline constexpr char kLoadData[] = "load-data";
 inline constexpr char kSaveData[] = "save-data";
 inline constexpr char kQuit[] = "quit";
@@ -33,10 +35,20 @@ inline constexpr char kTransmittance[] = "transmittance";
 inline constexpr char kFrameFactor[] = "frame-factor";
 inline constexpr char kAllFrameFactors[] = "all-frame-factors";
 inline constexpr char kFluxReset[] = "flux-reset";
+inline constexpr char kUndo[] = "undo";
+inline constexpr char kRedo[] = "redo";
+inline constexpr char kCompare[] = "compare";
+inline constexpr std::string_view kAll[] = {
+    kNone,         kLoadData,   kSaveData,        kQuit,        kHelp,         kAbout,
+    kSetTags,      kSetValues,  kLoadLanguage,    kSaveLanguage, kGenerateLanguage, kShadeFactor,
+    kTransmittance, kFrameFactor, kAllFrameFactors, kFluxReset,  kUndo,         kRedo,
+    kCompare,
+};
 }  // namespace MenuAction
 
 // Builds the menu bar "MainMenu1" of `window` and the pop-up menus, adding
-// each menu and item to `components` in layout order.
+// each menu and item to `components` in layout order. An item whose action
+// the window does not know is noted as missing wiring.
 void BuildMenus(const layout::WindowLayout& layout, QMainWindow& window, ComponentList& components);
 
 // Gives every control whose `popup` names a pop-up menu that menu on a
@@ -44,7 +56,8 @@ void BuildMenus(const layout::WindowLayout& layout, QMainWindow& window, Compone
 void AttachPopupMenus(const ComponentList& components);
 
 // Connects every menu item whose action is one of `handlers` to its
-// handler; the connections end with `receiver`.
+// handler; the connections end with `receiver`. A handler that no item
+// names is noted as missing wiring (ComponentList::Missing).
 using MenuHandler = std::pair<const char*, std::function<void(QAction*)>>;
 void ConnectMenuActions(const ComponentList& components, std::initializer_list<MenuHandler> handlers,
                         QObject* receiver);

@@ -185,21 +185,22 @@ FontSpec FontSpecOf(const QFont& font, const FontSpec& keep) {
   return spec;
 }
 
-ControlKind KindOf(const QObject* component) {
-  const QString cls = ClassOf(component);
-  if (cls == u"TLabel") return ControlKind::Label;
-  if (cls == u"TEdit") {
-    const auto* widget = qobject_cast<const QWidget*>(component);
-    return widget && !widget->isEnabled() ? ControlKind::ComputedEdit : ControlKind::Edit;
+ControlKind CategoryKindOf(const QObject* component) {
+  switch (KindOf(component)) {
+    case ComponentKind::kLabel: return ControlKind::Label;
+    case ComponentKind::kEdit: {
+      const auto* widget = qobject_cast<const QWidget*>(component);
+      return widget && !widget->isEnabled() ? ControlKind::ComputedEdit : ControlKind::Edit;
+    }
+    case ComponentKind::kMemo: return ControlKind::Memo;
+    case ComponentKind::kRichMemo: return ControlKind::RichMemo;
+    case ComponentKind::kGroupBox: return ControlKind::GroupBox;
+    case ComponentKind::kCheckBox: return ControlKind::CheckBox;
+    case ComponentKind::kComboBox: return ControlKind::ComboBox;
+    case ComponentKind::kTreeView: return ControlKind::TreeView;
+    case ComponentKind::kPageControl: return ControlKind::PageControl;
+    default: return ControlKind::Other;
   }
-  if (cls == u"TMemo") return ControlKind::Memo;
-  if (cls == u"TRichMemo") return ControlKind::RichMemo;
-  if (cls == u"TGroupBox") return ControlKind::GroupBox;
-  if (cls == u"TCheckBox") return ControlKind::CheckBox;
-  if (cls == u"TComboBox") return ControlKind::ComboBox;
-  if (cls == u"TTreeView") return ControlKind::TreeView;
-  if (cls == u"TPageControl") return ControlKind::PageControl;
-  return ControlKind::Other;
 }
 
 QColor ReadableOn(const QColor& background, const QColor& wanted) {
@@ -228,7 +229,7 @@ void Appearance::SetColors(const Worksheet& ws) {
   for (QObject* component : components_.InOrder()) {
     auto* widget = qobject_cast<QWidget*>(component);
     if (widget == nullptr) continue;
-    const ControlKind kind = KindOf(component);
+    const ControlKind kind = CategoryKindOf(component);
     if (kind == ControlKind::Label && IsWindowTitle(component)) continue;
     const std::optional<int> category = settings::ColourCategoryOf(kind);
     if (!category) continue;
@@ -256,7 +257,7 @@ void Appearance::SetFonts(const std::array<FontSpec, settings::kCategoryCount>& 
   for (QObject* component : components_.InOrder()) {
     auto* widget = qobject_cast<QWidget*>(component);
     if (widget == nullptr) continue;
-    const ControlKind kind = KindOf(component);
+    const ControlKind kind = CategoryKindOf(component);
     if (kind == ControlKind::Label) {
       if (KeepsDesignedFont(component)) continue;
       if (!component->property(kOptimalFillProperty).toBool()) ApplyFont(widget, kind, font_of(2));

@@ -40,8 +40,9 @@ QFont QFontOf(const FontSpec& spec);
 // orientation are those of `keep` (the dialog chooses neither).
 FontSpec FontSpecOf(const QFont& font, const FontSpec& keep);
 
-// The kind of a component for colours and fonts, by its exact class.
-settings::ControlKind KindOf(const QObject* component);
+// The kind of a component for colours and fonts, by its kind (an edit that
+// is disabled shows a computed box).
+settings::ControlKind CategoryKindOf(const QObject* component);
 
 // Text on a background: the wanted colour when it stands out from the
 // background, otherwise black on light and white on dark backgrounds.

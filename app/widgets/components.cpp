@@ -7,7 +7,7 @@
 namespace wendrel::app {
 namespace {
 constexpr char kTag[] = "tag";
-constexpr char kClass[] = "componentClass";
+constexpr char kKind[] = "componentKind";
 constexpr char kHint[] = "hint";
 constexpr char kHelpKeyword[] = "helpKeyword";
 constexpr char kPopupMenu[] = "popupMenu";
@@ -18,6 +18,37 @@ constexpr char kSwitches[] = "wendrel_switches";
 constexpr char kAutoHide[] = "wendrel_autohide";
 constexpr int kDefaultDecimals = 3;
 constexpr char kPage[] = "pageCaption";
+constexpr char kWorksheetPage[] = "worksheetPage";
+
+struct KindName {
+  ComponentKind kind;
+  std::string_view class_name;
+};
+constexpr KindName kKindNames[] = {
+    {ComponentKind::kLabel, "TLabel"},
+    {ComponentKind::kStaticText, "TStaticText"},
+    {ComponentKind::kEdit, "TEdit"},
+    {ComponentKind::kDirectoryEdit, "TDirectoryEdit"},
+    {ComponentKind::kMemo, "TMemo"},
+    {ComponentKind::kRichMemo, "TRichMemo"},
+    {ComponentKind::kComboBox, "TComboBox"},
+    {ComponentKind::kCheckBox, "TCheckBox"},
+    {ComponentKind::kGroupBox, "TGroupBox"},
+    {ComponentKind::kRadioGroup, "TRadioGroup"},
+    {ComponentKind::kButton, "TButton"},
+    {ComponentKind::kSpeedButton, "TSpeedButton"},
+    {ComponentKind::kStringGrid, "TStringGrid"},
+    {ComponentKind::kTreeView, "TTreeView"},
+    {ComponentKind::kShape, "TShape"},
+    {ComponentKind::kImage, "TImage"},
+    {ComponentKind::kTabSheet, "TTabSheet"},
+    {ComponentKind::kPageControl, "TPageControl"},
+    {ComponentKind::kStatusBar, "TStatusBar"},
+    {ComponentKind::kTimer, "TTimer"},
+    {ComponentKind::kMainMenu, "TMainMenu"},
+    {ComponentKind::kPopupMenu, "TPopupMenu"},
+    {ComponentKind::kMenuItem, "TMenuItem"},
+};
 
 QString StringProperty(const QObject* component, const char* name) {
   return component ? component->property(name).toString() : QString();
@@ -27,9 +58,22 @@ QString StringProperty(const QObject* component, const char* name) {
 int TagOf(const QObject* component) { return component ? component->property(kTag).toInt() : 0; }
 void SetTag(QObject* component, int tag) { component->setProperty(kTag, tag); }
 
-QString ClassOf(const QObject* component) { return StringProperty(component, kClass); }
-void SetClass(QObject* component, const QString& class_name) {
-  component->setProperty(kClass, class_name);
+std::optional<ComponentKind> KindOfClass(std::string_view class_name) {
+  for (const KindName& k : kKindNames)
+    if (k.class_name == class_name) return k.kind;
+  return std::nullopt;
+}
+
+ComponentKind KindOf(const QObject* component) {
+  const QVariant kind = component ? component->property(kKind) : QVariant();
+  return kind.isValid() ? static_cast<ComponentKind>(kind.toInt()) : ComponentKind::kNone;
+}
+
+QString ClassOf(const QObject* component) {
+  const ComponentKind kind = KindOf(component);
+  for (const KindName& k : kKindNames)
+    if (k.kind == kind) return QString::fromLatin1(k.class_name.data(), static_cast<qsizetype>(k.class_name.size()));
+  return {};
 }
 
 QString HintOf(const QObject* component) { return StringProperty(component, kHint); }
@@ -79,18 +123,16 @@ bool AutoHideOf(const QObject* component) { return component && component->prope
 void SetAutoHide(QObject* component, bool autohide) { component->setProperty(kAutoHide, autohide); }
 
 QString PageOf(const QObject* component) { return StringProperty(component, kPage); }
-void SetPage(QObject* component, const QString& page_caption) {
-  component->setProperty(kPage, page_caption);
-}
-
 int WorksheetPageOf(const QObject* component) {
-  bool ok = false;
-  const int page = PageOf(component).toInt(&ok);
-  return ok && page >= 1 && page <= 13 ? page : 0;
+  return component ? component->property(kWorksheetPage).toInt() : 0;
+}
+void SetPage(QObject* component, const QString& page_caption, int worksheet_page) {
+  component->setProperty(kPage, page_caption);
+  component->setProperty(kWorksheetPage, worksheet_page);
 }
 
-void ComponentList::Add(QObject* component, const QString& class_name) {
-  SetClass(component, class_name);
+void ComponentList::Add(QObject* component, ComponentKind kind) {
+  component->setProperty(kKind, static_cast<int>(kind));
   order_.push_back(component);
   const QString key = component->objectName().toLower();
   if (!key.isEmpty() && !by_name_.contains(key)) by_name_.insert(key, component);

@@ -40,13 +40,13 @@ class Builder {
 
   QWidget* BuildPage(const layout::Page& page) {
     page_caption_ = Q(page.caption);
-    worksheet_page_ = IsWorksheetPage(page_caption_);
+    worksheet_page_ = WorksheetPageNumber(page_caption_);
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(Q(page.name));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    Register(scroll, "TTabSheet", layout::Control{});
+    Register(scroll, ComponentKind::kTabSheet, layout::Control{});
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -61,17 +61,18 @@ class Builder {
   std::vector<std::string> TakeErrors() { return std::move(errors_); }
 
  private:
-  static bool IsWorksheetPage(const QString& caption) {
+  // The worksheet pages are captioned "1" to "13"; 0 for any other page.
+  static int WorksheetPageNumber(const QString& caption) {
     bool ok = false;
     const int n = caption.toInt(&ok);
-    return ok && n >= 1 && n <= 13;
+    return ok && n >= 1 && n <= 13 ? n : 0;
   }
 
   QWidget* BuildSection(const layout::Section& section) {
     QWidget* frame = nullptr;
     if (!section.group.name.empty()) {
       auto* group = new QGroupBox(Q(section.group.caption));
-      Register(group, "TGroupBox", section.group);
+      Register(group, ComponentKind::kGroupBox, section.group);
       frame = group;
     } else {
       frame = new QWidget;
@@ -95,7 +96,7 @@ class Builder {
       }
       ++grid_row;
     }
-    if (worksheet_page_) {
+    if (worksheet_page_ != 0) {
       // Row captions take the spare width; the value columns keep the
       // width of a box, so they line up from group to group.
       grid->setColumnStretch(0, 1);
@@ -109,10 +110,11 @@ class Builder {
   }
 
   Qt::Alignment AlignmentFor(const layout::Control& control) const {
-    const std::string& cls = control.class_name;
+    const std::optional<ComponentKind> kind = KindOfClass(control.class_name);
     if (control.style == "unit") return Qt::AlignHCenter | Qt::AlignBottom;
-    if (cls == "TEdit" && worksheet_page_) return Qt::AlignRight | Qt::AlignVCenter;
-    if (cls == "TButton" || cls == "TSpeedButton" || cls == "TComboBox" || cls == "TCheckBox")
+    if (kind == ComponentKind::kEdit && worksheet_page_ != 0) return Qt::AlignRight | Qt::AlignVCenter;
+    if (kind == ComponentKind::kButton || kind == ComponentKind::kSpeedButton || kind == ComponentKind::kComboBox ||
+        kind == ComponentKind::kCheckBox)
       return Qt::AlignLeft | Qt::AlignVCenter;
     return {};  // fills its cell
   }
@@ -122,65 +124,76 @@ class Builder {
   }
 
   QWidget* BuildControl(const layout::Control& c) {
-    const QString cls = Q(c.class_name);
-    QWidget* widget = nullptr;
-    if (cls == "TLabel" || cls == "TStaticText") {
-      auto* label = new QLabel(Q(c.caption));
-      if (cls == "TStaticText") label->setFrameShape(QFrame::StyledPanel);
-      widget = label;
-    } else if (cls == "TEdit" || cls == "TDirectoryEdit") {
-      widget = BuildEdit(c);
-    } else if (cls == "TMemo") {
-      auto* memo = new QPlainTextEdit;
-      for (const std::string& line : c.items) memo->appendPlainText(Q(line));
-      widget = memo;
-    } else if (cls == "TRichMemo") {
-      widget = new QTextEdit;
-    } else if (cls == "TComboBox") {
-      auto* combo = new QComboBox;
-      for (const std::string& item : c.items) combo->addItem(Q(item));
-      combo->setPlaceholderText(Q(c.caption));  // shown while no item is chosen
-      combo->setCurrentIndex(-1);
-      combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-      widget = combo;
-    } else if (cls == "TCheckBox") {
-      widget = new QCheckBox(Q(c.caption));
-    } else if (cls == "TGroupBox") {
-      widget = new QGroupBox(Q(c.caption));
-    } else if (cls == "TRadioGroup") {
-      widget = BuildRadioGroup(c);
-    } else if (cls == "TButton") {
-      widget = new QPushButton(Q(c.caption));
-    } else if (cls == "TSpeedButton") {
-      auto* button = new QToolButton;
-      button->setText(Q(c.caption));
-      widget = button;
-    } else if (cls == "TStringGrid") {
-      widget = BuildGrid();
-    } else if (cls == "TTreeView") {
-      auto* tree = new QTreeWidget;
-      tree->setHeaderHidden(true);
-      widget = tree;
-    } else if (cls == "TShape") {
-      auto* shape = new QFrame;
-      shape->setFrameShape(QFrame::Box);
-      shape->setAutoFillBackground(true);
-      shape->setFixedSize(40, 18);
-      widget = shape;
-    } else {
+    const std::optional<ComponentKind> known = KindOfClass(c.class_name);
+    ComponentKind kind = known.value_or(ComponentKind::kLabel);
+    QWidget* widget = BuildWidget(c, kind);
+    if (widget == nullptr) {
       errors_.push_back(c.name + ": unknown class \"" + c.class_name + "\", shown as a label");
+      kind = ComponentKind::kLabel;
       widget = new QLabel(Q(c.caption));
     }
     ApplyStyle(widget, c.style);
     widget->setEnabled(c.enabled);
-    Register(widget, cls, c);
+    Register(widget, kind, c);
     return widget;
+  }
+
+  // The widget of a control of that kind; nullptr for a kind that the
+  // layout's pages do not hold.
+  QWidget* BuildWidget(const layout::Control& c, ComponentKind kind) {
+    switch (kind) {
+      case ComponentKind::kLabel: return new QLabel(Q(c.caption));
+      case ComponentKind::kStaticText: {
+        auto* label = new QLabel(Q(c.caption));
+        label->setFrameShape(QFrame::StyledPanel);
+        return label;
+      }
+      case ComponentKind::kEdit:
+      case ComponentKind::kDirectoryEdit: return BuildEdit(c);
+      case ComponentKind::kMemo: {
+        auto* memo = new QPlainTextEdit;
+        for (const std::string& line : c.items) memo->appendPlainText(Q(line));
+        return memo;
+      }
+      case ComponentKind::kRichMemo: return new QTextEdit;
+      case ComponentKind::kComboBox: {
+        auto* combo = new QComboBox;
+        for (const std::string& item : c.items) combo->addItem(Q(item));
+        combo->setPlaceholderText(Q(c.caption));  // shown while no item is chosen
+        combo->setCurrentIndex(-1);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return combo;
+      }
+      case ComponentKind::kCheckBox: return new QCheckBox(Q(c.caption));
+      case ComponentKind::kGroupBox: return new QGroupBox(Q(c.caption));
+      case ComponentKind::kRadioGroup: return BuildRadioGroup(c);
+      case ComponentKind::kButton: return new QPushButton(Q(c.caption));
+      case ComponentKind::kSpeedButton: {
+        auto* button = new QToolButton;
+        button->setText(Q(c.caption));
+        return button;
+      }
+      case ComponentKind::kStringGrid: return BuildGrid();
+      case ComponentKind::kTreeView: {
+        auto* tree = new QTreeWidget;
+        tree->setHeaderHidden(true);
+        return tree;
+      }
+      case ComponentKind::kShape: {
+        auto* shape = new QFrame;
+        shape->setFrameShape(QFrame::Box);
+        shape->setAutoFillBackground(true);
+        shape->setFixedSize(40, 18);
+        return shape;
+      }
+      default: return nullptr;
+    }
   }
 
   QWidget* BuildEdit(const layout::Control& c) {
     auto* edit = new QLineEdit;
     SetDecimals(edit, c.decimals);
-    if (worksheet_page_) {
+    if (worksheet_page_ != 0) {
       edit->setFont(fonts_.box);
       edit->setAlignment(Qt::AlignRight);
       edit->setFixedWidth(BoxWidth());
@@ -228,7 +241,7 @@ class Builder {
     widget->setFont(font);
   }
 
-  void Register(QObject* component, const QString& cls, const layout::Control& c) {
+  void Register(QObject* component, ComponentKind kind, const layout::Control& c) {
     if (!c.name.empty()) component->setObjectName(Q(c.name));
     if (!c.name.empty() && components_.Find(Q(c.name)) != nullptr)
       errors_.push_back(c.name + ": name used twice; the first keeps it");
@@ -236,18 +249,18 @@ class Builder {
     SetHint(component, Q(c.hint));
     SetHelpKeyword(component, Q(c.help_keyword));
     SetPopupMenu(component, Q(c.popup_menu));
-    SetPage(component, page_caption_);
+    SetPage(component, page_caption_, worksheet_page_);
     if (!c.lookup.empty()) SetLookup(component, Q(c.lookup));
     if (!c.held.empty()) SetHeldBoxes(component, c.held);
     if (!c.switches.empty()) SetSwitches(component, Q(c.switches));
     if (c.autohide) SetAutoHide(component, true);
-    components_.Add(component, cls);
+    components_.Add(component, kind);
   }
 
   ComponentList& components_;
   const PageFonts& fonts_;
   QString page_caption_;
-  bool worksheet_page_ = false;
+  int worksheet_page_ = 0;  // 1..13, 0 for the other pages
   std::vector<std::string> errors_;
 };
 

@@ -45,18 +45,19 @@ void InputCycle::Connect() {
   for (QObject* component : context_.components.InOrder()) {
     auto* widget = qobject_cast<QWidget*>(component);
     if (widget == nullptr) continue;
-    const QString cls = ClassOf(widget);
+    const ComponentKind kind = KindOf(widget);
     const int page = WorksheetPageOf(widget);
 
     // Ed0101KeyDown: every key in a worksheet edit, group box, combo or check box.
-    if (page != 0 && (cls == u"TEdit" || cls == u"TGroupBox" || cls == u"TComboBox" || cls == u"TCheckBox")) {
+    if (page != 0 && (kind == ComponentKind::kEdit || kind == ComponentKind::kGroupBox ||
+                      kind == ComponentKind::kComboBox || kind == ComponentKind::kCheckBox)) {
       widget->installEventFilter(this);
       key_controls_.insert(widget);
     }
     // Ed0101Change: the floor inputs of page 1 (the project page connects
     // its own fields).
     if (auto* edit = qobject_cast<QLineEdit*>(widget);
-        edit && cls == u"TEdit" && page == 1 && IsFloorInput(TagOf(edit)))
+        edit && kind == ComponentKind::kEdit && page == 1 && IsFloorInput(TagOf(edit)))
       connect(edit, &QLineEdit::textEdited, this, &InputCycle::MarkModified);
     // Ch0201Change.
     if (auto* box = qobject_cast<QCheckBox*>(widget); box && page != 0) {
@@ -103,14 +104,15 @@ bool InputCycle::HandleKey(QObject* control, QKeyEvent* event) {
 
 void InputCycle::KeyPressed(QObject* control, int& key) {
   HelpTopic.clear();
-  const QString cls = ClassOf(control);
-  if (cls == u"TEdit" || cls == u"TMemo" || cls == u"TGroupBox" || cls == u"TCheckBox" || cls == u"TComboBox")
+  const ComponentKind kind = KindOf(control);
+  if (kind == ComponentKind::kEdit || kind == ComponentKind::kMemo || kind == ComponentKind::kGroupBox ||
+      kind == ComponentKind::kCheckBox || kind == ComponentKind::kComboBox)
     HelpTopic = HelpKeywordOf(control);
   if (key == vk::kF1) {
     if (!HelpTopic.isEmpty()) part_slots_.help->ShowHelp(HelpTopic);
     return;
   }
-  auto* edit = cls == u"TEdit" ? qobject_cast<QLineEdit*>(control) : nullptr;
+  auto* edit = kind == ComponentKind::kEdit ? qobject_cast<QLineEdit*>(control) : nullptr;
   if (edit == nullptr || (key != vk::kReturn && key != vk::kTab)) return;
   const QString text = edit->text();
   if (text.isEmpty()) return;

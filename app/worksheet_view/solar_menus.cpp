@@ -22,7 +22,7 @@ SolarMenus::SolarMenus(const WindowContext& context, WorksheetDisplay& display, 
     : QObject(parent), context_(context), display_(display) {
   for (QObject* component : context.components.InOrder()) {
     auto* edit = qobject_cast<QLineEdit*>(component);
-    if (edit == nullptr || ClassOf(edit) != u"TEdit" || WorksheetPageOf(edit) != 6 || !IsSolarInputBox(TagOf(edit)))
+    if (edit == nullptr || KindOf(edit) != ComponentKind::kEdit || WorksheetPageOf(edit) != 6 || !IsSolarInputBox(TagOf(edit)))
       continue;
     edit->setMouseTracking(true);
     edit->installEventFilter(this);

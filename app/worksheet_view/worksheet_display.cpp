@@ -36,16 +36,16 @@ void SetCaption(QLabel* label, const QString& text) {
 
 WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(context) {
   for (QObject* component : context.components.InOrder()) {
-    const QString cls = ClassOf(component);
-    if (cls == u"TEdit") {
+    const ComponentKind kind = KindOf(component);
+    if (kind == ComponentKind::kEdit) {
       auto* edit = qobject_cast<QLineEdit*>(component);
       // The Project page's edits show project texts, not boxes.
       if (edit && WorksheetPageOf(edit) != 0 && IsBox(TagOf(edit)))
         box_edits_.push_back({edit, TagOf(edit), DecimalsOf(edit)});
-    } else if (cls == u"TCheckBox") {
+    } else if (kind == ComponentKind::kCheckBox) {
       auto* box = qobject_cast<QCheckBox*>(component);
       if (box && IsOptIndex(TagOf(box))) check_boxes_.push_back(box);
-    } else if (cls == u"TComboBox") {
+    } else if (kind == ComponentKind::kComboBox) {
       auto* box = qobject_cast<QComboBox*>(component);
       if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back(box);
     }

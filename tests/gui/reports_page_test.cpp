@@ -253,7 +253,7 @@ TEST_F(ReportsPageTest, TagModeBuildsTheReportFromTheTagTexts) {
   Form().Display().SetDims();
   Form().Display().TagMode = true;
   for (QObject* component : Form().Components().InOrder())
-    if (auto* edit = qobject_cast<QLineEdit*>(component); edit != nullptr && app::ClassOf(edit) == u"TEdit")
+    if (auto* edit = qobject_cast<QLineEdit*>(component); edit != nullptr && app::KindOf(edit) == app::ComponentKind::kEdit)
       edit->setText(QString::fromStdString(settings::TagText(edit->objectName().toStdString(), app::TagOf(edit))));
   Dialogs().ExpectMessage();
   Preview();
