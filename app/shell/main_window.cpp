@@ -18,7 +18,6 @@
 #include "app/aids/assessor_aids.h"
 #include "app/shell/data_files.h"
 
-#include "app/pages/debug_tools.h"
 #include "app/worksheet_view/dimensions_memo.h"
 #include "app/worksheet_view/held_values.h"
 #include "app/worksheet_view/input_cycle.h"
@@ -26,7 +25,6 @@
 #include "app/worksheet_view/lookup_tables.h"
 #include "app/widgets/page_builder.h"
 #include "app/pages/project_page.h"
-#include "app/pages/reports_page.h"
 #include "app/worksheet_view/solar_menus.h"
 #include "app/shell/status_bar.h"
 #include "app/widgets/ui_text.h"
@@ -81,10 +79,10 @@ NumberSeparators SystemSeparators() {
 TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptions options, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), separators_(options.separators) {
   setObjectName(QStringLiteral("Form1"));
-  AppDir = options.app_dir.isEmpty() ? QCoreApplication::applicationDirPath() : options.app_dir;
-  if (!AppDir.endsWith(u'/')) AppDir += u'/';
-  TablesParent = options.tables_parent.isEmpty() ? AppDir : options.tables_parent;
-  if (!TablesParent.endsWith(u'/')) TablesParent += u'/';
+  app_dir_ = options.app_dir.isEmpty() ? QCoreApplication::applicationDirPath() : options.app_dir;
+  if (!app_dir_.endsWith(u'/')) app_dir_ += u'/';
+  tables_parent_ = options.tables_parent.isEmpty() ? app_dir_ : options.tables_parent;
+  if (!tables_parent_.endsWith(u'/')) tables_parent_ += u'/';
 
   BuildFrame();
   layout_errors_ = BuildPages(layout, *pcontrol_, components_, PageFonts{BoxFont()});
@@ -114,8 +112,8 @@ TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptio
 TForm1::~TForm1() = default;
 
 void TForm1::CreateParts() {
-  context_ = std::make_unique<WindowContext>(WindowContext{document_, dialogs_, components_, separators_, AppDir,
-                                                           TablesParent, DlOpen, DlSave, *sb_, *pcontrol_,
+  context_ = std::make_unique<WindowContext>(WindowContext{document_, dialogs_, components_, separators_, app_dir_,
+                                                           tables_parent_, open_dialog_, save_dialog_, *sb_, *pcontrol_,
                                                            *this});
   const WindowContext& context = *context_;
   parts_owner_ = std::make_unique<QObject>();
@@ -152,9 +150,7 @@ void TForm1::CreateParts() {
                       {MenuAction::kSetValues, [this](QAction*) { part_slots_.debug_tools->SetValues(); }}},
                      owner);
   // Last: the pages and windows still to come find every part in place.
-  part_slots_ = MakePartSlots(context);
-  part_slots_.reports = std::make_unique<ReportsPage>(context, *display_);
-  part_slots_.debug_tools = std::make_unique<DebugTools>(context, *display_, *project_);
+  part_slots_ = MakePartSlots(context, *display_, *project_);
   language_->AddLanguageWindow(QStringLiteral("FAbout"), part_slots_.about->LanguageComponents());
   language_->AddLanguageWindow(QStringLiteral("FHelp"), part_slots_.help->LanguageComponents());
 }
@@ -163,13 +159,13 @@ void TForm1::CreateParts() {
 
 void TForm1::FormCreate() {
   // Every file path is the program's folder and a relative path.
-  document_.DataFile = AppDir + QStringLiteral("data/sapdata.dbl");
-  data_files_->ProjectFile = AppDir + QStringLiteral("data/cuProj.txt");
-  language_->LanguageFile = AppDir + QStringLiteral("data/comps.lng");
-  DlOpen.filter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
+  document_.DataFile = app_dir_ + QStringLiteral("data/sapdata.dbl");
+  data_files_->ProjectFile = app_dir_ + QStringLiteral("data/cuProj.txt");
+  language_->LanguageFile = app_dir_ + QStringLiteral("data/comps.lng");
+  open_dialog_.filter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
   setAcceptDrops(true);
-  DlOpen.initial_dir = AppDir;
-  DlSave.initial_dir = AppDir;
+  open_dialog_.initial_dir = app_dir_;
+  save_dialog_.initial_dir = app_dir_;
 
   setWindowTitle(QStringLiteral("SAP Worksheet (Version 9.80)"));
   resize(kDesignWidth, kDesignHeight);

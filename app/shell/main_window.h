@@ -130,10 +130,13 @@ class TForm1 final : public QMainWindow {
 
   // --- The document, the paths and the shared dialogs ---
   WorksheetDocument& Document() { return document_; }
-  QString AppDir;
-  QString TablesParent;
-  FileDialogState DlOpen;
-  FileDialogState DlSave;
+  // AppDir, with its trailing '/'. Changing it (a test does) moves every
+  // file the parts read and write from then on.
+  const QString& AppDir() const { return app_dir_; }
+  void SetAppDir(const QString& folder) { app_dir_ = folder; }
+  // The shared file dialogs DlOpen and DlSave.
+  FileDialogState& OpenDialog() { return open_dialog_; }
+  FileDialogState& SaveDialog() { return save_dialog_; }
 
   // --- The parts ---
   WorksheetDisplay& Display() { return *display_; }
@@ -189,6 +192,10 @@ class TForm1 final : public QMainWindow {
 
   WorksheetDocument document_;
   Dialogs& dialogs_;
+  QString app_dir_;
+  QString tables_parent_;
+  FileDialogState open_dialog_;  // DlOpen
+  FileDialogState save_dialog_;  // DlSave
   NumberSeparators separators_;
   ComponentList components_;
   std::vector<std::string> layout_errors_;

@@ -12,6 +12,8 @@ namespace wendrel::app {
 
 struct WindowContext;
 class ComponentList;
+class ProjectPage;
+class WorksheetDisplay;
 
 // The "Configuration" page: colours, fonts and the settings tree.
 class ConfigurationPart {
@@ -85,6 +87,6 @@ struct PartSlots {
 
 // Creates each slot's part; called once the pages, menus and the window's
 // own parts exist, so a new part can find its controls and reach them.
-PartSlots MakePartSlots(const WindowContext& context);
+PartSlots MakePartSlots(const WindowContext& context, WorksheetDisplay& display, ProjectPage& project);
 
 }  // namespace wendrel::app

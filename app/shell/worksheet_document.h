@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 
 #include "worksheet/worksheet.h"
@@ -25,8 +26,8 @@ class WorksheetDocument {
     modified_ = flag;
     if (flag != 0) {
       ChangeAccepted();
-    } else if (on_clean_) {
-      on_clean_();
+    } else {
+      for (const auto& on_clean : on_clean_) on_clean();
     }
     return modified_;
   }
@@ -36,13 +37,13 @@ class WorksheetDocument {
   // a stored project field. Telling it of a change that changed nothing
   // does no harm.
   void ChangeAccepted() const {
-    if (on_change_) on_change_();
+    for (const auto& on_change : on_change_) on_change();
   }
-  // Who hears of the accepted changes, and of Modified being cleared (the
-  // files hold the worksheet now).
+  // Adds a listener to the accepted changes and to Modified being cleared
+  // (the files hold the worksheet now); every listener added hears them.
   void Listen(std::function<void()> on_change, std::function<void()> on_clean) {
-    on_change_ = std::move(on_change);
-    on_clean_ = std::move(on_clean);
+    if (on_change) on_change_.push_back(std::move(on_change));
+    if (on_clean) on_clean_.push_back(std::move(on_clean));
   }
 
 
@@ -52,8 +53,8 @@ class WorksheetDocument {
  private:
   Worksheet worksheet_;
   std::uint8_t modified_ = 0;
-  std::function<void()> on_change_;
-  std::function<void()> on_clean_;
+  std::vector<std::function<void()>> on_change_;
+  std::vector<std::function<void()>> on_clean_;
 
 };
 

@@ -103,7 +103,7 @@ void WorksheetDisplay::SetDims() {
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
 
   SetQuiet(was_quiet);
-  if (on_shown_) on_shown_();
+  for (const auto& on_shown : on_shown_) on_shown();
 
 }
 

@@ -28,8 +28,9 @@ class WorksheetDisplay {
   void SetDims();
   // CalcWorksheet, then SetDims.
   void Cycle();
-  // Told after every refresh that showed the worksheet (none in tag mode).
-  void OnShown(std::function<void()> listener) { on_shown_ = std::move(listener); }
+  // Adds a listener told after every refresh that showed the worksheet
+  // (none in tag mode); every listener added is told.
+  void OnShown(std::function<void()> listener) { on_shown_.push_back(std::move(listener)); }
 
 
   // The controls show their tags (Debug tools > Set Tags); no refresh then.
@@ -56,7 +57,7 @@ class WorksheetDisplay {
   QLabel* system_label_ = nullptr;        // Lb0728
   QLabel* rating_label_ = nullptr;        // Lb1106
   bool quiet_ = false;
-  std::function<void()> on_shown_;
+  std::vector<std::function<void()>> on_shown_;
 
 };
 

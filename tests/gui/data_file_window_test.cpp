@@ -347,7 +347,7 @@ TEST_P(LoadDataTest, AsksAboutUnsavedChangesFirst) {
   Action("Me00DLoad")->trigger();
 
   EXPECT_EQ(Dialogs().Shown().front().text, QStringLiteral("Open a data file"));
-  EXPECT_EQ(Form().DlOpen.filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
+  EXPECT_EQ(Form().OpenDialog().filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
   if (!c.answers.empty()) {
     EXPECT_EQ(Dialogs().Shown()[1].text, QStringLiteral("Save changes?"));
   }

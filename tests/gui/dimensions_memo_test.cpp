@@ -113,12 +113,12 @@ TEST_F(DimsMemoTest, LoadReplacesTheListWithoutCalculating) {
   Memo()->setPlainText(QStringLiteral("old"));
   Form().Dimensions().DimsModified = false;
   Doc().SetModified(0);
-  Form().DlOpen.filter_index = 1;
+  Form().OpenDialog().filter_index = 1;
   Dialogs().ExpectOpenFile(File("rooms.txt"));
   Press("Bu0101");
   EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Load Dimensions"));
-  EXPECT_EQ(Form().DlOpen.initial_dir, AppDir());
-  EXPECT_EQ(Form().DlOpen.filter_index, 2) << "the dialog offers all files first";
+  EXPECT_EQ(Form().OpenDialog().initial_dir, AppDir());
+  EXPECT_EQ(Form().OpenDialog().filter_index, 2) << "the dialog offers all files first";
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("A\n1 Living    5.00    4.00    2.50\nB"));
   EXPECT_EQ(Ws().Vals[1], 0);
   EXPECT_TRUE(Form().Dimensions().DimsModified);
@@ -161,7 +161,7 @@ TEST_F(DimsMemoTest, DoubleClickOffersToSaveThenLoadsAndCalculates) {
 
   EXPECT_EQ(Dialogs().Shown().front().text, QStringLiteral("Save the dimensions first?"));
   EXPECT_EQ(Read(File("kept.txt")).left(4), QByteArray("Room"));
-  EXPECT_EQ(Form().DlOpen.filter, QStringLiteral("All files|*.*"));
+  EXPECT_EQ(Form().OpenDialog().filter, QStringLiteral("All files|*.*"));
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("1 Living    5.00    4.00    2.50"));
   EXPECT_FALSE(Form().Dimensions().DimsModified);
   EXPECT_EQ(Ws().Vals[1], 20);

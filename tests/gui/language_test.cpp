@@ -161,7 +161,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
 TEST_F(LanguageTest, AnApplicationFolderWithAPointStillFindsTheDutchFile) {
   const QString dotted = AppDir() + QStringLiteral("wendrel-9.80/");
   Ship(QStringLiteral("compn.lng"), dotted + QStringLiteral("data/"));
-  Form().AppDir = dotted;
+  Form().SetAppDir(dotted);
   Form().FormCreate();
   Click("SpDutch");  // a file not found would show a message the script does not expect
   EXPECT_EQ(Panel0(), dotted + QStringLiteral("data/compn.lng"));
@@ -383,8 +383,8 @@ TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
     Action("MnLnLoad")->trigger();
     EXPECT_EQ(Dialogs().LastFileDialog().filter, kLanguageFilter);
     EXPECT_EQ(Dialogs().LastFileDialog().initial_dir, AppDir() + QStringLiteral("data"));
-    EXPECT_EQ(Form().DlOpen.filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
-    EXPECT_EQ(Form().DlOpen.initial_dir, AppDir());
+    EXPECT_EQ(Form().OpenDialog().filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
+    EXPECT_EQ(Form().OpenDialog().initial_dir, AppDir());
     EXPECT_EQ(memo->toPlainText(), c.memo_text);
     EXPECT_FALSE(memo->isHidden());
     EXPECT_FALSE(Form().LanguageEditor().MemoModified) << "a file just opened has no edits";
@@ -459,8 +459,8 @@ TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
     EXPECT_FALSE(Form().LanguageEditor().MemoModified);
     EXPECT_EQ(Doc().Modified(), 1) << "saving a language file is no save of the worksheet";
     EXPECT_TRUE(memo->isHidden());
-    EXPECT_EQ(Form().DlSave.filter, QStringLiteral("All files|*.*|Sap Language files|*.lng|"));
-    EXPECT_EQ(Form().DlSave.initial_dir, AppDir());
+    EXPECT_EQ(Form().SaveDialog().filter, QStringLiteral("All files|*.*|Sap Language files|*.lng|"));
+    EXPECT_EQ(Form().SaveDialog().initial_dir, AppDir());
   }
 }
 

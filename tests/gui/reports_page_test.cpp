@@ -289,9 +289,9 @@ TEST_F(ReportsPageTest, SaveWritesTheMemoAsEditedWithCrLf) {
   Memo()->moveCursor(QTextCursor::Start);
   QTest::keyClicks(Memo(), QStringLiteral("Checked by: J. Smit "));
   // The save dialog is used as the last use left it.
-  Form().DlSave.title = QStringLiteral("Save the dimensions");
-  Form().DlSave.filter = QStringLiteral("Dimension files|*.txt");
-  Form().DlSave.filter_index = 1;
+  Form().SaveDialog().title = QStringLiteral("Save the dimensions");
+  Form().SaveDialog().filter = QStringLiteral("Dimension files|*.txt");
+  Form().SaveDialog().filter_index = 1;
   const QString path = Path("report.txt");
   Dialogs().ExpectSaveFile(path);
   Click("Bu1502");
@@ -373,9 +373,9 @@ INSTANTIATE_TEST_SUITE_P(SaveAndPdf, UnwritableTest,
 TEST_F(ReportsPageTest, PdfIsAValidPdfThroughTheSharedDialog) {
   ShowWorksheet(ExampleDwelling(), 0);
   Preview();
-  Form().DlSave.file_name = Path("house.txt");
-  Form().DlSave.filter = QStringLiteral("Dimension files|*.txt");
-  Form().DlSave.filter_index = 2;
+  Form().SaveDialog().file_name = Path("house.txt");
+  Form().SaveDialog().filter = QStringLiteral("Dimension files|*.txt");
+  Form().SaveDialog().filter_index = 2;
   Dialogs().ExpectSaveFile(Path("house"));  // typed without an extension
   Click("Bu1503");
   EXPECT_EQ(Dialogs().LastFileDialog().filter, QStringLiteral("PDF files|*.pdf"));
