@@ -74,8 +74,15 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kProjectField, "project field "},
     {Msg::kInputMistakes, "Possible input mistakes: "},
     {Msg::kBadgeTip, "ECF %1 - CO2 %2 kg/m² a year - energy cost £%3 a year"},
-    {Msg::kComparisonTexts,
-     "Comparison with |Item|Description|Base|Variant|SAP rating|Band|Energy cost £/year|CO2 kg/year"},
+    {Msg::kComparisonTitle, "Comparison with "},
+    {Msg::kComparisonItem, "Item"},
+    {Msg::kComparisonCaption, "Description"},
+    {Msg::kComparisonBase, "Base"},
+    {Msg::kComparisonVariant, "Variant"},
+    {Msg::kComparisonSapRating, "SAP rating"},
+    {Msg::kComparisonBand, "Band"},
+    {Msg::kComparisonCost, "Energy cost £/year"},
+    {Msg::kComparisonCo2, "CO2 kg/year"},
 };
 
 // Which message asks for which held box.

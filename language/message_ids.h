@@ -73,7 +73,16 @@ enum class Msg : int {
   kProjectField = 97,    // "project field " before a project row number
   kInputMistakes = 98,   // heading of the plausibility warnings
   kBadgeTip = 99,        // the badge's tool tip: %1 ECF, %2 CO2 per m², %3 cost
-  kComparisonTexts = 100,  // the comparison window's texts, separated by "|"
+  // The comparison window (Files > Compare with…).
+  kComparisonTitle = 100,       // "Comparison with " before the variant's file name
+  kComparisonItem = 101,        // the column heads of the differing inputs
+  kComparisonCaption = 102,
+  kComparisonBase = 103,
+  kComparisonVariant = 104,
+  kComparisonSapRating = 105,   // the rows of the outcome
+  kComparisonBand = 106,
+  kComparisonCost = 107,
+  kComparisonCo2 = 108,
 };
 
 // The English text compiled in for a message; empty for a number the program

@@ -6,14 +6,6 @@
 
 namespace wendrel::app {
 
-QString ComparisonWord(ComparisonText part) {
-  const auto index = static_cast<qsizetype>(part);
-  QStringList words = MesText(Msg::kComparisonTexts).split(u'|');
-  // A language file whose line lacks a part falls back to the English word.
-  if (words.size() <= index) words = FromUtf8(DefaultMessage(static_cast<int>(Msg::kComparisonTexts))).split(u'|');
-  return words.value(index);
-}
-
 QString WarningText(const PlausibilityWarning& warning) {
   const std::string& text = Mes(warning.message);
   const QString message = text.empty() ? QString::fromUtf8(PlausibilityDefaultMessage(warning.rule)) : FromUtf8(text);

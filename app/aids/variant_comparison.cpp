@@ -92,12 +92,12 @@ void ComparisonWindow::ShowComparison(
     const QString& variant_name, const variants::Comparison& c,
     const std::function<QString(const variants::InputDifference&)>& caption_of,
     const std::function<QString(const variants::InputDifference&, bool variant)>& value_of, QChar decimal) {
-  setWindowTitle(ComparisonWord(ComparisonText::kTitle) + variant_name);
+  setWindowTitle(MesText(Msg::kComparisonTitle) + variant_name);
   table_->setSortingEnabled(false);
   table_->clearContents();
   table_->setRowCount(static_cast<int>(c.inputs.size()));
-  table_->setHorizontalHeaderLabels({ComparisonWord(ComparisonText::kItem), ComparisonWord(ComparisonText::kCaption),
-                                     ComparisonWord(ComparisonText::kBase), ComparisonWord(ComparisonText::kVariant)});
+  table_->setHorizontalHeaderLabels({MesText(Msg::kComparisonItem), MesText(Msg::kComparisonCaption),
+                                     MesText(Msg::kComparisonBase), MesText(Msg::kComparisonVariant)});
   int row = 0;
   for (const variants::InputDifference& d : c.inputs) {
     const auto [kind, number] = ItemParts(d.what);
@@ -119,15 +119,15 @@ void ComparisonWindow::ShowComparison(
   const QString arrow = QStringLiteral(" \u2192 ");
   QStringList lines;
   lines << QStringLiteral("%1: %2%3%4 (%5)")
-               .arg(ComparisonWord(ComparisonText::kSapRating), Fixed(c.base.sap, 1, decimal), arrow,
+               .arg(MesText(Msg::kComparisonSapRating), Fixed(c.base.sap, 1, decimal), arrow,
                     Fixed(c.variant.sap, 1, decimal), Change(c.base.sap, c.variant.sap, 1, decimal));
   lines << QStringLiteral("%1: %2%3%4")
-               .arg(ComparisonWord(ComparisonText::kBand), QChar(c.base.band), arrow, QChar(c.variant.band));
+               .arg(MesText(Msg::kComparisonBand), QChar(c.base.band), arrow, QChar(c.variant.band));
   lines << QStringLiteral("%1: %2%3%4 (%5)")
-               .arg(ComparisonWord(ComparisonText::kCost), Fixed(c.base.cost, 2, decimal), arrow,
+               .arg(MesText(Msg::kComparisonCost), Fixed(c.base.cost, 2, decimal), arrow,
                     Fixed(c.variant.cost, 2, decimal), Change(c.base.cost, c.variant.cost, 2, decimal));
   lines << QStringLiteral("%1: %2%3%4 (%5)")
-               .arg(ComparisonWord(ComparisonText::kCo2), Fixed(c.base.co2, 1, decimal), arrow,
+               .arg(MesText(Msg::kComparisonCo2), Fixed(c.base.co2, 1, decimal), arrow,
                     Fixed(c.variant.co2, 1, decimal), Change(c.base.co2, c.variant.co2, 1, decimal));
   outcome_->setText(lines.join(u'\n'));
   show();
@@ -148,7 +148,7 @@ VariantComparison::VariantComparison(const WindowContext& context, QObject* pare
 
 void VariantComparison::ChooseVariant() {
   FileDialogState& dialog = context_.open_dialog;
-  dialog.title = ComparisonWord(ComparisonText::kTitle).trimmed();
+  dialog.title = MesText(Msg::kComparisonTitle).trimmed();
   dialog.filter = QString::fromLatin1(kDataFileFilter);
   const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);
   if (chosen) CompareWith(*chosen);
