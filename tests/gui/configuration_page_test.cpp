@@ -342,8 +342,8 @@ TEST_F(ConfigurationTest, DesignedFontNamesFindTheirFreeStandIns) {
     const char* free;
   };
   for (const StandIn& s : {StandIn{"Arial", "Liberation Sans"}, StandIn{"Courier New", "Liberation Mono"},
-                           StandIn{"Arial Narrow", "Liberation Sans Narrow"}, StandIn{"Calibri Light", "Carlito"}}) {
-    if (!QFontDatabase::hasFamily(QString::fromLatin1(s.free))) continue;  // the install script brings them
+                           StandIn{"Arial Narrow", "Liberation Sans Narrow"}, StandIn{"Calibri", "Carlito"},
+                           StandIn{"Calibri Light", "Carlito"}}) {
     EXPECT_TRUE(QFont::substitutes(QString::fromLatin1(s.designed)).contains(QString::fromLatin1(s.free), Qt::CaseInsensitive))
         << s.designed << ": " << QFont::substitutes(QString::fromLatin1(s.designed)).join(u',').toStdString();
   }
