@@ -91,21 +91,86 @@ std::string BoxesText(const Worksheet& ws) {
 
 namespace {
 
-// Reads one data file and applies the --set, --opt and --text changes; says
-// why on one line when it can't be read.
-bool ReadInput(const std::string& path, const Options& o, bool apply_changes, Worksheet& ws, std::ostream& err) {
+// Reads one data file; says why on one line when it can't be read.
+bool ReadOrSay(const std::string& path, Worksheet& ws, std::ostream& err) {
   const FileResult read = ReadDataFile(path, ws);
-  if (!read.ok) {
-    err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(read.reason) << "\n";
-    return false;
-  }
-  if (apply_changes) {
-    for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
-    for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
-    for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
-  }
+  if (!read.ok) err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(read.reason) << "\n";
+  return read.ok;
+}
+
+// The --set, --opt and --text changes.
+void ApplyChanges(const Options& o, Worksheet& ws) {
+  for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
+  for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
+  for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
+}
+
+// Reads one data file, applies the changes when asked and calculates.
+bool ReadInput(const std::string& path, const Options& o, bool apply_changes, Worksheet& ws, std::ostream& err) {
+  if (!ReadOrSay(path, ws, err)) return false;
+  if (apply_changes) ApplyChanges(o, ws);
   CalcWorksheet(ws);
   return true;
+}
+
+// What to calculate: a blank worksheet only when --new asks for one.
+struct Input {
+  bool blank;
+  std::string path;
+};
+
+std::vector<Input> InputsOf(const Options& o) {
+  std::vector<Input> inputs;
+  if (o.new_worksheet) inputs.push_back({true, {}});
+  for (const std::string& file : o.files) inputs.push_back({false, file});
+  return inputs;
+}
+
+// Whether --write may write. A bad argument leaves out a change the user
+// asked for, so the result is not what was meant: it is shown but never
+// written over a file.
+bool CanWrite(const Options& o, std::size_t inputs, std::ostream& err, int& status) {
+  const bool can_write = !o.write_path.empty() && inputs == 1 && o.errors.empty();
+  if (!o.write_path.empty() && inputs != 1) {
+    err << "wendrel-calc: --write takes exactly one input file\n";
+    status = 2;
+  } else if (!o.write_path.empty() && !can_write) {
+    err << "wendrel-calc: " << OneLineText(o.write_path) << ": not written because of the bad arguments\n";
+  }
+  return can_write;
+}
+
+// The worksheet in the form --csv, --boxes, --report or the summary asks
+// for; a report for --report-out is kept in `report_lines`. 2 when a report
+// could not be made.
+int Output(const Options& o, const std::string& name, const Worksheet& ws, ReportMaker& reports,
+           std::vector<std::string>& report_lines, std::ostream& out, std::ostream& err) {
+  switch (o.mode) {
+    case OutputMode::Summary: out << SummaryText(OneLineText(name), ws); break;
+    case OutputMode::Csv: out << CsvRow(name, ws); break;
+    case OutputMode::Boxes: out << BoxesText(ws); break;
+    case OutputMode::Report: {
+      ReportMaker::Result report = reports.Make(ws, o.language);
+      if (!report.ok) {
+        err << "wendrel-calc: " << OneLineText(name) << ": " << OneLineText(report.error) << "\n";
+        return 2;
+      }
+      if (o.report_path.empty()) {
+        for (const std::string& line : report.lines) out << line << "\n";
+      } else {
+        report_lines.insert(report_lines.end(), report.lines.begin(), report.lines.end());
+      }
+      break;
+    }
+  }
+  return 0;
+}
+
+int WriteOrSay(const std::string& path, const Worksheet& ws, std::ostream& err) {
+  const FileResult written = WriteDataFile(path, ws);
+  if (written.ok) return 0;
+  err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(written.reason) << "\n";
+  return 2;
 }
 
 // --compare BASE VARIANT...: the changes apply to the variants only, so
@@ -170,28 +235,12 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return status;
   }
 
-  // What to calculate: a blank worksheet only when --new asks for one.
-  struct Input {
-    bool blank;
-    std::string path;
-  };
-  std::vector<Input> inputs;
-  if (o.new_worksheet) inputs.push_back({true, {}});
-  for (const std::string& file : o.files) inputs.push_back({false, file});
+  const std::vector<Input> inputs = InputsOf(o);
   if (inputs.empty()) {
     err << "wendrel-calc: no input file (try --help)\n";
     return 2;
   }
-  // A bad argument leaves out a change the user asked for, so the result is
-  // not what was meant: it is shown but never written over a file.
-  const bool can_write = !o.write_path.empty() && inputs.size() == 1 && o.errors.empty();
-  if (!o.write_path.empty() && inputs.size() != 1) {
-    err << "wendrel-calc: --write takes exactly one input file\n";
-    status = 2;
-  } else if (!o.write_path.empty() && !can_write) {
-    err << "wendrel-calc: " << OneLineText(o.write_path)
-        << ": not written because of the bad arguments\n";
-  }
+  const bool can_write = CanWrite(o, inputs.size(), err, status);
 
   if (o.compare) return status | RunCompare(o, out, err);
   if (o.vary) return status | RunVary(o, out, err);
@@ -202,45 +251,14 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   for (const Input& input : inputs) {
     Worksheet ws;
     const std::string name = input.blank ? "(new worksheet)" : input.path;
-    if (!input.blank) {
-      const FileResult read = ReadDataFile(input.path, ws);
-      if (!read.ok) {
-        err << "wendrel-calc: " << OneLineText(input.path) << ": " << OneLineText(read.reason)
-            << "\n";
-        status = 2;
-        continue;
-      }
+    if (!input.blank && !ReadOrSay(input.path, ws, err)) {
+      status = 2;
+      continue;
     }
-    for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
-    for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
-    for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
+    ApplyChanges(o, ws);
     if (o.calculate) CalcWorksheet(ws);
-
-    switch (o.mode) {
-      case OutputMode::Summary: out << SummaryText(OneLineText(name), ws); break;
-      case OutputMode::Csv: out << CsvRow(name, ws); break;
-      case OutputMode::Boxes: out << BoxesText(ws); break;
-      case OutputMode::Report: {
-        ReportMaker::Result report = reports.Make(ws, o.language);
-        if (!report.ok) {
-          err << "wendrel-calc: " << OneLineText(name) << ": " << OneLineText(report.error) << "\n";
-          status = 2;
-        } else if (o.report_path.empty()) {
-          for (const std::string& line : report.lines) out << line << "\n";
-        } else {
-          report_lines.insert(report_lines.end(), report.lines.begin(), report.lines.end());
-        }
-        break;
-      }
-    }
-    if (can_write) {
-      const FileResult written = WriteDataFile(o.write_path, ws);
-      if (!written.ok) {
-        err << "wendrel-calc: " << OneLineText(o.write_path) << ": "
-            << OneLineText(written.reason) << "\n";
-        status = 2;
-      }
-    }
+    status |= Output(o, name, ws, reports, report_lines, out, err);
+    if (can_write) status |= WriteOrSay(o.write_path, ws, err);
   }
   // Written as the window's Save writes it, replacing the file in one step;
   // when no report could be made the file is left as it was.
