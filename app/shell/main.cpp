@@ -58,28 +58,50 @@ class UnattendedDialogs final : public wendrel::app::Dialogs {
   std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }
 };
 
+// --version and --help answer before any window exists; true when one did.
+bool AnsweredOnTerminal(int argc, char** argv) {
+  using wendrel::app::ProgramOptions;
+  const ProgramOptions early = wendrel::app::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!wendrel::app::AnswersOnTerminal(early)) return false;
+  const std::string text = early.action == ProgramOptions::Action::PrintVersion
+                               ? wendrel::app::VersionText(WENDREL_VERSION)
+                               : wendrel::app::HelpText();
+  std::fputs(text.c_str(), stdout);
+  return true;
+}
+
+// The command line as the window sees it: the window system has taken its
+// own arguments out by now.
+wendrel::app::ProgramOptions WindowCommandLine() {
+  std::vector<std::string> window_arguments;
+  for (const QString& argument : QApplication::arguments().mid(1)) {
+    window_arguments.push_back(QFile::encodeName(argument).toStdString());
+  }
+  return wendrel::app::ParseProgramOptions(window_arguments);
+}
+
+// --render-pages DIR: every page as a picture, the file names on standard
+// output; 1 when a picture could not be written.
+int RenderPagesTo(wendrel::app::TForm1& form, const std::string& folder) {
+  QString error;
+  const QStringList files =
+      wendrel::app::RenderPages(form, QFile::decodeName(QByteArray::fromStdString(folder)), &error);
+  for (const QString& file : files) std::printf("%s\n", qPrintable(file));
+  if (error.isEmpty()) return 0;
+  std::fprintf(stderr, "%s\n", qPrintable(error));
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using wendrel::app::ProgramOptions;
   QElapsedTimer since_start;
   since_start.start();
-  if (const ProgramOptions early = wendrel::app::ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
-      wendrel::app::AnswersOnTerminal(early)) {
-    const std::string text = early.action == ProgramOptions::Action::PrintVersion
-                                 ? wendrel::app::VersionText(WENDREL_VERSION)
-                                 : wendrel::app::HelpText();
-    std::fputs(text.c_str(), stdout);
-    return 0;
-  }
+  if (AnsweredOnTerminal(argc, argv)) return 0;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Wendrel"));
-  // The window system has taken its own arguments out by now.
-  std::vector<std::string> window_arguments;
-  for (const QString& argument : QApplication::arguments().mid(1)) {
-    window_arguments.push_back(QFile::encodeName(argument).toStdString());
-  }
-  const ProgramOptions command_line = wendrel::app::ParseProgramOptions(window_arguments);
+  const ProgramOptions command_line = WindowCommandLine();
   if (command_line.action == ProgramOptions::Action::BadArguments) {
     std::fprintf(stderr, "wendrel: %s\nTry 'wendrel --help'.\n", command_line.problem.c_str());
     return 2;
@@ -109,17 +131,7 @@ int main(int argc, char** argv) {
         QFileInfo(QFile::decodeName(QByteArray::fromStdString(command_line.data_file))).absoluteFilePath());
   }
 
-  if (rendering) {
-    QString error;
-    const QStringList files =
-        wendrel::app::RenderPages(form, QFile::decodeName(QByteArray::fromStdString(command_line.render_pages_dir)), &error);
-    for (const QString& file : files) std::printf("%s\n", qPrintable(file));
-    if (!error.isEmpty()) {
-      std::fprintf(stderr, "%s\n", qPrintable(error));
-      return 1;
-    }
-    return 0;
-  }
+  if (rendering) return RenderPagesTo(form, command_line.render_pages_dir);
 
   FirstPaintProbe probe(since_start);
   if (command_line.time_first_paint) form.installEventFilter(&probe);
