@@ -35,6 +35,53 @@ struct Tokens {
   std::vector<Attribute> attributes;
 };
 
+// The quoted value of `key` from just past its opening quote; `i` ends past
+// the closing quote. \" \\ and \n are the escapes.
+bool ReadQuotedValue(std::string_view line, size_t& i, const std::string& key, std::string& value,
+                     std::string& error) {
+  while (i < line.size()) {
+    char c = line[i++];
+    if (c == '"') {
+      if (i < line.size() && !IsBlank(line[i])) {
+        error = "no blank after the quoted value of " + key;
+        return false;
+      }
+      return true;
+    }
+    if (c != '\\') {
+      value += c;
+      continue;
+    }
+    if (i >= line.size()) break;
+    char e = line[i++];
+    if (e == '"' || e == '\\') {
+      value += e;
+    } else if (e == 'n') {
+      value += '\n';
+    } else {
+      error = std::string("unknown escape \\") + e;
+      return false;
+    }
+  }
+  error = "unterminated quote in value of " + key;
+  return false;
+}
+
+// The unquoted value of `key`, up to the next blank.
+bool ReadPlainValue(std::string_view line, size_t& i, const std::string& key, std::string& value,
+                    std::string& error) {
+  size_t vstart = i;
+  while (i < line.size() && !IsBlank(line[i])) {
+    if (line[i] == '"' || line[i] == '=') {
+      error = "value of " + key + " must be quoted";
+      return false;
+    }
+    ++i;
+  }
+  value = std::string(line.substr(vstart, i - vstart));
+  return true;
+}
+
 // Splits a line; on failure returns false with `error` set.
 bool Tokenize(std::string_view line, Tokens& out, std::string& error) {
   size_t i = 0;
@@ -66,49 +113,10 @@ bool Tokenize(std::string_view line, Tokens& out, std::string& error) {
     }
     ++i;  // past '='
     std::string value;
-    if (i < line.size() && line[i] == '"') {
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char c = line[i++];
-        if (c == '"') {
-          closed = true;
-          break;
-        }
-        if (c != '\\') {
-          value += c;
-          continue;
-        }
-        if (i >= line.size()) break;
-        char e = line[i++];
-        if (e == '"' || e == '\\') {
-          value += e;
-        } else if (e == 'n') {
-          value += '\n';
-        } else {
-          error = std::string("unknown escape \\") + e;
-          return false;
-        }
-      }
-      if (!closed) {
-        error = "unterminated quote in value of " + word;
-        return false;
-      }
-      if (i < line.size() && !IsBlank(line[i])) {
-        error = "no blank after the quoted value of " + word;
-        return false;
-      }
-    } else {
-      size_t vstart = i;
-      while (i < line.size() && !IsBlank(line[i])) {
-        if (line[i] == '"' || line[i] == '=') {
-          error = "value of " + word + " must be quoted";
-          return false;
-        }
-        ++i;
-      }
-      value = std::string(line.substr(vstart, i - vstart));
-    }
+    const bool quoted = i < line.size() && line[i] == '"';
+    if (quoted) ++i;
+    if (!(quoted ? ReadQuotedValue(line, i, word, value, error) : ReadPlainValue(line, i, word, value, error)))
+      return false;
     out.attributes.push_back({std::move(word), std::move(value)});
   }
 }
