@@ -424,98 +424,115 @@ class Reader {
   }
 
   void Apply(const WordInfo& info, bool has_parameter, int parameter) {
-    const bool on = !has_parameter || parameter != 0;
+    if (ApplyDocumentWord(info, parameter)) return;
+    if (state_.destination == Destination::kFontTable) {
+      ApplyFontTableWord(info.word, parameter);
+    } else if (state_.destination == Destination::kColourTable) {
+      ApplyColourTableWord(info.word, parameter);
+    } else {
+      ApplyFormatWord(info.word, has_parameter, parameter);
+    }
+  }
+
+  // The words that mean the same in every destination: destinations,
+  // code pages, \uc, \u and the characters; false for any other word.
+  bool ApplyDocumentWord(const WordInfo& info, int parameter) {
     const bool nested = stack_.size() > 1;  // never throw away the whole document
-    CharState& chars = state_.chars;
-    ParagraphState& paragraph = state_.paragraph;
     switch (info.word) {
       case Word::kSkipDestination:
         if (nested) state_.destination = Destination::kSkip;
-        return;
+        return true;
       case Word::kFontTable:
         if (nested) state_.destination = Destination::kFontTable;
-        return;
+        return true;
       case Word::kColourTable:
         if (nested) {
           state_.destination = Destination::kColourTable;
           colour_given_ = false;
           red_ = green_ = blue_ = 0;
         }
-        return;
+        return true;
       case Word::kAnsi:
         code_page_ = kDefaultCodePage;
-        return;
+        return true;
       case Word::kMac:
         code_page_ = 10000;
-        return;
+        return true;
       case Word::kPc:
         code_page_ = 437;
-        return;
+        return true;
       case Word::kPca:
         code_page_ = 850;
-        return;
+        return true;
       case Word::kAnsiCodePage:
         if (parameter > 0) code_page_ = parameter;
-        return;
+        return true;
       case Word::kDefaultFont:
         default_font_ = std::max(parameter, 0);
-        return;
+        return true;
       case Word::kFallbackCount:
         state_.fallback_count = Clamp(parameter, 0, kMaxFallbackCount);
-        return;
+        return true;
       case Word::kUnicode:
         Unicode(parameter);
         fallback_left_ = state_.fallback_count;
-        return;
+        return true;
       case Word::kCharacter:
         Emit(info.character);
-        return;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // \f, \fcharset and \cpg of a font table entry.
+  void ApplyFontTableWord(Word word, int parameter) {
+    switch (word) {
+      case Word::kFont:
+        CommitFont();
+        font_number_ = std::max(parameter, 0);
+        font_charset_code_page_ = 0;
+        font_code_page_ = 0;
+        font_open_ = true;
+        break;
+      case Word::kCharset:
+        if (parameter != kDefaultCharset) font_charset_code_page_ = CodePageOfCharset(parameter);
+        break;
+      case Word::kFontCodePage:
+        font_code_page_ = std::max(parameter, 0);
+        break;
       default:
         break;
     }
+  }
 
-    if (state_.destination == Destination::kFontTable) {
-      switch (info.word) {
-        case Word::kFont:
-          CommitFont();
-          font_number_ = std::max(parameter, 0);
-          font_charset_code_page_ = 0;
-          font_code_page_ = 0;
-          font_open_ = true;
-          break;
-        case Word::kCharset:
-          if (parameter != kDefaultCharset) font_charset_code_page_ = CodePageOfCharset(parameter);
-          break;
-        case Word::kFontCodePage:
-          font_code_page_ = std::max(parameter, 0);
-          break;
-        default:
-          break;
-      }
-      return;
+  // \red, \green and \blue of a colour table entry.
+  void ApplyColourTableWord(Word word, int parameter) {
+    const auto component = static_cast<std::uint8_t>(Clamp(parameter, 0, 255));
+    switch (word) {
+      case Word::kRed:
+        red_ = component;
+        colour_given_ = true;
+        break;
+      case Word::kGreen:
+        green_ = component;
+        colour_given_ = true;
+        break;
+      case Word::kBlue:
+        blue_ = component;
+        colour_given_ = true;
+        break;
+      default:
+        break;
     }
-    if (state_.destination == Destination::kColourTable) {
-      const auto component = static_cast<std::uint8_t>(Clamp(parameter, 0, 255));
-      switch (info.word) {
-        case Word::kRed:
-          red_ = component;
-          colour_given_ = true;
-          break;
-        case Word::kGreen:
-          green_ = component;
-          colour_given_ = true;
-          break;
-        case Word::kBlue:
-          blue_ = component;
-          colour_given_ = true;
-          break;
-        default:
-          break;
-      }
-      return;
-    }
+  }
 
-    switch (info.word) {
+  // The character and paragraph format of the text, and the breaks in it.
+  void ApplyFormatWord(Word word, bool has_parameter, int parameter) {
+    const bool on = !has_parameter || parameter != 0;
+    CharState& chars = state_.chars;
+    ParagraphState& paragraph = state_.paragraph;
+    switch (word) {
       case Word::kBold:
         chars.bold = on;
         break;
