@@ -73,7 +73,7 @@ void ReportsPage::Preview() {
   display_.SetDims();
   WidgetViewSettings settings;
   settings.decimal_separator = std::string(1, context_.separators.decimal);
-  settings.date_time_text = ReportDateTimeText(QLocale::system(), Clock());
+  settings.date_time_text = ReportDateTimeText(QLocale(), Clock());  // the system's unless set otherwise
   const WidgetReportView view(context_.components, context_.Ws(),
                               [](int index) { return MesText(index).toStdString(); }, std::move(settings));
   QStringList lines;

@@ -187,20 +187,28 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, PreviewTest,
                          ::testing::Values(LanguageCase{"English", 0}, LanguageCase{"Dutch", 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The date lines follow the locale (here a fixed one, not the machine's).
 TEST_F(ReportsPageTest, DateLinesShowTheLocalesDateAndTime) {
-  ShowWorksheet(ExampleDwelling(), 0);
-  Preview();
-  const std::vector<std::string> lines = MemoLines();
-  const std::string date = app::ReportDateTimeText(QLocale::system(), kPreviewTime);
-  EXPECT_NE(date.find("14"), std::string::npos);
-  EXPECT_EQ(date.find("UTC"), std::string::npos) << "no time zone";
-  EXPECT_EQ(lines[1], "Date:      " + date);
-  EXPECT_EQ(lines[lines.size() - 2], date);
+  struct Case {
+    QLocale locale;
+    const char* date_time;
+    const char* midnight;
+  };
+  for (const Case& c : {Case{QLocale(QLocale::English, QLocale::UnitedKingdom), "23/05/2014 14:07:31", "23/05/2014"},
+                        Case{QLocale(QLocale::Dutch, QLocale::Netherlands), "23-05-2014 14:07:31", "23-05-2014"}}) {
+    SCOPED_TRACE(c.date_time);
+    QLocale::setDefault(c.locale);
+    ShowWorksheet(ExampleDwelling(), 0);
+    Preview();
+    const std::vector<std::string> lines = MemoLines();
+    EXPECT_EQ(lines[1], std::string("Date:      ") + c.date_time);
+    EXPECT_EQ(lines[lines.size() - 2], c.date_time);
 
-  FixClock(QDateTime(QDate(2014, 5, 23), QTime(0, 0, 0)));
-  Preview();
-  EXPECT_EQ(MemoLines()[1], "Date:      " + QLocale::system().toString(QDate(2014, 5, 23), QLocale::ShortFormat).toStdString())
-      << "midnight shows the date only";
+    FixClock(QDateTime(QDate(2014, 5, 23), QTime(0, 0, 0)));
+    Preview();
+    EXPECT_EQ(MemoLines()[1], std::string("Date:      ") + c.midnight) << "midnight shows the date only";
+  }
+  QLocale::setDefault(QLocale::system());
 }
 
 TEST(ReportDateTimeText, TakesTheTimeZoneOutOfTheLongTimeFormat) {
