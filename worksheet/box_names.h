@@ -90,9 +90,10 @@ constexpr int FirstBoxOf(int system, int row) {
 // boxes from box 120 (access factor, area, flux, transmittance, frame
 // factor and the gains).
 namespace solar {
+constexpr int kFirstBox = 120;
 constexpr int kRows = 9;
 constexpr int kBoxesPerRow = 6;
-constexpr int FirstBoxOf(int row_index) { return 120 + kBoxesPerRow * row_index; }  // row_index 0..8
+constexpr int FirstBoxOf(int row_index) { return kFirstBox + kBoxesPerRow * row_index; }  // row_index 0..8
 }  // namespace solar
 
 }  // namespace wendrel
