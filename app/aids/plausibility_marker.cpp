@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/aids/assist_messages.h"
+#include "app/widgets/ui_text.h"
 
 namespace wendrel::app {
 

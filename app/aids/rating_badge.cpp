@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/aids/assist_messages.h"
+#include "app/widgets/ui_text.h"
 #include "worksheet/box_names.h"
 #include "worksheet/rating_band.h"
 

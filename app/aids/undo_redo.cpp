@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "app/aids/assist_messages.h"
+#include "app/widgets/ui_text.h"
 #include "app/shell/window_menus.h"
 #include "worksheet/worksheet_change.h"
 #include "app/worksheet_view/worksheet_display.h"

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/aids/assist_messages.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/widgets/ui_text.h"
 #include "app/shell/window_menus.h"
