@@ -238,7 +238,7 @@ TEST_F(LanguageTest, LinesForNoComponentOrNoMessageChangeNothing) {
   for (int i = 1; i <= kMessageCount; ++i) SetMes(i, "message " + std::to_string(i));
   const std::vector<std::string> before = Form().Language().LanguageLines();
   PutFile(DataDir() + QStringLiteral("compe.lng"),
-          CrLf({"WnD.0000:TArray;zero", "WnD.0101:TArray;one hundred and one", "WnD.-001:TArray;minus one",
+          CrLf({"WnD.0000:TArray;zero", "WnD.10000:TArray;ten thousand", "WnD.-001:TArray;minus one",
                 "FAbout.Lb9901:TLabel;Only on the About window", "Form1.Xx0101:TLabel;No such control",
                 "Form1.Ed0101:TRadioGroup;Caption of a radio group that is an edit",
                 "Form1.Lb0101:TImage;A class that sets nothing", "Form1.Tv0301:TTreeView;Nothing either"}));
