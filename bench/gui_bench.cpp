@@ -5,16 +5,16 @@
 
 #include <QLineEdit>
 
-#include "app/assessor_aids.h"
-#include "app/dialogs.h"
+#include "app/aids/assessor_aids.h"
+#include "app/shell/dialogs.h"
 
-#include "app/input_cycle.h"
-#include "app/main_window.h"
-#include "app/reports_page.h"
-#include "app/undo_redo.h"
+#include "app/worksheet_view/input_cycle.h"
+#include "app/shell/main_window.h"
+#include "app/pages/reports_page.h"
+#include "app/aids/undo_redo.h"
 
-#include "app/worksheet_display.h"
-#include "app/window_layout.h"
+#include "app/worksheet_view/worksheet_display.h"
+#include "layout/window_layout_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/worksheet.h"
@@ -26,7 +26,7 @@ using wendrel::app::TForm1;
 // A window over the sample worksheet, built once for all benchmarks.
 TForm1& Window() {
   static wendrel::app::QtDialogs dialogs;
-  static const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
+  static const wendrel::layout::ParseResult layout = wendrel::layout::ParseWindowLayout();
   static TForm1* form = [] {
     wendrel::app::WindowOptions options;
     options.separators = {'.', ','};

@@ -13,9 +13,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/rich_text_file.h"
-#include "persistence/page_markup.h"
-#include "persistence/rtf_writer.h"
+#include "app/pages/rich_text_file.h"
+#include "rtf/page_markup.h"
+#include "rtf/rtf_writer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "persistence/data_file.h"
 #include "report/layout_report_view.h"
 #include "report/report_generator.h"
-#include "report/window_layout_text.h"
+#include "layout/window_layout_text.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace {
@@ -31,7 +31,7 @@ wendrel::Worksheet ExampleDwelling() {
 
 // One report from controls already built, as each Preview is.
 void BM_ReportFromLayoutView(benchmark::State& state) {
-  wendrel::report::ReportControls controls(wendrel::report::BuiltInWindowLayout());
+  wendrel::report::ReportControls controls(wendrel::layout::BuiltInWindowLayout());
   std::vector<std::string> lines;
   if (!wendrel::ReadLanguageFile(kResources + "/data/compe.lng", lines).ok) {
     state.SkipWithError("cannot read compe.lng");
@@ -54,7 +54,7 @@ void BM_ReportControlsWithLanguage(benchmark::State& state) {
   std::vector<std::string> lines;
   wendrel::ReadLanguageFile(kResources + "/data/compn.lng", lines);
   for (auto _ : state) {
-    wendrel::report::ReportControls controls(wendrel::report::BuiltInWindowLayout());
+    wendrel::report::ReportControls controls(wendrel::layout::BuiltInWindowLayout());
     benchmark::DoNotOptimize(controls.ApplyLanguageLines(lines).ok);
   }
 }

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "persistence/page_markup.h"
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/page_markup.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "cli/vary.h"
+#include "cli/vary_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/undo_history.h"
@@ -61,7 +61,7 @@ void BM_VaryWallUValue(benchmark::State& state) {
   std::string error;
   const auto range = wendrel::cli::ParseVaryRange("61=0.1:2.0:0.0001", error);
   for (auto _ : state) {
-    const auto rows = wendrel::cli::VaryBox(ws, *range);
+    const auto rows = wendrel::variants::VaryBox(ws, *range);
     benchmark::DoNotOptimize(rows.back().outcome.sap);
   }
   state.SetItemsProcessed(state.iterations() * range->count);

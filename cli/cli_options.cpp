@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "cli/one_line_text.h"
+#include "cli/vary_text.h"
 #include "input/number_input.h"
 #include "worksheet/worksheet.h"
 
@@ -23,6 +24,124 @@ bool SplitIndexed(const std::string& arg, int max, int& index, std::string& valu
   index = n;
   value = arg.substr(eq + 1);
   return true;
+}
+
+// The options without a value; false for any other argument.
+bool SetFlag(const std::string& a, Options& o) {
+  if (a == "--csv") {
+    o.mode = OutputMode::Csv;
+  } else if (a == "--boxes") {
+    o.mode = OutputMode::Boxes;
+  } else if (a == "--report") {
+    o.mode = OutputMode::Report;
+  } else if (a == "--compare") {
+    o.compare = true;
+  } else if (a == "--check") {
+    o.check = true;
+  } else if (a == "--no-calc") {
+    o.calculate = false;
+  } else if (a == "--new") {
+    o.new_worksheet = true;
+  } else if (a == "--help" || a == "-h") {
+    o.help = true;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool TakesValue(const std::string& a) {
+  for (const char* option : {"--report-out", "--lang", "--vary", "--write", "--set", "--opt", "--text"})
+    if (a == option) return true;
+  return false;
+}
+
+// "--set 61=0.3": the box and the number, or the error.
+void SetBox(const std::string& value, Options& o) {
+  int box = 0;
+  std::string number;
+  const auto parsed =
+      SplitIndexed(value, kBoxCount, box, number) ? ParseBoxNumber(number, {'.', '.'}) : std::nullopt;
+  if (parsed) {
+    o.boxes.push_back({box, *parsed});
+  } else {
+    o.errors.push_back("wendrel-calc: bad --set '" + OneLineText(value) + "' (expected N=NUMBER, N 1-400)");
+  }
+}
+
+// "--opt 37=2": the option and the whole number, or the error.
+void SetOpt(const std::string& value, Options& o) {
+  int index = 0;
+  std::string number;
+  std::int32_t v = 0;
+  bool ok = SplitIndexed(value, kOptCount, index, number);
+  if (ok) {
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+    ok = r.ec == std::errc() && r.ptr == number.data() + number.size() && !number.empty();
+  }
+  if (ok) {
+    o.opts.push_back({index, v});
+  } else {
+    o.errors.push_back("wendrel-calc: bad --opt '" + OneLineText(value) + "' (expected N=WHOLE NUMBER, N 1-200)");
+  }
+}
+
+// An option of TakesValue with its value.
+void SetValueOption(const std::string& a, const std::string& value, Options& o) {
+  if (a == "--report-out") {
+    if (value.empty()) {
+      o.errors.push_back("wendrel-calc: --report-out needs a file name");
+    } else {
+      o.report_path = value;
+      o.mode = OutputMode::Report;
+    }
+  } else if (a == "--lang") {
+    if (value == "en" || value == "nl") {
+      o.language = value;
+    } else {
+      o.errors.push_back("wendrel-calc: bad --lang '" + OneLineText(value) + "' (expected en or nl)");
+    }
+  } else if (a == "--vary") {
+    std::string why;
+    if (const auto range = ParseVaryRange(value, why)) {
+      o.vary = true;
+      o.vary_range = *range;
+    } else {
+      o.errors.push_back("wendrel-calc: " + why);
+    }
+  } else if (a == "--write") {
+    if (value.empty()) {
+      o.errors.push_back("wendrel-calc: --write needs a file name");
+    } else {
+      o.write_path = value;
+    }
+  } else if (a == "--set") {
+    SetBox(value, o);
+  } else if (a == "--opt") {
+    SetOpt(value, o);
+  } else if (a == "--text") {
+    int row = 0;
+    std::string text;
+    if (SplitIndexed(value, kProjRowCount, row, text)) {
+      o.texts.push_back({row, text});
+    } else {
+      o.errors.push_back("wendrel-calc: bad --text '" + OneLineText(value) + "' (expected N=TEXT, N 1-100)");
+    }
+  }
+}
+
+// The comparison and the sensitivity table are outputs of their own.
+void CheckCombinations(Options& o) {
+  const int special = (o.compare ? 1 : 0) + (o.vary ? 1 : 0) + (o.mode == OutputMode::Boxes ? 1 : 0) +
+                      (o.mode == OutputMode::Report ? 1 : 0);
+  if (o.check && (o.compare || o.vary || o.mode != OutputMode::Summary || !o.write_path.empty()))
+    o.errors.push_back("wendrel-calc: --check is an output of its own (no --compare, --vary, --csv, --boxes, "
+                       "--report or --write)");
+  if ((o.compare || o.vary) && special > 1)
+    o.errors.push_back("wendrel-calc: --compare and --vary can't be combined with each other, --boxes or --report");
+  if ((o.compare || o.vary) && (!o.write_path.empty() || o.new_worksheet || !o.calculate))
+    o.errors.push_back("wendrel-calc: --compare and --vary take data files and always recalculate "
+                       "(no --write, --new or --no-calc)");
 }
 
 }  // namespace
@@ -56,19 +175,9 @@ std::string UsageText() {
 
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
-  // Options taking a value accept it as the next argument.
-  auto take_value = [&](std::size_t& i, const std::string& name, std::string& value) {
-    if (i + 1 >= args.size()) {
-      o.errors.push_back("wendrel-calc: " + name + " needs a value");
-      return false;
-    }
-    value = args[++i];
-    return true;
-  };
   bool only_files = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    std::string value;
     if (a.empty()) {
       // Never a blank worksheet by accident: "$FILE" with FILE unset must not
       // let --write replace a dwelling with an empty one. --new is the way.
@@ -78,107 +187,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.files.push_back(a);
     } else if (a == "--") {
       only_files = true;
-    } else if (a == "--csv") {
-      o.mode = OutputMode::Csv;
-    } else if (a == "--boxes") {
-      o.mode = OutputMode::Boxes;
-    } else if (a == "--report") {
-      o.mode = OutputMode::Report;
-    } else if (a == "--report-out") {
-      if (!take_value(i, a, value)) continue;
-      if (value.empty()) {
-        o.errors.push_back("wendrel-calc: --report-out needs a file name");
-      } else {
-        o.report_path = value;
-        o.mode = OutputMode::Report;
+    } else if (SetFlag(a, o)) {
+    } else if (TakesValue(a)) {
+      // The value is the next argument.
+      if (i + 1 >= args.size()) {
+        o.errors.push_back("wendrel-calc: " + a + " needs a value");
+        continue;
       }
-    } else if (a == "--lang") {
-      if (!take_value(i, a, value)) continue;
-      if (value == "en" || value == "nl") {
-        o.language = value;
-      } else {
-        o.errors.push_back("wendrel-calc: bad --lang '" + OneLineText(value) + "' (expected en or nl)");
-      }
-    } else if (a == "--compare") {
-      o.compare = true;
-    } else if (a == "--check") {
-      o.check = true;
-    } else if (a == "--vary") {
-      if (!take_value(i, a, value)) continue;
-      std::string why;
-      if (const auto range = ParseVaryRange(value, why)) {
-        o.vary = true;
-        o.vary_range = *range;
-      } else {
-        o.errors.push_back("wendrel-calc: " + why);
-      }
-    } else if (a == "--no-calc") {
-      o.calculate = false;
-    } else if (a == "--new") {
-      o.new_worksheet = true;
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--write") {
-      if (!take_value(i, a, value)) continue;
-      if (value.empty()) {
-        o.errors.push_back("wendrel-calc: --write needs a file name");
-      } else {
-        o.write_path = value;
-      }
-    } else if (a == "--set") {
-      if (!take_value(i, a, value)) continue;
-      int box = 0;
-      std::string number;
-      const auto parsed = SplitIndexed(value, kBoxCount, box, number)
-                              ? ParseBoxNumber(number, {'.', '.'})
-                              : std::nullopt;
-      if (parsed) {
-        o.boxes.push_back({box, *parsed});
-      } else {
-        o.errors.push_back("wendrel-calc: bad --set '" + OneLineText(value) +
-                           "' (expected N=NUMBER, N 1-400)");
-      }
-    } else if (a == "--opt") {
-      if (!take_value(i, a, value)) continue;
-      int index = 0;
-      std::string number;
-      std::int32_t v = 0;
-      bool ok = SplitIndexed(value, kOptCount, index, number);
-      if (ok) {
-        const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
-        ok = r.ec == std::errc() && r.ptr == number.data() + number.size() && !number.empty();
-      }
-      if (ok) {
-        o.opts.push_back({index, v});
-      } else {
-        o.errors.push_back("wendrel-calc: bad --opt '" + OneLineText(value) +
-                           "' (expected N=WHOLE NUMBER, N 1-200)");
-      }
-    } else if (a == "--text") {
-      if (!take_value(i, a, value)) continue;
-      int row = 0;
-      std::string text;
-      if (SplitIndexed(value, kProjRowCount, row, text)) {
-        o.texts.push_back({row, text});
-      } else {
-        o.errors.push_back("wendrel-calc: bad --text '" + OneLineText(value) +
-                           "' (expected N=TEXT, N 1-100)");
-      }
+      SetValueOption(a, args[++i], o);
     } else {
       o.errors.push_back("wendrel-calc: unknown option '" + OneLineText(a) + "'");
     }
   }
-  // The comparison and the sensitivity table are outputs of their own.
-  const int special = (o.compare ? 1 : 0) + (o.vary ? 1 : 0) + (o.mode == OutputMode::Boxes ? 1 : 0) +
-                      (o.mode == OutputMode::Report ? 1 : 0);
-  if (o.check && (o.compare || o.vary || o.mode != OutputMode::Summary || !o.write_path.empty()))
-    o.errors.push_back("wendrel-calc: --check is an output of its own (no --compare, --vary, --csv, --boxes, "
-                       "--report or --write)");
-  if ((o.compare || o.vary) && special > 1)
-    o.errors.push_back("wendrel-calc: --compare and --vary can't be combined with each other, --boxes or --report");
-  if ((o.compare || o.vary) && (!o.write_path.empty() || o.new_worksheet || !o.calculate))
-    o.errors.push_back("wendrel-calc: --compare and --vary take data files and always recalculate "
-                       "(no --write, --new or --no-calc)");
+  CheckCombinations(o);
   return o;
 }
 

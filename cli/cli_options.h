@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/vary.h"
+#include "variants/vary.h"
 
 namespace wendrel::cli {
 
@@ -40,7 +40,7 @@ struct Options {
   bool compare = false;  // --compare: the first file is the base, the others variants
   bool vary = false;     // --vary N=FROM:TO:STEP
   bool check = false;    // --check: the missing basics of each file
-  VaryRange vary_range;
+  variants::VaryRange vary_range;
 };
 
 Options ParseOptions(const std::vector<std::string>& args);

@@ -5,9 +5,11 @@
 
 #include "language/lang_file.h"
 #include "language/lang_file_name.h"
+#include "persistence/app_folders.h"
+#include "persistence/file_system.h"
 #include "report/report_date.h"
 #include "report/report_generator.h"
-#include "report/window_layout_text.h"
+#include "layout/window_layout_text.h"
 
 namespace wendrel::cli {
 
@@ -20,14 +22,11 @@ bool IsReportLanguage(const std::string& language) {
   return language.empty() || language == "en" || language == "nl";
 }
 
-std::string ProgramDir() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return exe.parent_path().string();
+ReportEnvironment ProgramReportEnvironment() {
+  const std::string program_dir = fs::ExecutableFolder();
+  if (program_dir.empty()) return {{}, report::LocalTimeNow};
+  return {folders::FindAppFolders(program_dir, folders::UserDataFolder()).app_dir, report::LocalTimeNow};
 }
-
-ReportEnvironment ProgramReportEnvironment() { return {ProgramDir(), report::LocalTimeNow}; }
 
 ReportMaker::ReportMaker(ReportEnvironment environment) : environment_(std::move(environment)) {}
 
@@ -43,7 +42,7 @@ ReportMaker::Language& ReportMaker::Load(std::int32_t language) {
     entry.error = path.string() + ": " + read.reason;
     return entry;
   }
-  auto controls = std::make_unique<report::ReportControls>(report::BuiltInWindowLayout());
+  auto controls = std::make_unique<report::ReportControls>(layout::BuiltInWindowLayout());
   const ApplyResult applied = controls->ApplyLanguageLines(lines);
   // The window keeps what a damaged file applied before its bad line; a
   // report half in the designed captions would mislead, so none is made.

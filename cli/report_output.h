@@ -25,9 +25,10 @@ struct ReportEnvironment {
   std::function<std::tm()> now;   // the current local time
 };
 
-// The folder of the running executable ("" when it can't be found), and
-// the environment of the real program: that folder and the local clock.
-std::string ProgramDir();
+// The environment of the real program: the local clock and AppDir as the
+// window finds it (persistence/app_folders.h), so that an installed program
+// reads the user's edited language files; "" when the executable's folder
+// can't be found.
 ReportEnvironment ProgramReportEnvironment();
 
 // Makes reports, reading each language file once.

@@ -6,14 +6,16 @@
 #include <sstream>
 
 #include "cli/cli_options.h"
-#include "cli/compare.h"
+#include "cli/compare_text.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
-#include "cli/vary.h"
+#include "cli/vary_text.h"
 #include "persistence/data_file.h"
 #include "persistence/text_lines.h"
 #include "worksheet/box_format.h"
+#include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::cli {
 
@@ -28,20 +30,22 @@ struct Figure {
 
 // The figures of the summary, in worksheet order.
 constexpr Figure kFigures[] = {
-    {"Total floor area", "total_floor_area_m2", 13, "m2"},
-    {"Dwelling volume", "dwelling_volume_m3", 14, "m3"},
-    {"Heat loss coefficient", "heat_loss_coefficient_w_per_k", 80, "W/K"},
-    {"Heat loss parameter (HLP)", "hlp_w_per_m2k", 81, "W/m2K"},
-    {"Space heating requirement", "space_heating_requirement_kwh", 195, "kWh/year"},
-    {"Main heating fuel", "main_heating_fuel_kwh", 199, "kWh/year"},
-    {"Secondary heating fuel", "secondary_heating_fuel_kwh", 200, "kWh/year"},
-    {"Water heating energy", "water_heating_energy_kwh", 202, "kWh/year"},
-    {"Total energy cost", "total_energy_cost_gbp", 245, "GBP/year"},
-    {"Energy cost factor (ECF)", "ecf", 251, ""},
-    {"SAP rating", "sap_rating", 252, ""},
-    {"CO2 emissions", "co2_kg_per_year", 289, "kg/year"},
-    {"CO2 emission rate", "co2_kg_per_m2_year", 290, "kg/m2/year"},
+    {"Total floor area", "total_floor_area_m2", box::kTotalFloorArea, "m2"},
+    {"Dwelling volume", "dwelling_volume_m3", box::kDwellingVolume, "m3"},
+    {"Heat loss coefficient", "heat_loss_coefficient_w_per_k", box::kHeatLossCoefficient, "W/K"},
+    {"Heat loss parameter (HLP)", "hlp_w_per_m2k", box::kHeatLossParameter, "W/m2K"},
+    {"Space heating requirement", "space_heating_requirement_kwh", box::kSpaceHeatingRequirement, "kWh/year"},
+    {"Main heating fuel", "main_heating_fuel_kwh", box::kMainHeatingFuel, "kWh/year"},
+    {"Secondary heating fuel", "secondary_heating_fuel_kwh", box::kSecondaryHeatingFuel, "kWh/year"},
+    {"Water heating energy", "water_heating_energy_kwh", box::kWaterHeatingEnergy, "kWh/year"},
+    {"Total energy cost", "total_energy_cost_gbp", box::kTotalEnergyCost, "GBP/year"},
+    {"Energy cost factor (ECF)", "ecf", box::kEnergyCostFactor, ""},
+    {"SAP rating", "sap_rating", box::kSapRating, ""},
+    {"CO2 emissions", "co2_kg_per_year", box::kTotalCo2, "kg/year"},
+    {"CO2 emission rate", "co2_kg_per_m2_year", box::kCo2EmissionRate, "kg/m2/year"},
 };
+
+char Band(const Worksheet& ws) { return BandLetter(ws.Opts[opt::kRatingBand]); }
 
 }  // namespace
 
@@ -52,7 +56,7 @@ std::string SummaryText(const std::string& name, const Worksheet& ws) {
     char line[160];
     std::string value = Fixed3(ws.Vals[f.box]);
     std::string unit = f.unit;
-    if (f.box == 252) unit = std::string("band ") + BandLetter(ws);
+    if (f.box == box::kSapRating) unit = std::string("band ") + Band(ws);
     std::snprintf(line, sizeof line, "  %-27s %14s %s", f.title, value.c_str(), unit.c_str());
     std::string text(line);
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -66,7 +70,7 @@ std::string CsvHeader() {
   for (const Figure& f : kFigures) {
     header += ",";
     header += f.csv_name;
-    if (f.box == 252) header += ",band";
+    if (f.box == box::kSapRating) header += ",band";
   }
   return header + "\n";
 }
@@ -75,7 +79,7 @@ std::string CsvRow(const std::string& name, const Worksheet& ws) {
   std::string row = CsvField(name);
   for (const Figure& f : kFigures) {
     row += "," + Fixed3(ws.Vals[f.box]);
-    if (f.box == 252) row += std::string(",") + BandLetter(ws);
+    if (f.box == box::kSapRating) row += std::string(",") + Band(ws);
   }
   return row + "\n";
 }
@@ -96,23 +100,91 @@ std::string BoxesText(const Worksheet& ws) {
 
 namespace {
 
-// Reads one data file and applies the --set, --opt and --text changes; says
-// why on one line when it can't be read.
+// Reads one data file; says why on one line when it can't be read.
+bool ReadOrSay(const std::string& path, Worksheet& ws, std::ostream& err) {
+  const FileResult read = ReadDataFile(path, ws);
+  if (!read.ok) err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(read.reason) << "\n";
+  return read.ok;
+}
+
+// The --set, --opt and --text changes.
+void ApplyChanges(const Options& o, Worksheet& ws) {
+  for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
+  for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
+  for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
+}
+
+// Reads one data file, applies the changes when asked and calculates.
 // A `blank` input is --new's empty worksheet, read from no file.
 bool ReadInput(const std::string& path, const Options& o, bool apply_changes, Worksheet& ws, std::ostream& err,
                bool blank = false) {
-  const FileResult read = blank ? FileResult{} : ReadDataFile(path, ws);
-  if (!read.ok) {
-    err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(read.reason) << "\n";
-    return false;
-  }
-  if (apply_changes) {
-    for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
-    for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
-    for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
-  }
+  if (!blank && !ReadOrSay(path, ws, err)) return false;
+  if (apply_changes) ApplyChanges(o, ws);
   CalcWorksheet(ws);
   return true;
+}
+
+// What to calculate: a blank worksheet only when --new asks for one.
+struct Input {
+  bool blank;
+  std::string path;
+};
+
+std::vector<Input> InputsOf(const Options& o) {
+  std::vector<Input> inputs;
+  if (o.new_worksheet) inputs.push_back({true, {}});
+  for (const std::string& file : o.files) inputs.push_back({false, file});
+  return inputs;
+}
+
+// The name an input goes by in the output.
+std::string NameOf(const Input& input) { return input.blank ? "(new worksheet)" : input.path; }
+
+// Whether --write may write. A bad argument leaves out a change the user
+// asked for, so the result is not what was meant: it is shown but never
+// written over a file.
+bool CanWrite(const Options& o, std::size_t inputs, std::ostream& err, int& status) {
+  const bool can_write = !o.write_path.empty() && inputs == 1 && o.errors.empty();
+  if (!o.write_path.empty() && inputs != 1) {
+    err << "wendrel-calc: --write takes exactly one input file\n";
+    status = 2;
+  } else if (!o.write_path.empty() && !can_write) {
+    err << "wendrel-calc: " << OneLineText(o.write_path) << ": not written because of the bad arguments\n";
+  }
+  return can_write;
+}
+
+// The worksheet in the form --csv, --boxes, --report or the summary asks
+// for; a report for --report-out is kept in `report_lines`. 2 when a report
+// could not be made.
+int Output(const Options& o, const std::string& name, const Worksheet& ws, ReportMaker& reports,
+           std::vector<std::string>& report_lines, std::ostream& out, std::ostream& err) {
+  switch (o.mode) {
+    case OutputMode::Summary: out << SummaryText(OneLineText(name), ws); break;
+    case OutputMode::Csv: out << CsvRow(name, ws); break;
+    case OutputMode::Boxes: out << BoxesText(ws); break;
+    case OutputMode::Report: {
+      ReportMaker::Result report = reports.Make(ws, o.language);
+      if (!report.ok) {
+        err << "wendrel-calc: " << OneLineText(name) << ": " << OneLineText(report.error) << "\n";
+        return 2;
+      }
+      if (o.report_path.empty()) {
+        for (const std::string& line : report.lines) out << line << "\n";
+      } else {
+        report_lines.insert(report_lines.end(), report.lines.begin(), report.lines.end());
+      }
+      break;
+    }
+  }
+  return 0;
+}
+
+int WriteOrSay(const std::string& path, const Worksheet& ws, std::ostream& err) {
+  const FileResult written = WriteDataFile(path, ws);
+  if (written.ok) return 0;
+  err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(written.reason) << "\n";
+  return 2;
 }
 
 // --compare BASE VARIANT...: the changes apply to the variants only, so
@@ -125,14 +197,14 @@ int RunCompare(const Options& o, std::ostream& out, std::ostream& err) {
   Worksheet base;
   if (!ReadInput(o.files[0], o, false, base, err)) return 2;
   int status = 0;
-  std::vector<Comparison> comparisons;
+  std::vector<variants::Comparison> comparisons;
   for (std::size_t i = 1; i < o.files.size(); ++i) {
     Worksheet variant;
     if (!ReadInput(o.files[i], o, true, variant, err)) {
       status = 2;
       continue;
     }
-    comparisons.push_back(CompareWorksheets(base, variant, o.files[i]));
+    comparisons.push_back(variants::CompareWorksheets(base, variant, o.files[i]));
   }
   out << (o.mode == OutputMode::Csv ? ComparisonCsv(o.files[0], comparisons)
                                     : ComparisonText(o.files[0], comparisons));
@@ -143,18 +215,15 @@ int RunCompare(const Options& o, std::ostream& out, std::ostream& err) {
 // Exit status 0 when every file is complete, 1 when one is not, 2 when a file
 // could not be read.
 int RunCheck(const Options& o, std::ostream& out, std::ostream& err) {
-  std::vector<std::pair<std::string, bool>> inputs;  // name, blank
-  if (o.new_worksheet) inputs.push_back({"(new worksheet)", true});
-  for (const std::string& file : o.files) inputs.push_back({file, false});
   int status = 0;
-  for (const auto& [name, blank] : inputs) {
+  for (const Input& input : InputsOf(o)) {
     Worksheet ws;
-    if (!ReadInput(name, o, true, ws, err, blank)) {
+    if (!ReadInput(input.path, o, true, ws, err, input.blank)) {
       status = 2;
       continue;
     }
     const std::vector<MissingInput> missing = MissingBasics(ws);
-    out << CheckText(OneLineText(name), missing);
+    out << CheckText(OneLineText(NameOf(input)), missing);
     if (!missing.empty() && status == 0) status = 1;
   }
   return status;
@@ -173,7 +242,7 @@ int RunVary(const Options& o, std::ostream& out, std::ostream& err) {
       status = 2;
       continue;
     }
-    const std::vector<VaryRow> rows = VaryBox(ws, o.vary_range);
+    const std::vector<variants::VaryRow> rows = variants::VaryBox(ws, o.vary_range);
     out << (o.mode == OutputMode::Csv ? VaryCsv(o.vary_range, rows) : VaryText(file, o.vary_range, rows));
   }
   return status;
@@ -198,28 +267,12 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return status;
   }
 
-  // What to calculate: a blank worksheet only when --new asks for one.
-  struct Input {
-    bool blank;
-    std::string path;
-  };
-  std::vector<Input> inputs;
-  if (o.new_worksheet) inputs.push_back({true, {}});
-  for (const std::string& file : o.files) inputs.push_back({false, file});
+  const std::vector<Input> inputs = InputsOf(o);
   if (inputs.empty()) {
     err << "wendrel-calc: no input file (try --help)\n";
     return 2;
   }
-  // A bad argument leaves out a change the user asked for, so the result is
-  // not what was meant: it is shown but never written over a file.
-  const bool can_write = !o.write_path.empty() && inputs.size() == 1 && o.errors.empty();
-  if (!o.write_path.empty() && inputs.size() != 1) {
-    err << "wendrel-calc: --write takes exactly one input file\n";
-    status = 2;
-  } else if (!o.write_path.empty() && !can_write) {
-    err << "wendrel-calc: " << OneLineText(o.write_path)
-        << ": not written because of the bad arguments\n";
-  }
+  const bool can_write = CanWrite(o, inputs.size(), err, status);
 
   if (o.compare) return status | RunCompare(o, out, err);
   if (o.check) return std::max(status, RunCheck(o, out, err));
@@ -230,46 +283,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::vector<std::string> report_lines;  // --report-out: every report, one after another
   for (const Input& input : inputs) {
     Worksheet ws;
-    const std::string name = input.blank ? "(new worksheet)" : input.path;
-    if (!input.blank) {
-      const FileResult read = ReadDataFile(input.path, ws);
-      if (!read.ok) {
-        err << "wendrel-calc: " << OneLineText(input.path) << ": " << OneLineText(read.reason)
-            << "\n";
-        status = 2;
-        continue;
-      }
+    const std::string name = NameOf(input);
+    if (!input.blank && !ReadOrSay(input.path, ws, err)) {
+      status = 2;
+      continue;
     }
-    for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
-    for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
-    for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
+    ApplyChanges(o, ws);
     if (o.calculate) CalcWorksheet(ws);
-
-    switch (o.mode) {
-      case OutputMode::Summary: out << SummaryText(OneLineText(name), ws); break;
-      case OutputMode::Csv: out << CsvRow(name, ws); break;
-      case OutputMode::Boxes: out << BoxesText(ws); break;
-      case OutputMode::Report: {
-        ReportMaker::Result report = reports.Make(ws, o.language);
-        if (!report.ok) {
-          err << "wendrel-calc: " << OneLineText(name) << ": " << OneLineText(report.error) << "\n";
-          status = 2;
-        } else if (o.report_path.empty()) {
-          for (const std::string& line : report.lines) out << line << "\n";
-        } else {
-          report_lines.insert(report_lines.end(), report.lines.begin(), report.lines.end());
-        }
-        break;
-      }
-    }
-    if (can_write) {
-      const FileResult written = WriteDataFile(o.write_path, ws);
-      if (!written.ok) {
-        err << "wendrel-calc: " << OneLineText(o.write_path) << ": "
-            << OneLineText(written.reason) << "\n";
-        status = 2;
-      }
-    }
+    status |= Output(o, name, ws, reports, report_lines, out, err);
+    if (can_write) status |= WriteOrSay(o.write_path, ws, err);
   }
   // Written as the window's Save writes it, replacing the file in one step;
   // when no report could be made the file is left as it was.

@@ -12,11 +12,6 @@ std::string Fixed3(double value) {
   return text;
 }
 
-char BandLetter(const Worksheet& ws) {
-  const int band = ws.Opts[opt::kRatingBand];
-  return band >= 1 && band <= 7 ? static_cast<char>('A' + band - 1) : '?';
-}
-
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";

@@ -9,8 +9,6 @@ namespace wendrel::cli {
 
 // Three decimals with a point; a value that rounds to zero has no minus sign.
 std::string Fixed3(double value);
-// The rating band letter "A".."G" of Opts[10], "?" for anything else.
-char BandLetter(const Worksheet& ws);
 // A CSV field, quoted when it holds a comma, quote or line break.
 std::string CsvField(const std::string& text);
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 #include "fuzz/fuzz_support.h"
 
 using namespace wendrel;

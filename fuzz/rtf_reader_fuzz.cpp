@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_text_encoding.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_text_encoding.h"
+#include "rtf/rtf_writer.h"
 
 namespace {
 

@@ -14,8 +14,8 @@ bool CommitBoxText(Worksheet& ws, int tag, std::string_view text, NumberSeparato
 
 namespace solar {
 std::optional<Column> ColumnOf(int box) {
-  if (box < kFirstBox || box >= kFirstBox + 6 * kRows) return std::nullopt;
-  return static_cast<Column>((box - kFirstBox) % 6);
+  if (box < kFirstBox || box >= kFirstBox + kBoxesPerRow * kRows) return std::nullopt;
+  return static_cast<Column>((box - kFirstBox) % kBoxesPerRow);
 }
 }  // namespace solar
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "input/number_input.h"
+#include "worksheet/box_names.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel {
@@ -18,16 +19,14 @@ namespace wendrel {
 // cycle; an empty text is not committed at all (the caller checks that).
 bool CommitBoxText(Worksheet& ws, int tag, std::string_view text, NumberSeparators separators);
 
-// The solar-gains table: nine rows (North .. Rooflights) of six boxes from
-// box 120 + 6*row.
+// The columns of the solar-gains table (worksheet/box_names.h): nine rows
+// (North .. Rooflights) of six boxes.
 namespace solar {
-constexpr int kFirstBox = 120;
-constexpr int kRows = 9;
 enum class Column { Access = 0, Area = 1, Flux = 2, Transmittance = 3, FrameFactor = 4, Gains = 5 };
 
 // Column of a box of the table; nothing for a box outside it.
 std::optional<Column> ColumnOf(int box);
-constexpr int Box(int row, Column column) { return kFirstBox + 6 * row + static_cast<int>(column); }
+constexpr int Box(int row, Column column) { return FirstBoxOf(row) + static_cast<int>(column); }
 }  // namespace solar
 
 // One item of a pop-up menu of the solar-gains table.

@@ -42,7 +42,7 @@ ApplyResult ApplyLanguage(const std::vector<std::string>& lines, ComponentSink& 
     if (cls == "TArray") {
       const auto index = ParseWhole(line.component);
       if (!index) return fail(n + 1, "message index is not a number: " + CutUtf8(line.component, 40));
-      if (*index >= 1 && *index <= kMessageCount) messages.Set(static_cast<int>(*index), line.key);
+      if (*index >= 1 && *index <= kMessageIndexMax) messages.Set(static_cast<int>(*index), line.key);
       continue;
     }
 

@@ -1,5 +1,6 @@
 #include "language/lang_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "persistence/text_lines.h"
@@ -57,23 +58,41 @@ LangLine SplitLangLine(std::string_view line) {
 
 const std::string& MessageTable::Get(int index) const {
   static const std::string empty;
-  if (index < 1 || index > kMessageCount) return empty;
+  if (index < 1 || static_cast<std::size_t>(index) > texts_.size()) return empty;
   return texts_[static_cast<std::size_t>(index - 1)];
 }
 
 void MessageTable::Set(int index, std::string_view text) {
-  if (index < 1 || index > kMessageCount) return;
+  if (index < 1 || index > kMessageIndexMax) return;
+  if (static_cast<std::size_t>(index) > texts_.size()) {
+    if (text.empty()) return;
+    texts_.resize(static_cast<std::size_t>(index));
+  }
   texts_[static_cast<std::size_t>(index - 1)] = CutUtf8(text, kMessageMax);
+}
+
+int MessageTable::CountInUse() const {
+  int count = static_cast<int>(texts_.size());
+  while (count > kMessageCount && texts_[static_cast<std::size_t>(count - 1)].empty()) --count;
+  return std::max(count, kMessageCount);
+}
+
+bool MessageTable::operator==(const MessageTable& other) const {
+  const int count = std::max(CountInUse(), other.CountInUse());
+  for (int i = 1; i <= count; ++i)
+    if (Get(i) != other.Get(i)) return false;
+  return true;
 }
 
 MessageTable MessageTable::FromProgram() {
   MessageTable table;
-  for (int i = 1; i <= kMessageCount; ++i) table.Set(i, Mes(i));
+  for (int i = 1; i <= MessageCountInUse(); ++i) table.Set(i, Mes(i));
   return table;
 }
 
 void MessageTable::StoreToProgram() const {
-  for (int i = 1; i <= kMessageCount; ++i) SetMes(i, Get(i));
+  ClearMessages();
+  for (int i = 1; i <= CountInUse(); ++i) SetMes(i, Get(i));
 }
 
 std::string_view MessagePlaceholder(std::int32_t language) {
@@ -92,8 +111,9 @@ std::string FormatMessageLine(int index, std::string_view text, std::int32_t lan
 
 std::vector<std::string> WriteMessageLines(const MessageTable& messages, std::int32_t language) {
   std::vector<std::string> lines;
-  lines.reserve(kMessageCount);
-  for (int i = 1; i <= kMessageCount; ++i) {
+  const int count = messages.CountInUse();
+  lines.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
     lines.push_back(FormatMessageLine(i, messages.Get(i), language));
   }
   return lines;

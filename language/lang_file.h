@@ -45,21 +45,25 @@ struct LangLine {
 };
 LangLine SplitLangLine(std::string_view line);
 
-// A message table of 100 texts, 1..100, each cut to 127 bytes on a UTF-8
-// character boundary, as the program-wide table of messages.h keeps them.
+// A message table of texts from index 1 (up to 9999), each cut to 127 bytes
+// on a UTF-8 character boundary, as the program-wide table of messages.h
+// keeps them.
 // The language functions work on a table of this kind so that tests can use
 // their own; the program-wide table is copied in and out.
 class MessageTable {
  public:
-  const std::string& Get(int index) const;  // empty outside 1..100
-  void Set(int index, std::string_view text);  // an index outside 1..100 changes nothing
-  bool operator==(const MessageTable&) const = default;
+  const std::string& Get(int index) const;  // empty for an index it does not hold
+  void Set(int index, std::string_view text);  // an index outside 1..9999 changes nothing
+  // The highest index with a text, at least kMessageCount.
+  int CountInUse() const;
+  // Equal when every index has the same text.
+  bool operator==(const MessageTable& other) const;
 
   static MessageTable FromProgram();  // a copy of the program-wide table
   void StoreToProgram() const;        // replaces every program-wide message
 
  private:
-  std::array<std::string, kMessageCount> texts_{};
+  std::vector<std::string> texts_ = std::vector<std::string>(kMessageCount);
 };
 
 // The placeholder written for an empty message: "For future use" in English
@@ -69,7 +73,8 @@ std::string_view MessagePlaceholder(std::int32_t language);
 // The line of message `index`: "WnD." + index as four digits + ":TArray;" +
 // text, or the placeholder of the language when the text is empty.
 std::string FormatMessageLine(int index, std::string_view text, std::int32_t language);
-// The 100 message lines, index 1 first.
+// The message lines, index 1 first: kMessageCount lines, or up to the
+// highest message the table holds.
 std::vector<std::string> WriteMessageLines(const MessageTable& messages, std::int32_t language);
 
 // What the generator needs of one component of a window.

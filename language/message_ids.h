@@ -62,6 +62,27 @@ enum class Msg : int {
   kAskLightingEmissionFactor = 80,
   kAskProducedOrSavedEmissionFactor = 81,
   kAskTechnologyEmissionFactor = 82,
+  // The assessor's aids: undo and redo, the rating badge, the plausibility
+  // warnings (their rules' texts are messages 83 to 90) and the comparison.
+  kUndo = 91,            // "Undo " before what is undone
+  kRedo = 92,            // "Redo "
+  kBox = 93,             // "box " before a box number
+  kBoxes = 94,           // "boxes " before "first-last"
+  kChoice = 95,          // "choice " before an option number
+  kColours = 96,         // the category colours as one undo step
+  kProjectField = 97,    // "project field " before a project row number
+  kInputMistakes = 98,   // heading of the plausibility warnings
+  kBadgeTip = 99,        // the badge's tool tip: %1 ECF, %2 CO2 per m², %3 cost
+  // The comparison window (Files > Compare with…).
+  kComparisonTitle = 100,       // "Comparison with " before the variant's file name
+  kComparisonItem = 101,        // the column heads of the differing inputs
+  kComparisonCaption = 102,
+  kComparisonBase = 103,
+  kComparisonVariant = 104,
+  kComparisonSapRating = 105,   // the rows of the outcome
+  kComparisonBand = 106,
+  kComparisonCost = 107,
+  kComparisonCo2 = 108,
 };
 
 // The English text compiled in for a message; empty for a number the program

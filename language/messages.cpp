@@ -1,32 +1,49 @@
 #include "language/messages.h"
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 #include "worksheet/worksheet.h"
 
 namespace wendrel {
 namespace {
 
-std::array<std::string, kMessageCount>& Table() {
-  static std::array<std::string, kMessageCount> table;
+std::vector<std::string>& Table() {
+  static std::vector<std::string> table(kMessageCount);
   return table;
 }
 
-bool InRange(int index) { return index >= 1 && index <= kMessageCount; }
+bool InRange(int index) { return index >= 1 && index <= kMessageIndexMax; }
 
 }  // namespace
 
 const std::string& Mes(int index) {
   static const std::string empty;
-  return InRange(index) ? Table()[static_cast<std::size_t>(index - 1)] : empty;
+  const std::vector<std::string>& table = Table();
+  return index >= 1 && static_cast<std::size_t>(index) <= table.size() ? table[static_cast<std::size_t>(index - 1)]
+                                                                         : empty;
 }
 
 void SetMes(int index, std::string_view text) {
-  if (InRange(index)) Table()[static_cast<std::size_t>(index - 1)] = CutUtf8(text, kMessageMax);
+  if (!InRange(index)) return;
+  std::vector<std::string>& table = Table();
+  if (static_cast<std::size_t>(index) > table.size()) {
+    if (text.empty()) return;
+    table.resize(static_cast<std::size_t>(index));
+  }
+  table[static_cast<std::size_t>(index - 1)] = CutUtf8(text, kMessageMax);
+}
+
+int MessageCountInUse() {
+  const std::vector<std::string>& table = Table();
+  int count = static_cast<int>(table.size());
+  while (count > kMessageCount && table[static_cast<std::size_t>(count - 1)].empty()) --count;
+  return std::max(count, kMessageCount);
 }
 
 void ClearMessages() {
-  for (auto& text : Table()) text.clear();
+  std::vector<std::string>& table = Table();
+  table.assign(kMessageCount, std::string());
 }
 
 }  // namespace wendrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -157,6 +158,22 @@ Preparation PrepareAppFolders(const std::string& program_dir, const std::string&
   prepared.folders =
       ChooseAppFolders(program_dir, user_dir, false, IsFolder(stdfs::path(user_dir) / kTablesFolder));
   return prepared;
+}
+
+std::string UserDataFolder() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  if (data_home != nullptr && data_home[0] == '/') return std::string(data_home) + "/Wendrel";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/Wendrel";
+  return {};
+}
+
+AppFolders FindAppFolders(const std::string& program_dir, const std::string& user_dir,
+                          const WritableCheck& writable) {
+  const bool program_writable = writable(program_dir);
+  if (program_writable || user_dir.empty() || !IsFolder(stdfs::path(user_dir) / "data"))
+    return ChooseAppFolders(program_dir, std::string(), true, false);
+  return ChooseAppFolders(program_dir, user_dir, false, IsFolder(stdfs::path(user_dir) / kTablesFolder));
 }
 
 }  // namespace wendrel::folders

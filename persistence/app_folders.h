@@ -76,4 +76,15 @@ struct Preparation {
 Preparation PrepareAppFolders(const std::string& program_dir, const std::string& user_dir,
                               const WritableCheck& writable = ProgramFolderWritable);
 
+// The user's data folder as the window's toolkit names it on Linux:
+// $XDG_DATA_HOME/Wendrel, or ~/.local/share/Wendrel; empty without either.
+std::string UserDataFolder();
+
+// The folders a program that copies nothing (the command line) reads from:
+// what the window settles on for `program_dir` and `user_dir`, except that
+// a user's folder the window has not filled yet (no data/ in it) leaves the
+// program in its own folder, whose shipped files the window would copy.
+AppFolders FindAppFolders(const std::string& program_dir, const std::string& user_dir,
+                          const WritableCheck& writable = ProgramFolderWritable);
+
 }  // namespace wendrel::folders

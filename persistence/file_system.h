@@ -115,4 +115,9 @@ bool AddSecondName(const std::string& path, const std::string& second);
 bool Exists(const std::string& path);
 bool IsRegularFile(const std::string& path);
 
+// The folder of the running executable, links resolved (so that a link in
+// bin/ leads to the installed folder), without a trailing '/'; empty when
+// the system does not tell.
+std::string ExecutableFolder();
+
 }  // namespace wendrel::fs

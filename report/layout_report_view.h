@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 #include "language/apply_language.h"
 #include "language/lang_file.h"
 #include "report/report_view.h"

@@ -8,6 +8,7 @@
 
 #include "report/report_generator.h"
 #include "report/report_lines.h"
+#include "worksheet/box_names.h"
 
 namespace wendrel::report {
 
@@ -367,22 +368,14 @@ constexpr std::span<const Line> kSections[kSectionCount] = {
 
 constexpr int kChoiceFallbackMessage = 15;
 
-// Solar table: nine rows, label "Lb06" + (i + 8), boxes k..k+5 with
-// k = 120 + 6 i.
-constexpr int kSolarRows = 9;
+// Solar table: nine rows, label "Lb06" + (i + 8), boxes from
+// solar::FirstBoxOf(i).
 constexpr int kFirstSolarLabel = 8;
-constexpr int kFirstSolarBox = 120;
-constexpr int kSolarBoxesPerRow = 6;
 constexpr std::array<std::string_view, 6> kSolarColumnLabels = {"Lb0602", "Lb0603", "Lb0604",
                                                                  "Lb0605", "Lb0606", "Lb0607"};
 
-// Heating systems: seven rows, label "Lb07" + (2 r + 2), boxes b..b+2 with
-// b = 300 + 21 s + 3 (r - 1).
-constexpr int kHeatingRows = 7;
-constexpr int kFirstHeatingBox = 300;
-constexpr int kHeatingBoxesPerSystem = 21;
-constexpr int kHeatingBoxesPerRow = 3;
-constexpr int kFirstHeatingTextRow = 87;  // ProjData rows 87..93 main, 94..100 secondary
+// Heating systems: seven rows, label "Lb07" + (2 r + 2), boxes from
+// heating::FirstBoxOf(s, r).
 
 // "Lb06" and two digits.
 std::string LabelName(std::string_view page_prefix, int serial) {
@@ -451,22 +444,22 @@ class SectionWriter {
 
   void WriteSolarRows() {
     const Worksheet& ws = view_.Data();
-    for (int i = 0; i < kSolarRows; ++i) {
-      const int k = kFirstSolarBox + kSolarBoxesPerRow * i;
-      std::array<double, 6> values{};
-      for (int j = 0; j < kSolarBoxesPerRow; ++j) values[static_cast<std::size_t>(j)] = ws.Vals[k + j];
+    for (int i = 0; i < solar::kRows; ++i) {
+      const int k = solar::FirstBoxOf(i);
+      std::array<double, solar::kBoxesPerRow> values{};
+      for (int j = 0; j < solar::kBoxesPerRow; ++j) values[static_cast<std::size_t>(j)] = ws.Vals[k + j];
       Add(SolarRowLine(ReportText(view_.Caption(LabelName("Lb06", i + kFirstSolarLabel))), values, separator_));
     }
   }
 
   void WriteHeatingRows(int system) {
     const Worksheet& ws = view_.Data();
-    for (int row = 1; row <= kHeatingRows; ++row) {
-      const int b = kFirstHeatingBox + kHeatingBoxesPerSystem * system + kHeatingBoxesPerRow * (row - 1);
+    for (const int row : heating::kAllRows) {
+      const int b = heating::FirstBoxOf(system, row);
       const std::array<double, 3> values = {ws.Vals[b], ws.Vals[b + 1], ws.Vals[b + 2]};
       // The picked Table 4 line's description; the row's caption until one
       // is picked.
-      const std::string picked = ws.ProjData[kFirstHeatingTextRow + kHeatingRows * system + row - 1].Text();
+      const std::string picked = ws.ProjData[heating::DescriptionRowOf(system, row)].Text();
       const std::string caption = picked.empty() ? view_.Caption(LabelName("Lb07", 2 * row + 2)) : picked;
       Add(HeatingRowLine(ReportText(caption), values, separator_));
     }

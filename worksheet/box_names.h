@@ -41,6 +41,12 @@ constexpr int kHeatLossCoefficient = 80;
 constexpr int kHeatLossParameter = 81;
 // Page 4.
 constexpr int kDeclaredLossTemperatureFactor = 89;
+// Page 8: the space heating requirement and the fuel for it; page 9: the
+// energy for water heating.
+constexpr int kSpaceHeatingRequirement = 195;
+constexpr int kMainHeatingFuel = 199;
+constexpr int kSecondaryHeatingFuel = 200;
+constexpr int kWaterHeatingEnergy = 202;
 // Page 9.
 constexpr int kSecondaryFraction = 196;
 constexpr int kSecondaryHeatingCode = 219;
@@ -72,6 +78,26 @@ namespace heating {
 constexpr int kRows = 7;
 constexpr std::array<int, kRows> kAllRows{1, 2, 3, 4, 5, 6, 7};
 constexpr bool IsRow(int row) { return row >= 1 && row <= kRows; }
+constexpr int kBoxesPerRow = 3;
+// The first of the three boxes of `row` of a system (0 main, 1 secondary):
+// the main system's from box 300, the secondary's after them.
+constexpr int FirstBoxOf(int system, int row) {
+  return 300 + kRows * kBoxesPerRow * system + kBoxesPerRow * (row - 1);
+}
+// The project row that keeps the description of the Table 4 line picked for
+// `row` of a system: rows 87 to 93 for the main system, 94 to 100 for the
+// secondary one.
+constexpr int DescriptionRowOf(int system, int row) { return 86 + kRows * system + row; }
 }  // namespace heating
+
+// The solar gains table on page 6: nine orientations, each a row of six
+// boxes from box 120 (access factor, area, flux, transmittance, frame
+// factor and the gains).
+namespace solar {
+constexpr int kFirstBox = 120;
+constexpr int kRows = 9;
+constexpr int kBoxesPerRow = 6;
+constexpr int FirstBoxOf(int row_index) { return kFirstBox + kBoxesPerRow * row_index; }  // row_index 0..8
+}  // namespace solar
 
 }  // namespace wendrel

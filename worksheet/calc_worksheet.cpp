@@ -59,7 +59,7 @@ int HeatingRowFirstBox(const Worksheet& ws, int row) {
 
 int HeatingRowTextIndex(const Worksheet& ws, int row) {
   const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
-  return 86 + heating::kRows * system + row;
+  return heating::DescriptionRowOf(system, row);
 }
 
 }  // namespace wendrel

@@ -4,10 +4,6 @@
 
 namespace wendrel {
 
-namespace {
-std::uint8_t g_modified = 0;
-}
-
 std::string CutUtf8(std::string_view text, std::size_t max_bytes) {
   if (text.size() <= max_bytes) return std::string(text);
   std::size_t cut = max_bytes;
@@ -27,17 +23,5 @@ void ProjRecord::SetText(std::string_view text) {
   raw[0] = static_cast<std::uint8_t>(cut.size());
   std::copy(cut.begin(), cut.end(), raw.begin() + 1);
 }
-
-Worksheet& ProgramWorksheet() {
-  static Worksheet worksheet;
-  return worksheet;
-}
-
-std::uint8_t SetModified(std::uint8_t flag) {
-  g_modified = flag;
-  return g_modified;
-}
-
-std::uint8_t Modified() { return g_modified; }
 
 }  // namespace wendrel

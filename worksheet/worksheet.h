@@ -66,14 +66,6 @@ struct Worksheet {
   bool operator==(const Worksheet&) const = default;
 };
 
-// The one worksheet of the running program. Functions take a Worksheet by
-// reference so tests can work on instances of their own.
-Worksheet& ProgramWorksheet();
-
-// Unsaved-changes flag beside the worksheet; changed only through SetModified.
-std::uint8_t SetModified(std::uint8_t flag);
-std::uint8_t Modified();
-
 // Opts elements with a fixed meaning.
 namespace opt {
 constexpr int kInstantWaterHeating = 3;

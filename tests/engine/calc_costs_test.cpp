@@ -40,17 +40,20 @@ struct OnPeakCase {
   int column;
   double volume;
   const char* on_peak;
+  double off_peak;        // % (line 90a)
+  double on_peak_cost;    // £: 5000 kWh at 10 p
+  double off_peak_cost;   // £: 5000 kWh at 4 p
 };
 
 TEST(FuelCosts, OnPeakFractionByTableColumnAndVolume) {
   const OnPeakCase cases[] = {
-      {"no column: no split", 0, 250, "0"},
-      {"table A column 1, 250 m3 reads the 240 row", 1, 250, "32"},
-      {"below the first key reads the 40 row", 1, 30, "12"},
-      {"above the last key reads the 420 row", 1, 500, "39"},
-      {"table B column 2, 100 m3", 12, 100, "27"},
-      {"table A column 7 is zero", 7, 300, "0"},
-      {"a column code naming nothing: no split", 9, 250, "0"},
+      {"no column: no split", 0, 250, "0", 0, 0, 0},
+      {"table A column 1, 250 m3 reads the 240 row", 1, 250, "32", 68, 160, 136},
+      {"below the first key reads the 40 row", 1, 30, "12", 88, 60, 176},
+      {"above the last key reads the 420 row", 1, 500, "39", 61, 195, 122},
+      {"table B column 2, 100 m3", 12, 100, "27", 73, 135, 146},
+      {"table A column 7 is zero", 7, 300, "0", 100, 0, 200},
+      {"a column code naming nothing: no split", 9, 250, "0", 0, 0, 0},
   };
   for (const OnPeakCase& c : cases) {
     Worksheet ws;
@@ -59,10 +62,9 @@ TEST(FuelCosts, OnPeakFractionByTableColumnAndVolume) {
     V[14] = c.volume, V[202] = 5000, V[226] = 10, V[229] = 4;
     calc::Step12FuelCosts(ws);
     EXPECT_EQ(Shown(V[224], 0), c.on_peak) << c.what;
-    const bool split = c.column == 1 || c.column == 12 || c.column == 7;
-    EXPECT_DOUBLE_EQ(V[225], split ? 100 - V[224] : 0) << c.what;
-    EXPECT_DOUBLE_EQ(V[227], V[224] / 100 * 5000 * 10 * 0.01) << c.what;
-    EXPECT_DOUBLE_EQ(V[230], V[225] / 100 * 5000 * 4 * 0.01) << c.what;
+    EXPECT_NEAR(V[225], c.off_peak, 1e-9) << c.what;
+    EXPECT_NEAR(V[227], c.on_peak_cost, 1e-9) << c.what;
+    EXPECT_NEAR(V[230], c.off_peak_cost, 1e-9) << c.what;
   }
 }
 
@@ -117,10 +119,12 @@ TEST(Co2, EmissionsAreEnergyTimesFactorAndSavingsAreSubtracted) {
   EXPECT_EQ(V[263], 1000);
   EXPECT_EQ(V[266], 4000);
   EXPECT_EQ(Shown(V[262]), "1940.000");
-  EXPECT_DOUBLE_EQ(V[276], V[262] + V[265] + V[268]);
+  // Worked by hand: 1940 + 422 + 776 for space and water heating, 211 for
+  // pumps and fans, 168.8 for lighting, less 56.8 saved, plus 21.1.
+  EXPECT_NEAR(V[276], 3138.0, 1e-9);
   EXPECT_DOUBLE_EQ(V[279], 211.0);
-  EXPECT_DOUBLE_EQ(V[289], V[276] + V[279] + V[282] - V[285] + V[288]);
-  EXPECT_DOUBLE_EQ(V[290], V[289] / 100);
+  EXPECT_NEAR(V[289], 3482.1, 1e-9);
+  EXPECT_NEAR(V[290], 34.821, 1e-12);
   V[13] = 0;
   calc::Step14Co2Emissions(ws);
   EXPECT_EQ(V[290], 0);

@@ -4,9 +4,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/about_window.h"
-#include "app/debug_tools.h"
-#include "app/worksheet_display.h"
+#include "app/pages/about_window.h"
+#include "app/pages/debug_tools.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "persistence/data_file.h"
 #include "worksheet/box_names.h"
 #include "tests/gui/data_folder.h"

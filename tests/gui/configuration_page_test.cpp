@@ -10,9 +10,9 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include "app/appearance.h"
-#include "app/configuration_page.h"
-#include "app/status_bar.h"
+#include "app/widgets/appearance.h"
+#include "app/pages/configuration_page.h"
+#include "app/shell/status_bar.h"
 #include "settings/colours.h"
 #include "tests/gui/data_folder.h"
 
@@ -369,8 +369,8 @@ TEST_F(ConfigurationTest, DesignedFontNamesFindTheirFreeStandIns) {
     const char* free;
   };
   for (const StandIn& s : {StandIn{"Arial", "Liberation Sans"}, StandIn{"Courier New", "Liberation Mono"},
-                           StandIn{"Arial Narrow", "Liberation Sans Narrow"}, StandIn{"Calibri Light", "Carlito"}}) {
-    if (!QFontDatabase::hasFamily(QString::fromLatin1(s.free))) continue;  // the install script brings them
+                           StandIn{"Arial Narrow", "Liberation Sans Narrow"}, StandIn{"Calibri", "Carlito"},
+                           StandIn{"Calibri Light", "Carlito"}}) {
     EXPECT_TRUE(QFont::substitutes(QString::fromLatin1(s.designed)).contains(QString::fromLatin1(s.free), Qt::CaseInsensitive))
         << s.designed << ": " << QFont::substitutes(QString::fromLatin1(s.designed)).join(u',').toStdString();
   }

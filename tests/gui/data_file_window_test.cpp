@@ -12,9 +12,9 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/data_files.h"
-#include "app/project_page.h"
-#include "app/status_bar.h"
+#include "app/shell/data_files.h"
+#include "app/pages/project_page.h"
+#include "app/shell/status_bar.h"
 #include "persistence/data_file.h"
 #include "persistence/font_file.h"
 #include "persistence/project_data.h"
@@ -348,7 +348,7 @@ TEST_P(LoadDataTest, AsksAboutUnsavedChangesFirst) {
   Action("Me00DLoad")->trigger();
 
   EXPECT_EQ(Dialogs().Shown().front().text, QStringLiteral("Open a data file"));
-  EXPECT_EQ(Form().DlOpen.filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
+  EXPECT_EQ(Form().OpenDialog().filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
   if (!c.answers.empty()) {
     EXPECT_EQ(Dialogs().Shown()[1].text, QStringLiteral("Save changes?"));
   }

@@ -2,11 +2,13 @@
 // addresses by name is there with its class, tag, decimals and state, and
 // SetDims shows Vals and Opts in them.
 #include <QAction>
+#include <algorithm>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "language/messages.h"
+#include "layout/window_layout_text.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/worksheet.h"
 
@@ -55,6 +57,31 @@ TEST_F(DisplayTest, NamedControlsCarryTheirClassTagDecimalsAndState) {
   EXPECT_EQ(Form().FindComponent(u"ed0101"), Form().FindComponent(u"Ed0101")) << "names match in any case";
   EXPECT_EQ(Form().FindComponent(u"Ed9999"), nullptr);
   EXPECT_TRUE(Form().LayoutErrors().empty());
+}
+
+// A button or menu action a part wires up that the layout lacks, and an
+// action no part does, are errors at start-up, not silently left out.
+TEST_F(DisplayTest, WiringTheLayoutLacksIsAnError) {
+  layout::WindowLayout changed = layout::BuiltInWindowLayout();
+  for (layout::Page& page : changed.pages)
+    for (layout::Section& section : page.sections)
+      for (layout::Row& row : section.rows)
+        std::erase_if(row.controls, [](const layout::Control& c) { return c.name == "Bu0101"; });
+  for (layout::Menu& menu : changed.main_menu)
+    for (layout::MenuItem& item : menu.items)
+      if (item.action == "compare") item.action = "comparre";
+  app::WindowOptions options;
+  options.separators = kEnglish;
+  options.app_dir = AppDir();
+  options.start_timers = false;
+  const app::TForm1 form(changed, Dialogs(), options);
+  const std::vector<std::string>& errors = form.LayoutErrors();
+  for (const char* expected : {"no button Bu0101", "no part does the action \"comparre\"",
+                               "no menu item does the action \"compare\""}) {
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [&](const std::string& e) { return e.find(expected) != std::string::npos; }))
+        << expected;
+  }
 }
 
 TEST_F(DisplayTest, ComponentOrderIsTheSameInEveryWindow) {

@@ -8,10 +8,10 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "app/guide_page.h"
-#include "app/help_window.h"
-#include "app/status_bar.h"
-#include "persistence/rtf_writer.h"
+#include "app/pages/guide_page.h"
+#include "app/pages/help_window.h"
+#include "app/shell/status_bar.h"
+#include "rtf/rtf_writer.h"
 #include "tests/gui/data_folder.h"
 
 namespace wendrel::testing_gui {

@@ -12,10 +12,10 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "app/help_window.h"
-#include "app/input_cycle.h"
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_writer.h"
+#include "app/pages/help_window.h"
+#include "app/worksheet_view/input_cycle.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 #include "tests/gui/data_folder.h"
 
 namespace wendrel::testing_gui {

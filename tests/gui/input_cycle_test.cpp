@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/input_cycle.h"
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
+#include "app/worksheet_view/input_cycle.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/worksheet.h"
 

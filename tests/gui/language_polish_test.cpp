@@ -11,8 +11,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/held_values.h"
-#include "app/qt_translations.h"
+#include "app/worksheet_view/held_values.h"
+#include "app/language/qt_translations.h"
 #include "language/lang_file.h"
 #include "language/message_ids.h"
 #include "tests/gui/window_fixture.h"

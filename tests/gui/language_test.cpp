@@ -17,7 +17,7 @@
 #include <random>
 #include <set>
 
-#include "app/status_bar.h"
+#include "app/shell/status_bar.h"
 #include "language/lang_file.h"
 #include "language/messages.h"
 #include "persistence/data_file.h"
@@ -161,7 +161,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
 TEST_F(LanguageTest, AnApplicationFolderWithAPointStillFindsTheDutchFile) {
   const QString dotted = AppDir() + QStringLiteral("wendrel-9.80/");
   Ship(QStringLiteral("compn.lng"), dotted + QStringLiteral("data/"));
-  Form().AppDir = dotted;
+  Form().SetAppDir(dotted);
   Form().FormCreate();
   Click("SpDutch");  // a file not found would show a message the script does not expect
   EXPECT_EQ(Panel0(), dotted + QStringLiteral("data/compn.lng"));
@@ -238,7 +238,7 @@ TEST_F(LanguageTest, LinesForNoComponentOrNoMessageChangeNothing) {
   for (int i = 1; i <= kMessageCount; ++i) SetMes(i, "message " + std::to_string(i));
   const std::vector<std::string> before = Form().Language().LanguageLines();
   PutFile(DataDir() + QStringLiteral("compe.lng"),
-          CrLf({"WnD.0000:TArray;zero", "WnD.0101:TArray;one hundred and one", "WnD.-001:TArray;minus one",
+          CrLf({"WnD.0000:TArray;zero", "WnD.10000:TArray;ten thousand", "WnD.-001:TArray;minus one",
                 "FAbout.Lb9901:TLabel;Only on the About window", "Form1.Xx0101:TLabel;No such control",
                 "Form1.Ed0101:TRadioGroup;Caption of a radio group that is an edit",
                 "Form1.Lb0101:TImage;A class that sets nothing", "Form1.Tv0301:TTreeView;Nothing either"}));
@@ -383,8 +383,8 @@ TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
     Action("MnLnLoad")->trigger();
     EXPECT_EQ(Dialogs().LastFileDialog().filter, kLanguageFilter);
     EXPECT_EQ(Dialogs().LastFileDialog().initial_dir, AppDir() + QStringLiteral("data"));
-    EXPECT_EQ(Form().DlOpen.filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
-    EXPECT_EQ(Form().DlOpen.initial_dir, AppDir());
+    EXPECT_EQ(Form().OpenDialog().filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
+    EXPECT_EQ(Form().OpenDialog().initial_dir, AppDir());
     EXPECT_EQ(memo->toPlainText(), c.memo_text);
     EXPECT_FALSE(memo->isHidden());
     EXPECT_FALSE(Form().LanguageEditor().MemoModified) << "a file just opened has no edits";
@@ -459,8 +459,8 @@ TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
     EXPECT_FALSE(Form().LanguageEditor().MemoModified);
     EXPECT_EQ(Doc().Modified(), 1) << "saving a language file is no save of the worksheet";
     EXPECT_TRUE(memo->isHidden());
-    EXPECT_EQ(Form().DlSave.filter, QStringLiteral("All files|*.*|Sap Language files|*.lng|"));
-    EXPECT_EQ(Form().DlSave.initial_dir, AppDir());
+    EXPECT_EQ(Form().SaveDialog().filter, QStringLiteral("All files|*.*|Sap Language files|*.lng|"));
+    EXPECT_EQ(Form().SaveDialog().initial_dir, AppDir());
   }
 }
 
@@ -545,11 +545,13 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
                            {37, true},  {50, false}, {52, true},  {53, true},  {54, false}, {55, false},
                            {59, true},  {62, true},  {63, true},  {64, true},  {65, true},  {91, true},
                            {92, true},  {93, true},  {94, true},  {95, true},  {97, true},  {98, true},
-                           {19, true},  {20, true},  {23, true},  {28, true},  {40, true},  {69, true}};
+                           {19, true},  {20, true},  {23, true},  {28, true},  {40, true},  {69, true},
+                           {100, true}};
 
   // 50 to 67: texts the window composes itself; 70 to 82: what a held-value
-  // prompt asks for; 83 to 90: the plausibility warnings; 91 to 100: undo,
-  // the rating badge, the warnings' heading and the comparison window.
+  // prompt asks for; 83 to 90: the plausibility warnings; 91 to 99: undo,
+  // the rating badge and the warnings' heading; 100 to 108: the comparison
+  // window.
 
   // 1 to 8, 17 to 36, 40, 68 and 69 (where free): a new assessment, the
   // missing basics, the recovery copy, input feedback and the lighting helper.
@@ -558,7 +560,7 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
                         4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 50, 51, 52,
                         53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 70, 71, 72, 73, 74, 75,
                         76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95,
-                        96, 97, 98, 99, 100};
+                        96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108};
 
   struct File {
     const char* name;

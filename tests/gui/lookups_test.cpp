@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/reports_page.h"
+#include "app/pages/reports_page.h"
 #include "language/messages.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/worksheet.h"

@@ -6,9 +6,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/assessor_aids.h"
-#include "app/plausibility_marker.h"
-#include "app/status_bar.h"
+#include "app/aids/assessor_aids.h"
+#include "app/aids/plausibility_marker.h"
+#include "app/shell/status_bar.h"
 #include "persistence/data_file.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/project_page.h"
-#include "app/status_bar.h"
+#include "app/pages/project_page.h"
+#include "app/shell/status_bar.h"
 #include "persistence/project_data.h"
 #include "tests/gui/data_folder.h"
 

@@ -3,8 +3,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/assessor_aids.h"
-#include "app/rating_badge.h"
+#include "app/aids/assessor_aids.h"
+#include "app/aids/rating_badge.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_steps.h"

@@ -6,16 +6,16 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/dialogs.h"
-#include "app/main_window.h"
-#include "app/window_layout.h"
-#include "app/worksheet_display.h"
+#include "app/shell/dialogs.h"
+#include "app/shell/main_window.h"
+#include "app/worksheet_view/worksheet_display.h"
+#include "layout/window_layout_text.h"
 #include "worksheet/box_names.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 2) return 2;
-  const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
+  const wendrel::layout::ParseResult layout = wendrel::layout::ParseWindowLayout();
   wendrel::app::UnattendedDialogs dialogs;
   wendrel::app::WindowOptions options;
   options.app_dir = QString::fromLocal8Bit(argv[1]);

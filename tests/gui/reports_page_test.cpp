@@ -15,14 +15,14 @@
 #include <QTest>
 #include <random>
 
-#include "app/reports_page.h"
-#include "app/widget_report_view.h"
+#include "app/pages/reports_page.h"
+#include "app/pages/widget_report_view.h"
 #include "language/lang_file.h"
 #include "persistence/data_file.h"
 #include "persistence/project_data.h"
 #include "report/layout_report_view.h"
 #include "report/report_generator.h"
-#include "report/window_layout_text.h"
+#include "layout/window_layout_text.h"
 #include "settings/control_names.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/calc_worksheet.h"
@@ -140,7 +140,7 @@ class ReportsPageTest : public WindowTest {
 
   // The command line's report of the same worksheet in the same language.
   static std::vector<std::string> LayoutReport(const Worksheet& ws, std::int32_t language, bool tag_mode = false) {
-    report::ReportControls controls(report::BuiltInWindowLayout());
+    report::ReportControls controls(layout::BuiltInWindowLayout());
     EXPECT_TRUE(controls.ApplyLanguageLines(LanguageLines(language)).ok);
     report::LayoutViewSettings settings;
     settings.decimal_separator = language == 0 ? "." : ",";
@@ -187,20 +187,28 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, PreviewTest,
                          ::testing::Values(LanguageCase{"English", 0}, LanguageCase{"Dutch", 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The date lines follow the locale (here a fixed one, not the machine's).
 TEST_F(ReportsPageTest, DateLinesShowTheLocalesDateAndTime) {
-  ShowWorksheet(ExampleDwelling(), 0);
-  Preview();
-  const std::vector<std::string> lines = MemoLines();
-  const std::string date = app::ReportDateTimeText(QLocale::system(), kPreviewTime);
-  EXPECT_NE(date.find("14"), std::string::npos);
-  EXPECT_EQ(date.find("UTC"), std::string::npos) << "no time zone";
-  EXPECT_EQ(lines[1], "Date:      " + date);
-  EXPECT_EQ(lines[lines.size() - 2], date);
+  struct Case {
+    QLocale locale;
+    const char* date_time;
+    const char* midnight;
+  };
+  for (const Case& c : {Case{QLocale(QLocale::English, QLocale::UnitedKingdom), "23/05/2014 14:07:31", "23/05/2014"},
+                        Case{QLocale(QLocale::Dutch, QLocale::Netherlands), "23-05-2014 14:07:31", "23-05-2014"}}) {
+    SCOPED_TRACE(c.date_time);
+    QLocale::setDefault(c.locale);
+    ShowWorksheet(ExampleDwelling(), 0);
+    Preview();
+    const std::vector<std::string> lines = MemoLines();
+    EXPECT_EQ(lines[1], std::string("Date:      ") + c.date_time);
+    EXPECT_EQ(lines[lines.size() - 2], c.date_time);
 
-  FixClock(QDateTime(QDate(2014, 5, 23), QTime(0, 0, 0)));
-  Preview();
-  EXPECT_EQ(MemoLines()[1], "Date:      " + QLocale::system().toString(QDate(2014, 5, 23), QLocale::ShortFormat).toStdString())
-      << "midnight shows the date only";
+    FixClock(QDateTime(QDate(2014, 5, 23), QTime(0, 0, 0)));
+    Preview();
+    EXPECT_EQ(MemoLines()[1], std::string("Date:      ") + c.midnight) << "midnight shows the date only";
+  }
+  QLocale::setDefault(QLocale::system());
 }
 
 TEST(ReportDateTimeText, TakesTheTimeZoneOutOfTheLongTimeFormat) {
@@ -253,7 +261,7 @@ TEST_F(ReportsPageTest, TagModeBuildsTheReportFromTheTagTexts) {
   Form().Display().SetDims();
   Form().Display().TagMode = true;
   for (QObject* component : Form().Components().InOrder())
-    if (auto* edit = qobject_cast<QLineEdit*>(component); edit != nullptr && app::ClassOf(edit) == u"TEdit")
+    if (auto* edit = qobject_cast<QLineEdit*>(component); edit != nullptr && app::KindOf(edit) == app::ComponentKind::kEdit)
       edit->setText(QString::fromStdString(settings::TagText(edit->objectName().toStdString(), app::TagOf(edit))));
   Dialogs().ExpectMessage();
   Preview();
@@ -289,9 +297,9 @@ TEST_F(ReportsPageTest, SaveWritesTheMemoAsEditedWithCrLf) {
   Memo()->moveCursor(QTextCursor::Start);
   QTest::keyClicks(Memo(), QStringLiteral("Checked by: J. Smit "));
   // The save dialog is used as the last use left it.
-  Form().DlSave.title = QStringLiteral("Save the dimensions");
-  Form().DlSave.filter = QStringLiteral("Dimension files|*.txt");
-  Form().DlSave.filter_index = 1;
+  Form().SaveDialog().title = QStringLiteral("Save the dimensions");
+  Form().SaveDialog().filter = QStringLiteral("Dimension files|*.txt");
+  Form().SaveDialog().filter_index = 1;
   const QString path = Path("report.txt");
   Dialogs().ExpectSaveFile(path);
   Click("Bu1502");
@@ -373,9 +381,9 @@ INSTANTIATE_TEST_SUITE_P(SaveAndPdf, UnwritableTest,
 TEST_F(ReportsPageTest, PdfIsAValidPdfThroughTheSharedDialog) {
   ShowWorksheet(ExampleDwelling(), 0);
   Preview();
-  Form().DlSave.file_name = Path("house.txt");
-  Form().DlSave.filter = QStringLiteral("Dimension files|*.txt");
-  Form().DlSave.filter_index = 2;
+  Form().SaveDialog().file_name = Path("house.txt");
+  Form().SaveDialog().filter = QStringLiteral("Dimension files|*.txt");
+  Form().SaveDialog().filter_index = 2;
   Dialogs().ExpectSaveFile(Path("house"));  // typed without an extension
   Click("Bu1503");
   EXPECT_EQ(Dialogs().LastFileDialog().filter, QStringLiteral("PDF files|*.pdf"));

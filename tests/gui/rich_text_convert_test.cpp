@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/rich_text_convert.h"
+#include "app/pages/rich_text_convert.h"
 
 namespace wendrel::app {
 namespace {

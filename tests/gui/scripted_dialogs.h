@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/dialogs.h"
+#include "app/shell/dialogs.h"
 
 namespace wendrel::testing_gui {
 

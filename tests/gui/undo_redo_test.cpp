@@ -9,9 +9,9 @@
 #include <QTest>
 #include <functional>
 
-#include "app/assessor_aids.h"
-#include "app/undo_redo.h"
-#include "app/worksheet_change.h"
+#include "app/aids/assessor_aids.h"
+#include "app/aids/undo_redo.h"
+#include "worksheet/worksheet_change.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
@@ -24,7 +24,7 @@ namespace {
 struct SummaryCase {
   const char* name;
   std::function<void(Worksheet&)> change;
-  app::ChangeSummary expected;
+  ChangeSummary expected;
   const char* key;
 };
 void PrintTo(const SummaryCase& c, std::ostream* out) { *out << c.name; }
@@ -40,16 +40,16 @@ TEST_P(ChangeSummaryTest, NamesWhatTheUserChanged) {
   c.change(after);
   CalcWorksheet(after);
   Worksheet seen = before;
-  app::TakeOverNonUndoable(seen, after);
-  const app::ChangeSummary summary = app::SummariseChange(seen, after);
+  TakeOverNonUndoable(seen, after);
+  const ChangeSummary summary = SummariseChange(seen, after);
   EXPECT_EQ(summary, c.expected);
-  EXPECT_EQ(app::ChangeKey(summary), c.key);
-  if (summary.kind != app::ChangeKind::kNone) {
-    EXPECT_EQ(app::ParseChangeKey(c.key), summary);
+  EXPECT_EQ(ChangeKey(summary), c.key);
+  if (summary.kind != ChangeKind::kNone) {
+    EXPECT_EQ(ParseChangeKey(c.key), summary);
   }
 }
 
-using K = app::ChangeKind;
+using K = ChangeKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeSummaryTest,
     ::testing::Values(
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChangeKeyTest, RefusesDamagedKeys) {
   for (const char* key : {"", "box", "box x", "boxes 1", "choice 3", "row 1 2", "colour", "box 1x"})
-    EXPECT_FALSE(app::ParseChangeKey(key).has_value()) << key;
+    EXPECT_FALSE(ParseChangeKey(key).has_value()) << key;
 }
 
 // --- The window --------------------------------------------------------------

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "app/assessor_aids.h"
-#include "app/variant_comparison.h"
+#include "app/aids/assessor_aids.h"
+#include "app/aids/variant_comparison.h"
 #include "persistence/data_file.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"

@@ -4,14 +4,14 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/window_layout.h"
+#include "layout/window_layout_text.h"
 #include "language/messages.h"
 
 namespace wendrel::testing_gui {
 
 namespace {
 const layout::WindowLayout& Layout() {
-  static const layout::ParseResult parsed = app::LoadWindowLayout();
+  static const layout::ParseResult parsed = layout::ParseWindowLayout();
   return parsed.layout;
 }
 

@@ -13,16 +13,16 @@
 #include <memory>
 #include <ostream>
 
-#include "app/data_files.h"
-#include "app/dimensions_memo.h"
-#include "app/input_cycle.h"
-#include "app/language_switch.h"
-#include "app/lookup_tables.h"
-#include "app/main_window.h"
-#include "app/project_page.h"
-#include "app/solar_menus.h"
-#include "app/ui_text.h"
-#include "app/worksheet_display.h"
+#include "app/shell/data_files.h"
+#include "app/worksheet_view/dimensions_memo.h"
+#include "app/worksheet_view/input_cycle.h"
+#include "app/language/language_switch.h"
+#include "app/worksheet_view/lookup_tables.h"
+#include "app/shell/main_window.h"
+#include "app/pages/project_page.h"
+#include "app/worksheet_view/solar_menus.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/worksheet_display.h"
 #include "tests/gui/scripted_dialogs.h"
 
 // Readable QStrings in test failures.

@@ -190,7 +190,7 @@ TEST(ApplyLanguage, RadioItemsAreReplacedInPlaceAndABadOneEndsTheApplying) {
   }
 }
 
-TEST(ApplyLanguage, MessageLinesFillOnlyIndexes1To100) {
+TEST(ApplyLanguage, MessageLinesFillIndexes1To9999) {
   MessageTable before;
   before.Set(12, "old twelve");
   before.Set(13, "old thirteen");
@@ -209,7 +209,9 @@ TEST(ApplyLanguage, MessageLinesFillOnlyIndexes1To100) {
       {"WnD.0012:TArray;", 12, ""},
       {"WnD.0012:TArray;" + std::string(300, 'm'), 12, std::string(127, 'm')},
       {"WnD.0000:TArray;Zero", 0, ""},
-      {"WnD.0101:TArray;Beyond", 0, ""},
+      {"WnD.0101:TArray;Beyond the program's own", 101, "Beyond the program's own"},
+      {"WnD.9999:TArray;Four digits", 9999, "Four digits"},
+      {"WnD.10000:TArray;Five digits", 0, ""},
       {"WnD.-001:TArray;Negative", 0, ""},
       {"WnD.99999999999999999999:TArray;Huge", 0, ""},
       {"WnD.0012:tarray;Wrong class", 0, ""},

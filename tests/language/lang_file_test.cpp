@@ -57,23 +57,30 @@ TEST(MessageLines, WrittenWithFourDigitsAndThePlaceholderOfTheLanguage) {
   MessageTable messages;
   messages.Set(1, "The first message");
   messages.Set(12, "Save the changes?");
-  messages.Set(100, "Last");
+  messages.Set(100, "Hundred");
   const auto english = WriteMessageLines(messages, 0);
   const auto dutch = WriteMessageLines(messages, 1);
-  ASSERT_EQ(english.size(), 100u);
+  ASSERT_EQ(english.size(), static_cast<std::size_t>(kMessageCount));
   EXPECT_EQ(english[0], "WnD.0001:TArray;The first message");
   EXPECT_EQ(english[11], "WnD.0012:TArray;Save the changes?");
   EXPECT_EQ(english[19], "WnD.0020:TArray;For future use");
-  EXPECT_EQ(english[99], "WnD.0100:TArray;Last");
+  EXPECT_EQ(english[99], "WnD.0100:TArray;Hundred");
+  EXPECT_EQ(english.back(), "WnD.0108:TArray;For future use");
+  // A language file with more messages than the program's keeps them all.
+  messages.Set(120, "Beyond");
+  const auto longer = WriteMessageLines(messages, 0);
+  ASSERT_EQ(longer.size(), 120u);
+  EXPECT_EQ(longer[119], "WnD.0120:TArray;Beyond");
+  EXPECT_EQ(longer[110], "WnD.0111:TArray;For future use");
   EXPECT_EQ(dutch[19], "WnD.0020:TArray;Gereserveerd");
   EXPECT_EQ(WriteMessageLines(messages, 7)[19], "WnD.0020:TArray;Gereserveerd");
   EXPECT_EQ(FormatMessageLine(5, "two\r\nlines", 0), "WnD.0005:TArray;two lines");
 }
 
-TEST(MessageTable, KeepsIndexes1To100CutTo127Bytes) {
+TEST(MessageTable, KeepsIndexes1To9999CutTo127Bytes) {
   MessageTable messages;
   const MessageTable empty;
-  for (const int outside : {-1, 0, 101, 1000}) {
+  for (const int outside : {-1, 0, 10000, 100000}) {
     messages.Set(outside, "x");
     EXPECT_EQ(messages, empty) << outside;
     EXPECT_EQ(messages.Get(outside), "");
@@ -84,6 +91,11 @@ TEST(MessageTable, KeepsIndexes1To100CutTo127Bytes) {
   EXPECT_EQ(messages.Get(7), long_text.substr(0, 126));
   messages.Set(8, std::string(300, 'm'));
   EXPECT_EQ(messages.Get(8), std::string(127, 'm'));
+  messages.Set(500, "far");
+  EXPECT_EQ(messages.Get(500), "far");
+  EXPECT_EQ(messages.CountInUse(), 500);
+  messages.Set(500, "");
+  EXPECT_EQ(messages.CountInUse(), kMessageCount) << "an emptied message is no line of its own";
 }
 
 TEST(ComponentLines, WrittenByExactClass) {

@@ -36,6 +36,11 @@ constexpr NamedBox kNamedBoxes[] = {
     {"kEffectiveAirChange", box::kEffectiveAirChange, BoxKind::Computed, "Effective air change"},
     {"kHeatLossCoefficient", box::kHeatLossCoefficient, BoxKind::Computed, "Heat loss coefficient"},
     {"kHeatLossParameter", box::kHeatLossParameter, BoxKind::Computed, "Heat loss parameter"},
+    {"kSpaceHeatingRequirement", box::kSpaceHeatingRequirement, BoxKind::Computed, "Space heating requirement"},
+    {"kMainHeatingFuel", box::kMainHeatingFuel, BoxKind::Computed, "Space heating fuel requirement main"},
+    {"kSecondaryHeatingFuel", box::kSecondaryHeatingFuel, BoxKind::Computed,
+     "Space heating fuel requirement secundary"},
+    {"kWaterHeatingEnergy", box::kWaterHeatingEnergy, BoxKind::Computed, "Energy required for water heating"},
     {"kDeclaredLossTemperatureFactor", box::kDeclaredLossTemperatureFactor, BoxKind::Held,
      "Temperature factor for the declared loss"},
     {"kSecondaryFraction", box::kSecondaryFraction, BoxKind::Input, "Fraction of heat from secundary system"},
@@ -90,6 +95,7 @@ TEST(BoxNames, TheSevenHeatingRowsEachKeepThreeBoxesOfTheirOwn) {
       SCOPED_TRACE(row);
       EXPECT_TRUE(heating::IsRow(row));
       const int first = HeatingRowFirstBox(ws, row);
+      EXPECT_EQ(heating::FirstBoxOf(shown, row), first) << "the report reads the boxes the engine fills";
       EXPECT_TRUE(IsBox(first) && IsBox(first + 2));
       EXPECT_GE(first, previous_first + 3) << "rows don't overlap";
       previous_first = first;
@@ -97,6 +103,18 @@ TEST(BoxNames, TheSevenHeatingRowsEachKeepThreeBoxesOfTheirOwn) {
   }
   EXPECT_FALSE(heating::IsRow(0));
   EXPECT_FALSE(heating::IsRow(heating::kRows + 1));
+}
+
+// Six boxes a row: five inputs, then the gains the engine computes.
+TEST(BoxNames, TheSolarTableIsNineRowsOfSixBoxes) {
+  for (int row = 0; row < solar::kRows; ++row) {
+    SCOPED_TRACE(row);
+    const int first = solar::FirstBoxOf(row);
+    for (int column = 0; column + 1 < solar::kBoxesPerRow; ++column)
+      EXPECT_EQ(BoxInfoFor(first + column).kind, BoxKind::Input);
+    EXPECT_EQ(BoxInfoFor(first + solar::kBoxesPerRow - 1).kind, BoxKind::Computed);
+  }
+  EXPECT_NE(BoxInfoFor(solar::FirstBoxOf(solar::kRows)).kind, BoxKind::Input) << "the table ends after nine rows";
 }
 
 #ifndef NDEBUG

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 
 namespace wendrel::layout {
 namespace {

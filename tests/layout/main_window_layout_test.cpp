@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layout_data.h"
+#include "layout/layout_data.h"
 #include "worksheet/box_table.h"
 
 namespace wendrel::layout {

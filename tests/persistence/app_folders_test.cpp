@@ -179,6 +179,22 @@ TEST_F(AppFoldersTest, MissingShippedFileIsAProblemNotACrash) {
   EXPECT_EQ(got.problems.size(), 1u);
 }
 
+// The command line copies nothing: it reads the user's folder once the
+// window has filled it, and the shipped files before.
+TEST_F(AppFoldersTest, TheCommandLineReadsWhereTheWindowWorks) {
+  const auto find = [this](bool writable) {
+    return FindAppFolders(Program(), User(), [writable](const std::string&) { return writable; });
+  };
+  EXPECT_EQ(find(true).app_dir, Program());
+  EXPECT_EQ(find(false).app_dir, Program()) << "the window has not started yet";
+  Start(false);
+  const AppFolders after_window = find(false);
+  EXPECT_EQ(after_window.app_dir, User());
+  EXPECT_EQ(after_window.tables_parent, Program());
+  EXPECT_TRUE(after_window.per_user);
+  EXPECT_EQ(find(true).app_dir, Program()) << "a writable program folder is the program's own";
+}
+
 TEST_F(AppFoldersTest, WritableCheckMakesAndRemovesAProbe) {
   EXPECT_TRUE(ProgramFolderWritable(Program()));
   const auto entries = stdfs::directory_iterator(Program("text"));

@@ -1,5 +1,5 @@
 // The window program's command line.
-#include "app/program_options.h"
+#include "app/shell/program_options.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "persistence/text_lines.h"
 #include "report/layout_report_view.h"
 #include "report/report_view.h"
-#include "report/window_layout_text.h"
+#include "layout/window_layout_text.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel::report::testing {
@@ -49,7 +49,7 @@ inline Worksheet ExampleDwelling() {
 // The layout's controls with the language file of `language` (0 English,
 // 1 Dutch) applied.
 inline ReportControls ControlsFor(std::int32_t language) {
-  ReportControls controls(BuiltInWindowLayout());
+  ReportControls controls(layout::BuiltInWindowLayout());
   std::vector<std::string> lines;
   const FileResult read = ReadLanguageFile(ResourcePath(LangFileName("data/comps.lng", language)), lines);
   EXPECT_TRUE(read.ok) << read.reason;

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "persistence/rtf_document.h"
+#include "rtf/rtf_document.h"
 
 namespace wendrel::test {
 

@@ -1,15 +1,15 @@
 // The page sources of the guide and help pages: each piece of markup, the
 // leniency towards plain prose, the errors that must stop the build, and
 // the build step that writes a folder of pages as RTF.
-#include "persistence/page_markup.h"
+#include "rtf/page_markup.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_writer.h"
-#include "persistence/tools/page_folder.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
+#include "rtf/tools/page_folder.h"
 #include "tests/persistence/temp_folder.h"
 #include "tests/rtf/describe.h"
 

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "language/lang_file.h"
-#include "persistence/page_markup.h"
-#include "persistence/rtf_reader.h"
-#include "persistence/tools/page_folder.h"
+#include "rtf/page_markup.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/tools/page_folder.h"
 #include "tests/persistence/temp_folder.h"
 #include "tests/rtf/describe.h"
 

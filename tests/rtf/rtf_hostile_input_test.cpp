@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_text_encoding.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_text_encoding.h"
 #include "tests/rtf/describe.h"
 
 namespace wendrel {

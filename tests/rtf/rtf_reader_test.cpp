@@ -1,6 +1,6 @@
 // Reading RTF: each control word and destination the pages use, a page in
 // the style of a common word processor, and input that is not RTF at all.
-#include "persistence/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "persistence/rtf_reader.h"
-#include "persistence/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 #include "tests/rtf/describe.h"
 
 namespace wendrel {

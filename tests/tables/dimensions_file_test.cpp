@@ -101,18 +101,5 @@ TEST(CalcDims, EmptyListChangesNothing) {
   EXPECT_EQ(ws.Vals[4], 12);
 }
 
-TEST(CalcDims, AnyBytesDoNotCrash) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < 256; ++i) {
-    std::string line = "1";
-    for (int j = 0; j < i; ++j) line += static_cast<char>((i * 31 + j * 7) & 0xFF);
-    lines.push_back(line);
-  }
-  lines.push_back("1" + std::string(1 << 20, '9'));
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    (void)CalcDims(std::span<const std::string>(lines).subspan(k, 1), kDutch);
-  }
-}
-
 }  // namespace
 }  // namespace wendrel

@@ -1,0 +1,68 @@
+// Files > Compare with…: the worksheet in the window (the base) against a
+// variant read from another data file, in a small window of its own: the
+// inputs that differ (item, caption, base value, variant value; a click on
+// a column heading sorts by it) and what the variant does to the SAP
+// rating, the band, the energy cost and the CO2. The window's worksheet is
+// left as it is.
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "app/shell/window_context.h"
+#include "variants/compare.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace wendrel::app {
+
+class ComparisonWindow final : public QDialog {
+ public:
+  explicit ComparisonWindow(QWidget* parent);
+
+  // `caption_of` gives an input's caption in the interface language.
+  void ShowComparison(const QString& variant_name, const variants::Comparison& comparison,
+                      const std::function<QString(const variants::InputDifference&)>& caption_of,
+                      const std::function<QString(const variants::InputDifference&, bool variant)>& value_of,
+                      QChar decimal);
+
+  QTableWidget* Table() const { return table_; }
+  QLabel* Outcome() const { return outcome_; }
+
+ private:
+  QTableWidget* table_;
+  QLabel* outcome_;
+};
+
+class VariantComparison final : public QObject {
+ public:
+  VariantComparison(const WindowContext& context, QObject* parent);
+
+  // The menu item: asks for the variant's data file, then compares.
+  void ChooseVariant();
+  // Compares with the data file at `path`; false (after a message naming
+  // it) when the file can't be read.
+  bool CompareWith(const QString& path);
+
+  // Null until the first comparison.
+  ComparisonWindow* Window() const { return window_; }
+
+ private:
+  QString CaptionOf(const variants::InputDifference& difference) const;
+  QString ValueOf(const variants::InputDifference& difference, bool variant) const;
+  QObject* ChoiceControl(int index) const;
+  QLabel* RowLabelOf(const QWidget* edit) const;
+
+  const WindowContext& context_;
+  // The worksheet's row labels by their English caption as the window was
+  // built, so a box's caption follows the interface language.
+  QHash<QString, QLabel*> labels_by_caption_;
+  variants::Comparison last_;
+  ComparisonWindow* window_ = nullptr;
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,78 @@
+// The Help window "FHelp": the help text of the input control in which the
+// user pressed F1 (or last typed, for Help > Help), an RTF file under docs/
+// named by the control's help keyword with the language letter "E" or "N"
+// in front. The text can be edited, its fonts changed, and saved back on the
+// way out. Created with the main window, shown modelessly, hidden (never
+// destroyed) by "BackToMain". It also carries the worksheet guide page,
+// which shares its rich-text machinery.
+//
+//   FormActivate   HelpWindow::FormActivate
+//   Rm1901KeyDown  HelpWindow's key hook on Rm1901 (sets HelpModified)
+//   MnHpFontClick  HelpWindow::MnHpFontClick
+//   MnHpQuitClick  HelpWindow::MnHpQuitClick
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "app/widgets/components.h"
+#include "app/pages/guide_page.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
+
+class QTextEdit;
+
+namespace wendrel::app {
+
+class HelpWindow final : public QMainWindow, public HelpPart {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(const WindowContext& context);
+
+  // F1 in a control with a help keyword, and Help > Help: shows the window
+  // with `topic` (an empty topic keeps the text the window has).
+  void ShowHelp(const QString& topic) override;
+  void LoadGuideForLanguage() override;
+  void ShowLastGuidePage() override;
+
+  // Every time the window becomes the active window: placed beside the main
+  // window, the help file of the topic loaded, the height fitted to it.
+  void FormActivate();
+  // "Fonts": the font dialog for the selected text.
+  void MnHpFontClick();
+  // "BackToMain": offers to save a typed-in text, then hides the window.
+  void MnHpQuitClick();
+
+  // The help keyword the window was last shown with.
+  QString HelpTopic;
+  // Full path of the help file last shown; where the text is saved.
+  QString HelpFile;
+  // A key was pressed in the help text since it was loaded.
+  bool HelpModified = false;
+
+  QTextEdit* Rm1901() const { return memo_; }
+  GuidePage& Guide() { return *guide_; }
+  // The window's own components, for the language file.
+  const ComponentList* LanguageComponents() const override { return &components_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  // The window has no close box, but the system may still ask it to close
+  // (Alt+F4): that is "BackToMain", so a typed text is never dropped unasked.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  bool LoadTopic();
+  void FitHeight();
+
+  const WindowContext& context_;
+  ComponentList components_;
+  QTextEdit* memo_ = nullptr;  // Rm1901
+  GuidePage* guide_ = nullptr;
+  // The help file whose text the memo holds; empty when the memo holds
+  // nothing worth keeping (never loaded, or its changes were declined).
+  QString loaded_file_;
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,190 @@
+#include "app/pages/project_page.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include "app/shell/status_bar.h"
+#include "app/widgets/ui_text.h"
+#include "persistence/project_data.h"
+
+namespace wendrel::app {
+
+namespace {
+// Typing in "File Name:" alone doesn't mark the assessment as changed.
+constexpr int kFileNameRow = 16;
+
+QString FieldName(const char* prefix, int row) {
+  return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+std::string Path(const QString& path) { return path.toStdString(); }
+}  // namespace
+
+QString ProjectEditName(int row) { return FieldName("Ed14", row); }
+QString ProjectLabelName(int row) { return FieldName("Lb14", row); }
+
+QColor LabelColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
+
+void SetLabelColour(QLabel& label, const QColor& colour) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label.setPalette(palette);
+}
+
+ProjectPage::ProjectPage(const WindowContext& context, QPlainTextEdit& buffer_memo, QObject* parent)
+    : QObject(parent), context_(context), buffer_memo_(buffer_memo) {
+  for (int row = kFirstProjectField; row <= kLastProjectField; ++row) {
+    if (QLineEdit* edit = ProjectEdit(row)) {
+      // Ed0101Change: the fields' change marks the worksheet modified.
+      if (row != kFileNameRow)
+        connect(edit, &QLineEdit::textEdited, this, [this] { context_.document.SetModified(1); });
+      edit->installEventFilter(this);
+    }
+    if (QLabel* label = ProjectLabel(row)) label->installEventFilter(this);
+  }
+  ConnectButtons<ProjectPage>(context, this,
+                              {{u"Bu1401", &ProjectPage::NewProject},
+                               {u"Bu1402", &ProjectPage::LoadProjectFile},
+                               {u"Bu1403", &ProjectPage::SaveProjectFile}});
+}
+
+// Never consumes an event.
+bool ProjectPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+      // A menu that opens, or the window losing activation, leaves the user
+      // in the field: only a focus that moves on is an exit.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) StoreField(edit);
+    }
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    if (auto* label = qobject_cast<QLabel*>(watched))
+      MarkRowForReport(label, static_cast<QMouseEvent*>(event)->button());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+QLineEdit* ProjectPage::ProjectEdit(int row) const { return context_.Find<QLineEdit>(ProjectEditName(row)); }
+QLabel* ProjectPage::ProjectLabel(int row) const { return context_.Find<QLabel>(ProjectLabelName(row)); }
+
+void ProjectPage::SetProjectDims() {
+  const Worksheet& ws = context_.Ws();
+  for (int row = kFirstProjectField; row <= kLastProjectField; ++row) {
+    QLineEdit* edit = ProjectEdit(row);
+    const QString text = FromUtf8(ws.ProjData[row].Text());
+    if (edit != nullptr && edit->text() != text) edit->setText(text);
+  }
+}
+
+void ProjectPage::FillProjectBuffer() {
+  QStringList lines;
+  for (int row = 1; row <= kProjectFileRows; ++row) lines << FromUtf8(context_.Ws().ProjData[row].Text());
+  buffer_memo_.setPlainText(lines.join(u'\n'));
+}
+
+void ProjectPage::ReportSaveFailure(const QString& path, const std::string& reason) {
+  context_.dialogs.Message(CannotSaveText(path, reason, context_.Ws().Opts[opt::kLanguage]));
+}
+
+void ProjectPage::LoadProjectData(const QString& path) {
+  const ProjectFileResult result = LoadProjectRows(Path(path), context_.Ws());
+  if (!result.ok && !result.missing) context_.dialogs.Message(MesText(Msg::kCannotRead) + path);
+  FillProjectBuffer();
+  SetProjectDims();
+}
+
+bool ProjectPage::SaveProjectData(const QString& path) {
+  FillProjectBuffer();
+  const FileResult result = SaveProjectRows(Path(path), context_.Ws());
+  if (!result.ok) ReportSaveFailure(path, result.reason);
+  return result.ok;
+}
+
+void ProjectPage::SetProjectLabels() {
+  const std::int32_t mask = ProjectRowMask(context_.Ws());
+  for (int row = kFirstProjectField; row <= kLastProjectField; ++row) {
+    QLabel* label = ProjectLabel(row);
+    if (label == nullptr) continue;
+    const bool left_out = ProjectRowHidden(mask, row);
+    SetTag(label, left_out ? 1 : 0);
+    SetLabelColour(*label, left_out ? kLeftOutLabelColour : kPrintedLabelColour);
+  }
+}
+
+void ProjectPage::StoreField(QLineEdit* edit) {
+  const int row = TagOf(edit);
+  if (row < kFirstProjectField || row > kLastProjectField) return;
+  // Only what the user typed is stored: a field that shows something else
+  // for a while (its place and tag, Debug tools > Set Tags) keeps its row.
+  if (!edit->isModified()) return;
+  context_.Ws().ProjData[row].SetText(edit->text().toStdString());
+  SetProjectDims();
+  context_.document.ChangeAccepted();
+}
+
+void ProjectPage::CommitProjectEdit() {
+  // The window's own focus child: it stays the field while a question is
+  // up in a dialog of its own.
+  auto* edit = qobject_cast<QLineEdit*>(context_.window.focusWidget());
+  for (int row = kFirstProjectField; edit != nullptr && row <= kLastProjectField; ++row) {
+    if (ProjectEdit(row) == edit) {
+      StoreField(edit);
+      return;
+    }
+  }
+}
+
+void ProjectPage::MarkRowForReport(QLabel* label, Qt::MouseButton button) {
+  if (button == Qt::RightButton || button == Qt::LeftButton) {
+    const bool left_out = button == Qt::RightButton;
+    SetTag(label, left_out ? 1 : 0);
+    SetLabelColour(*label, left_out ? kLeftOutLabelColour : kPrintedLabelColour);
+  }
+  std::int32_t mask = 0;
+  for (int row = kFirstProjectField; row <= kLastProjectField; ++row) {
+    const QLabel* row_label = ProjectLabel(row);
+    mask = WithProjectRowHidden(mask, row, row_label != nullptr && TagOf(row_label) == 1);
+  }
+  SetProjectRowMask(context_.Ws(), mask);
+  context_.status_bar.SetPanelText(1, FromUtf8(ProjectRowMaskHex(mask)));
+  context_.document.SetModified(1);
+}
+
+void ProjectPage::NewProject() {
+  if (context_.dialogs.Ask(MesText(Msg::kEraseValues))) {
+    for (int row = kFirstProjectField; row <= kLastProjectField; ++row) context_.Ws().ProjData[row].SetText({});
+    context_.document.SetModified(1);  // rows changed: something to save
+  }
+  buffer_memo_.clear();
+  SetProjectDims();
+}
+
+void ProjectPage::LoadProjectFile() {
+  const std::optional<QString> chosen = context_.dialogs.OpenFile(context_.open_dialog);
+  if (!chosen) return;
+  const ProjectFileResult result = LoadProjectFields(Path(*chosen), context_.Ws());
+  if (result.missing) return;
+  if (!result.ok) {
+    context_.dialogs.Message(MesText(Msg::kCannotRead) + *chosen);
+    return;
+  }
+  FillProjectBuffer();
+  SetProjectDims();
+  context_.document.SetModified(1);  // rows changed: something to save
+}
+
+void ProjectPage::SaveProjectFile() {
+  CommitProjectEdit();
+  const std::optional<QString> chosen = context_.dialogs.SaveFile(context_.save_dialog);
+  if (!chosen) return;
+  FillProjectBuffer();
+  const FileResult result = SaveProjectFileWithBackup(Path(*chosen), context_.Ws());
+  if (!result.ok) ReportSaveFailure(*chosen, result.reason);
+  SetProjectDims();
+}
+
+}  // namespace wendrel::app

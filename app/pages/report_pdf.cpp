@@ -1,0 +1,110 @@
+#include "app/pages/report_pdf.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+
+#include "persistence/file_system.h"
+
+namespace wendrel::app {
+
+namespace {
+
+constexpr double kDesignedPointSize = 10.0;
+constexpr double kMarginMillimetres = 15.0;
+constexpr int kResolutionDpi = 600;
+constexpr int kTabColumns = 8;
+// The footer takes two lines below the text: a gap and the page number.
+constexpr int kFooterLines = 2;
+
+// A tab typed into the memo goes to the next column of eight, so the line
+// keeps the place of what follows it.
+QString ExpandTabs(const QString& line) {
+  if (!line.contains(u'\t')) return line;
+  QString out;
+  for (const QChar c : line) {
+    if (c == u'\t') {
+      do out += u' ';
+      while (out.size() % kTabColumns != 0);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
+  QStringList lines;
+  lines.reserve(memo_lines.size());
+  for (const QString& line : memo_lines) lines.append(ExpandTabs(line));
+
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Wendrel"));
+    writer.setResolution(kResolutionDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
+                                               kMarginMillimetres),
+                                     QPageLayout::Millimeter));
+    const QRectF page(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
+
+    QFont font(base_font);
+    font.setPointSizeF(kDesignedPointSize);
+    const QFontMetricsF metrics(font, &writer);
+    const double step = metrics.lineSpacing();
+    const qsizetype per_page = std::max<qsizetype>(1, static_cast<qsizetype>(page.height() / step) - kFooterLines);
+    const qsizetype page_count = std::max<qsizetype>(1, (lines.size() + per_page - 1) / per_page);
+
+    QPainter painter(&writer);
+    painter.setFont(font);
+    for (qsizetype p = 0; p < page_count; ++p) {
+      if (p > 0) writer.newPage();
+      painter.setClipRect(page);
+      const qsizetype first = p * per_page;
+      const qsizetype end = std::min(lines.size(), first + per_page);
+      for (qsizetype i = first; i < end; ++i) {
+        const double baseline = static_cast<double>(i - first) * step + metrics.ascent();
+        const double width = metrics.horizontalAdvance(lines[i]);
+        if (width <= page.width()) {
+          painter.drawText(QPointF(0, baseline), lines[i]);
+          continue;
+        }
+        // Too wide for the page: drawn narrower, whole, on its own.
+        painter.save();
+        painter.scale(page.width() / width, 1.0);
+        painter.drawText(QPointF(0, baseline), lines[i]);
+        painter.restore();
+      }
+      const QString number = QStringLiteral("%1 / %2").arg(p + 1).arg(page_count);
+      const double footer_top = page.height() - step;
+      painter.drawText(QRectF(0, footer_top, page.width(), step), Qt::AlignHCenter | Qt::AlignBottom, number);
+    }
+    painter.end();
+  }
+  return bytes;
+}
+
+PdfWriteResult WriteReportPdf(const QString& path, const QStringList& lines, const QFont& font) {
+  PdfWriteResult result;
+  const std::string name = QFile::encodeName(path).toStdString();
+  fs::Replacement target;
+  if (fs::Status s = fs::CheckReplaceable(name, target); !s.ok) return {false, s.reason};
+  const QByteArray bytes = ReportPdf(lines, font);
+  if (bytes.isEmpty()) return {false, "the PDF could not be made"};
+  if (fs::Status s = fs::ReplaceFile(name, {std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))}, target);
+      !s.ok)
+    return {false, s.reason};
+  return result;
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,56 @@
+// The "Reports" page: the report memo Me15Report and its buttons. "Preview"
+// brings the display up to date and builds the worksheet report into the
+// memo from what the window shows; "Save" writes the memo's lines, as they
+// stand after any editing, to a text file; "PDF" writes them as a PDF to
+// hand to a client.
+//
+//   Bu1501Click  ReportsPage::Preview
+//   Bu1502Click  ReportsPage::Save
+//   Bu1503Click  ReportsPage::SavePdf
+#pragma once
+
+#include <QDateTime>
+#include <QFont>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
+
+class QPlainTextEdit;
+
+namespace wendrel::app {
+
+class WorksheetDisplay;
+
+// The memo's font: "Courier New", 13 pixels high, as designed; where the
+// system has no such font (or gives one whose letters differ in width), its
+// own fixed-pitch font at that height, so the report's columns line up.
+QFont ReportMemoFont();
+
+class ReportsPage final : public QObject, public ReportsPart {
+ public:
+  ReportsPage(const WindowContext& context, WorksheetDisplay& display);
+
+  void Preview() override;
+  void Save();
+  void SavePdf();
+
+  // The memo's lines as Save writes them: one per line of the memo; none
+  // for an empty memo.
+  QStringList MemoLines() const;
+  QPlainTextEdit* Memo() const { return memo_; }
+
+  // The moment the date lines show; the tests set a fixed one.
+  std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
+
+ private:
+  void ShowWriteFailure(const QString& path, const std::string& reason);
+
+  const WindowContext& context_;
+  WorksheetDisplay& display_;
+  QPlainTextEdit* memo_;
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,122 @@
+#include "app/shell/data_files.h"
+
+#include <QFileInfo>
+#include <utility>
+
+#include "app/pages/project_page.h"
+#include "app/shell/new_worksheet.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/status_bar.h"
+#include "app/shell/window_menus.h"
+#include "app/widgets/ui_text.h"
+#include "persistence/data_file.h"
+
+namespace wendrel::app {
+
+namespace {
+const QString kDataFilter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
+std::string Path(const QString& path) { return path.toStdString(); }
+}  // namespace
+
+DataFiles::DataFiles(const WindowContext& context, ProjectPage& project, PartSlots& part_slots,
+                     std::function<void()> restart_startup, QObject* parent)
+    : QObject(parent), context_(context), project_(project), part_slots_(part_slots), restart_startup_(std::move(restart_startup)) {
+  ConnectMenuActions(context.components,
+                     {{MenuAction::kLoadData, [this](QAction*) { ChooseDataFile(); }},
+                      {MenuAction::kSaveData, [this](QAction*) { ExplainSaving(); }}},
+                     this);
+}
+
+void DataFiles::LoadData() {
+  WorksheetDocument& document = context_.document;
+  // Files > New worksheet…, or a file named on the command line that does
+  // not exist yet: the template, without a word.
+  const bool named_new = !start_fallback_.isEmpty() && !QFileInfo::exists(document.DataFile);
+  if (std::exchange(start_new_, false) || named_new) {
+    start_fallback_.clear();
+    previous_data_file_.clear();
+    StartFromTemplate(context_, project_);
+    return;
+  }
+  const FileResult result = ReadDataFile(Path(document.DataFile), document.Ws());
+  const QString fallback = std::exchange(start_fallback_, QString());
+  if (!result.ok) {
+    context_.dialogs.Message(MesText(Msg::kCannotRead) + document.DataFile);
+    if (!fallback.isEmpty() && QFileInfo::exists(document.DataFile)) {
+      // The file named on the command line is there but unreadable: never
+      // start an empty worksheet that a save would write over it.
+      document.DataFile = fallback;
+      LoadData();
+      return;
+    }
+    if (!previous_data_file_.isEmpty()) {
+      // A file chosen with Files > Load Data went away before it was read:
+      // back to the file and the worksheet that were open.
+      document.DataFile = previous_data_file_;
+      previous_data_file_.clear();
+      context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
+      return;
+    }
+    // The first start: an empty worksheet; the data file is created by the
+    // first save.
+    document.Ws().Clear();
+    project_.LoadProjectData(ProjectFile);
+    return;
+  }
+  previous_data_file_.clear();
+  project_.LoadProjectData(ProjectFile);
+  context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
+}
+
+bool DataFiles::SaveData() {
+  project_.CommitProjectEdit();
+  WorksheetDocument& document = context_.document;
+  const FileResult result = WriteDataFile(Path(document.DataFile), document.Ws());
+  if (!result.ok) {
+    context_.dialogs.Message(CannotSaveText(document.DataFile, result.reason, context_.Ws().Opts[opt::kLanguage]));
+    return false;
+  }
+  if (!project_.SaveProjectData(ProjectFile) || !part_slots_.configuration->SaveFonts()) return false;
+  document.SetModified(0);  // the files now hold the worksheet
+  return true;
+}
+
+void DataFiles::ChooseDataFile() {
+  FileDialogState& dialog = context_.open_dialog;
+  dialog.title = MesText(Msg::kOpenDataFileTitle);
+  dialog.filter = kDataFilter;
+  const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);
+  if (chosen) OpenDataFile(*chosen);
+}
+
+void DataFiles::OpenOnStart(const QString& path) {
+  start_fallback_ = context_.document.DataFile;
+  context_.document.DataFile = path;
+}
+
+void DataFiles::OpenDataFile(const QString& path) {
+  // The chosen file must be readable before anything changes.
+  Worksheet probe;
+  if (!ReadDataFile(Path(path), probe).ok) {
+    context_.dialogs.Message(MesText(Msg::kCannotRead) + path);
+    return;
+  }
+  WorksheetDocument& document = context_.document;
+  if (document.Modified() != 0 && context_.dialogs.Ask(MesText(Msg::kSaveChanges)) && !SaveData()) return;
+
+  previous_data_file_ = document.DataFile;
+  document.DataFile = path;
+  restart_startup_();
+}
+
+QString DroppedDataFile(const QList<QUrl>& urls) {
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return QString();
+  const QString path = urls.front().toLocalFile();
+  return path.endsWith(QStringLiteral(".dbl"), Qt::CaseInsensitive) ? path : QString();
+}
+
+void DataFiles::ExplainSaving() {
+  context_.dialogs.Message(MesText(Msg::kSaveData) + MesText(Msg::kSavedWhenYouQuit));
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,89 @@
+// The worksheet data file in the window.
+//
+// The data file (the document's DataFile) is read on the second start-up
+// tick and written when the user quits with unsaved changes and agrees to
+// save. Every read also reads the project file data/cuProj.txt (rows 1..22
+// always come from it, whichever data file was loaded); every save also
+// writes it and the font file.
+//
+// Failures never lose what the user has:
+// - At the very first start, a default data file that is missing or can't
+//   be read is reported (mes[9] + path) and the program starts on an empty
+//   worksheet, every box and choice zero, with the project rows read from
+//   the project file as after any load. Saving then creates the data file.
+// - Files > Load Data checks the chosen file before anything changes; one
+//   that can't be read is reported (mes[9] + path) and the worksheet that was
+//   open stays, with its data file.
+// - A data file named on the command line takes the default's place at the
+//   start. One that does not exist yet starts from the template, as Files >
+//   New worksheet… does (the first save creates it). One that exists but
+//   can't be read is reported and the default data file is opened instead,
+//   so that a later save never writes over a file the program did not
+//   understand.
+// - A .dbl file dropped on the window is opened as Files > Load Data opens
+//   a chosen file: checked first, the changes offered for saving, then read.
+// - A save that fails is reported with the path and the reason; the worksheet
+//   stays as it is, a quit is cancelled, and the user can retry or load
+//   another file.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QString>
+#include <functional>
+
+#include "app/shell/window_context.h"
+
+namespace wendrel::app {
+
+class ProjectPage;
+
+// The one data file among dropped files: a single local file named *.dbl
+// (any case); empty for anything else.
+QString DroppedDataFile(const QList<QUrl>& urls);
+struct PartSlots;
+
+class DataFiles final : public QObject {
+ public:
+  // `restart_startup` runs the start-up again from its first tick, which
+  // reads the data file just chosen.
+  DataFiles(const WindowContext& context, ProjectPage& project, PartSlots& part_slots,
+            std::function<void()> restart_startup, QObject* parent);
+
+  QString ProjectFile;  // data/cuProj.txt, set by FormCreate
+
+  void LoadData();
+  // Writes the data, project and font files; false (after a message naming
+  // the file and the reason) when one of them can't be written.
+  bool SaveData();
+  // Me00DLoadClick: Files > Load Data.
+  void ChooseDataFile();
+  // `wendrel FILE.dbl`: the start-up reads `path` instead of the default
+  // data file. Call before the start-up reads.
+  void OpenOnStart(const QString& path);
+  // Opens `path` in place of the worksheet shown (a chosen or dropped
+  // file), after checking that it can be read and offering to save unsaved
+  // changes.
+  void OpenDataFile(const QString& path);
+  // Mn00DSaveClick: Files > Save Data only says when the data are saved.
+  void ExplainSaving();
+  // The next read starts a new worksheet from the template instead of
+  // reading the data file (Files > New worksheet…).
+  void StartNewOnNextRead() { start_new_ = true; }
+
+ private:
+  const WindowContext& context_;
+  ProjectPage& project_;
+  PartSlots& part_slots_;
+  std::function<void()> restart_startup_;
+  // The data file in use before Files > Load Data chose another; empty when
+  // no such load is under way.
+  QString previous_data_file_;
+  // The default data file while a file named on the command line is being
+  // read at the start; empty otherwise.
+  QString start_fallback_;
+  bool start_new_ = false;
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,156 @@
+#include "app/shell/dialogs.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/widgets/ui_text.h"
+
+namespace wendrel::app {
+
+QString QtFileFilter(const QString& pipe_filter) {
+  const QStringList parts = pipe_filter.split(u'|');
+  QStringList filters;
+  // Parts come in pairs: a description and its patterns; a trailing empty
+  // part (as in "All files|*.*|") is no pair.
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(u';', u' ');
+    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+bool QtDialogs::Ask(const QString& text) {
+  return QMessageBox::question(parent_, MesText(Msg::kConfirm), text,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtDialogs::Message(const QString& text) {
+  QMessageBox::information(parent_, QStringLiteral("Wendrel"), text);
+}
+
+namespace {
+QString StartPath(const FileDialogState& dialog) {
+  if (dialog.initial_dir.isEmpty()) return dialog.file_name;
+  if (dialog.file_name.isEmpty()) return dialog.initial_dir;
+  return dialog.initial_dir + u'/' + QFileInfo(dialog.file_name).fileName();
+}
+
+// The Qt filter of the dialog's filter_index-th entry; empty when there is none.
+QString SelectedFilter(const FileDialogState& dialog) {
+  const QStringList filters = QtFileFilter(dialog.filter).split(QStringLiteral(";;"));
+  const qsizetype index = dialog.filter_index - 1;
+  return index >= 0 && index < filters.size() ? filters[index] : QString();
+}
+}  // namespace
+
+std::optional<QString> QtDialogs::OpenFile(FileDialogState& dialog) {
+  QString selected = SelectedFilter(dialog);
+  const QString chosen = QFileDialog::getOpenFileName(parent_, dialog.title, StartPath(dialog),
+                                                      QtFileFilter(dialog.filter), &selected);
+  if (chosen.isEmpty()) return std::nullopt;
+  dialog.file_name = chosen;
+  return chosen;
+}
+
+std::optional<QString> QtDialogs::SaveFile(FileDialogState& dialog) {
+  QString selected = SelectedFilter(dialog);
+  const QString chosen = QFileDialog::getSaveFileName(parent_, dialog.title, StartPath(dialog),
+                                                      QtFileFilter(dialog.filter), &selected);
+  if (chosen.isEmpty()) return std::nullopt;
+  dialog.file_name = chosen;
+  return chosen;
+}
+
+// Qt's dialog keeps 16 custom colours: the first 16 offered go there, any
+// further ones take the last places of its basic colours.
+std::optional<QColor> QtDialogs::PickColour(const QColor& initial, const QList<QColor>& offered) {
+  const int custom = QColorDialog::customCount();
+  constexpr int kBasicColours = 48;
+  for (qsizetype i = 0; i < offered.size(); ++i) {
+    if (i < custom) {
+      QColorDialog::setCustomColor(static_cast<int>(i), offered[i]);
+    } else if (const qsizetype basic = kBasicColours - (offered.size() - custom) + (i - custom); basic >= 0) {
+      QColorDialog::setStandardColor(static_cast<int>(basic), offered[i]);
+    }
+  }
+  const QColor colour = QColorDialog::getColor(initial, parent_);
+  if (!colour.isValid()) return std::nullopt;
+  return colour;
+}
+
+std::optional<QFont> QtDialogs::PickFont(const QFont& initial) {
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, initial, parent_);
+  if (!ok) return std::nullopt;
+  return font;
+}
+
+std::optional<QString> QtDialogs::AskText(const QString& prompt, const QString& initial) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent_, QStringLiteral("Wendrel"), prompt, QLineEdit::Normal, initial, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+std::optional<int> QtDialogs::Choose(const QString& prompt, const QStringList& items, int current) {
+  if (items.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const QString chosen = QInputDialog::getItem(parent_, QStringLiteral("Wendrel"), prompt, items,
+                                               std::max(0, current), false, &ok);
+  if (!ok) return std::nullopt;
+  const qsizetype index = items.indexOf(chosen);
+  if (index < 0) return std::nullopt;
+  return static_cast<int>(index);
+}
+
+std::optional<QStringList> Dialogs::AskValues(const QString& title, const QStringList& labels,
+                                              const QStringList& initial) {
+  QStringList values;
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    const std::optional<QString> value = AskText(title + QStringLiteral(": ") + labels[i], initial.value(i));
+    if (!value) return std::nullopt;
+    values << *value;
+  }
+  return values;
+}
+
+std::optional<QStringList> QtDialogs::AskValues(const QString& title, const QStringList& labels,
+                                                const QStringList& initial) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(title);
+  auto* form = new QFormLayout(&dialog);
+  QList<QLineEdit*> edits;
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    auto* edit = new QLineEdit(initial.value(i), &dialog);
+    form->addRow(labels[i], edit);
+    edits << edit;
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList values;
+  for (const QLineEdit* edit : edits) values << edit->text();
+  return values;
+}
+
+bool UnattendedDialogs::Ask(const QString& text) {
+  std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
+  return false;
+}
+
+void UnattendedDialogs::Message(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+
+}  // namespace wendrel::app

@@ -1,0 +1,248 @@
+// The main window "Form1": the frame (title, start-up notice, language
+// buttons, page control, status bar, menu, the hidden line-buffer memos and
+// the two timers), the deferred start-up and the quit routine. Everything
+// else is done by the parts it owns, one class per area, each given the
+// worksheet document and the shared context:
+//
+//   WorksheetDisplay    SetDims and the cycle (CalcWorksheet, then SetDims)
+//   InputCycle          typed boxes, check and combo boxes, page-7 selector
+//   SolarMenus          the pop-up menus of the page-6 solar table
+//   LookupTables        the table trees
+//   HeldValueDialogs    the held boxes asked for in a dialog
+//   DimensionsMemo      the dimensions memo of page 1
+//   ProjectPage         the "Project" page and the project file
+//   DataFiles           LoadData, SaveData, Files > Load Data
+//   LanguageSwitch      SetLang, the language buttons, Generate Lang
+//   LanguageFileEditor  Load Lang File, Save Lang File
+//   PartSlots           the pages and windows still to come (part_slots.h)
+//
+// Event handlers are named for what they do. The names under which the
+// worksheet's documentation knows them:
+//
+//   Timer1Timer       TForm1::StartupTick          FTimerTimer    TForm1::BlinkNotice
+//   Lb0001MouseMove   TForm1::ClearNotice          FormResize     TForm1::PlaceControls
+//   Mn00QuitClick     TForm1::Quit                 Mn00DoHelpClick, Mn00DoAboutClick,
+//   Mn00TagsClick, Mn00ValsClick                   the PartSlots (help, about, debug_tools)
+//   Ed0101KeyDown     InputCycle::KeyPressed       Ed0101Change   InputCycle::MarkModified
+//   Ch0201Change      InputCycle::StoreCheckBox    Cb0501Change   InputCycle::StoreComboChoice
+//   Cb0201Change, Cb0202Change                     InputCycle::StoreInfiltrationChoice
+//   Bu0701Click       InputCycle::ShowHeatingSystem
+//   Ed0601MouseMove   SolarMenus::PointAtSolarBox  Mp06Af1Click   SolarMenus::PickShadeFactor
+//   Mp06Tx1Click      SolarMenus::PickTransmittance Mp06Wd1Click  SolarMenus::PickFrameFactor
+//   Mp06DwAllClick    SolarMenus::SetAllFrameFactors Mn06Res1Click SolarMenus::ResetFlux
+//   Ed0302MouseDown   LookupTables::UValueBoxClicked
+//   Ed0405MouseDown   LookupTables::OpenStorageTable
+//   Ed0902MouseDown   LookupTables::OpenSecondaryFractionTable
+//   Ed1002MouseDown   LookupTables::OpenFuelTable  Lb0705DblClick LookupTables::OpenHeatingTable
+//   Tv0301DblClick    LookupTables::PickTreeLine   Tv0301Exit     LookupTables::CloseTree
+//   (held-box labels) HeldValueDialogs::AskHeldValues
+//   Bu0101Click       DimensionsMemo::LoadFile     Bu0102Click    DimensionsMemo::SaveFileAndCalculate
+//   Bu0103Click       DimensionsMemo::Clear        Bu0104Click    DimensionsMemo::Calculate
+//   Me0101Change      DimensionsMemo::MemoChanged  Me0101DblClick DimensionsMemo::LoadFileAndCalculate
+//   Ed1402Exit        ProjectPage::StoreField      Lb1402MouseDown ProjectPage::MarkRowForReport
+//   Bu1401Click       ProjectPage::NewProject      Bu1402Click    ProjectPage::LoadProjectFile
+//   Bu1403Click       ProjectPage::SaveProjectFile
+//   Me00DLoadClick    DataFiles::ChooseDataFile    Mn00DSaveClick DataFiles::ExplainSaving
+//   SpEnglishClick    LanguageSwitch::SwitchLanguage MnLnGenerateClick LanguageSwitch::GenerateLanguageFile
+//   MnLnLoadClick     LanguageFileEditor::LoadForEditing MnLgSaveClick LanguageFileEditor::SaveEdited
+//
+// Which control opens which table, which label asks for which held boxes and
+// what each menu item does is layout data (resources/layout/README.md).
+#pragma once
+
+#include <QMainWindow>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/widgets/components.h"
+#include "app/shell/dialogs.h"
+#include "layout/layout_data.h"
+#include "app/shell/part_slots.h"
+#include "app/shell/window_context.h"
+#include "app/shell/worksheet_document.h"
+#include "input/number_input.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace wendrel::app {
+
+class StatusBar;
+class WorksheetDisplay;
+class InputCycle;
+class SolarMenus;
+class LookupTables;
+class HeldValueDialogs;
+class DimensionsMemo;
+class ProjectPage;
+class DataFiles;
+class LanguageSwitch;
+class LanguageFileEditor;
+class AssessorAids;
+class WorksheetFiles;
+class RecoveryCopyKeeper;
+class LightingHelper;
+
+
+struct WindowOptions {
+  // The regional number format, read once at start-up.
+  NumberSeparators separators;
+  // The program's folder with its trailing separator; empty: the folder of
+  // the executable.
+  QString app_dir;
+  // The folder whose tables/ holds the standard tables, with its trailing
+  // separator; empty: AppDir. An installed program reads them from its own
+  // folder while AppDir is the user's folder.
+  QString tables_parent;
+  // Off in tests, which run the timer ticks themselves.
+  bool start_timers = true;
+};
+
+// The separators of the user's locale as the system reports them.
+NumberSeparators SystemSeparators();
+
+// What the next tick of the start-up timer does.
+enum class StartupStage {
+  kShowWindow = 0,     // nothing: the window appears first
+  kReadData = 1,       // reads the data and project files
+  kApplySettings = 2,  // layout, language, colours, fonts, labels, About, SetDims
+  kDone = 3,           // only the clock from now on
+};
+
+class TForm1 final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptions options, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // --- Components ---
+  const ComponentList& Components() const { return components_; }
+  QObject* FindComponent(QStringView name) const { return components_.Find(name); }
+  template <typename T>
+  T* Find(QStringView name) const { return qobject_cast<T*>(FindComponent(name)); }
+  // What the layout data asked for that could not be built, and the buttons
+  // and menu actions the parts named that the layout lacks.
+  const std::vector<std::string>& LayoutErrors() const { return layout_errors_; }
+
+  // --- The document, the paths and the shared dialogs ---
+  WorksheetDocument& Document() { return document_; }
+  // AppDir, with its trailing '/'. Changing it (a test does) moves every
+  // file the parts read and write from then on.
+  const QString& AppDir() const { return app_dir_; }
+  void SetAppDir(const QString& folder) { app_dir_ = folder; }
+  // The shared file dialogs DlOpen and DlSave.
+  FileDialogState& OpenDialog() { return open_dialog_; }
+  FileDialogState& SaveDialog() { return save_dialog_; }
+
+  // --- The parts ---
+  WorksheetDisplay& Display() { return *display_; }
+  InputCycle& Input() { return *input_; }
+  SolarMenus& Solar() { return *solar_; }
+  LookupTables& Lookups() { return *lookups_; }
+  HeldValueDialogs& HeldValues() { return *held_values_; }
+  DimensionsMemo& Dimensions() { return *dimensions_; }
+  ProjectPage& Project() { return *project_; }
+  DataFiles& Data() { return *data_files_; }
+  LanguageSwitch& Language() { return *language_; }
+  LanguageFileEditor& LanguageEditor() { return *language_editor_; }
+  PartSlots& Slots() { return part_slots_; }
+  // Undo and redo, the rating badge, the plausibility marker, Compare with….
+  AssessorAids& Aids() { return *aids_; }
+  // New worksheet…, Save As…, Save as template; the recovery copy.
+  WorksheetFiles& Files() { return *files_; }
+  RecoveryCopyKeeper& Recovery() { return *recovery_; }
+  LightingHelper& Lighting() { return *lighting_; }
+
+
+  // --- Start-up, status bar, quit ---
+  void FormCreate();
+  void SetSb();
+  void PlaceControls();
+  void StartupTick();
+  void BlinkNotice();
+  void ClearNotice();
+  StartupStage Stage() const { return stage_; }
+  bool NoticeBlinking() const { return notice_blinking_; }
+  // Shows the notice and runs the start-up again from its first tick (after
+  // Files > Load Data chose another file).
+  void RestartStartup();
+  // Asks, offers to save, and ends the program; false when the user said No
+  // or the save failed (the program goes on with the worksheet intact).
+  bool Quit();
+  bool Terminating() const { return terminating_; }
+  QTimer* Timer() const { return timer_; }
+  QTimer* FTimer() const { return ftimer_; }
+  StatusBar* Sb() const { return sb_; }
+  QTabWidget* PControl() const { return pcontrol_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // A .dbl file dropped on the window opens as Files > Load Data would.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildFrame();
+  void AddHiddenMemos();
+  void AddTimers();
+  void CreateParts();
+  void Terminate();
+
+  WorksheetDocument document_;
+  Dialogs& dialogs_;
+  QString app_dir_;
+  QString tables_parent_;
+  FileDialogState open_dialog_;  // DlOpen
+  FileDialogState save_dialog_;  // DlSave
+  NumberSeparators separators_;
+  ComponentList components_;
+  std::vector<std::string> layout_errors_;
+  std::unique_ptr<WindowContext> context_;
+
+  QLabel* lb0001_ = nullptr;
+  QLabel* lb0002_ = nullptr;
+  QToolButton* sp_english_ = nullptr;
+  QToolButton* sp_dutch_ = nullptr;
+  QTabWidget* pcontrol_ = nullptr;
+  StatusBar* sb_ = nullptr;
+  QPlainTextEdit* me0001_ = nullptr;
+  QPlainTextEdit* me1401_ = nullptr;
+  QTimer* timer_ = nullptr;
+  QTimer* ftimer_ = nullptr;
+  StartupStage stage_ = StartupStage::kShowWindow;
+  bool notice_blinking_ = true;
+  bool terminating_ = false;
+  QSet<QObject*> background_;
+
+  PartSlots part_slots_;
+  std::unique_ptr<WorksheetDisplay> display_;
+  // The parts below are children of `parts_owner_`, which goes first (before
+  // the display, the part_slots and the widgets), so no part's handler runs on a
+  // window being torn down.
+  std::unique_ptr<QObject> parts_owner_;
+  InputCycle* input_ = nullptr;
+  SolarMenus* solar_ = nullptr;
+  LookupTables* lookups_ = nullptr;
+  HeldValueDialogs* held_values_ = nullptr;
+  DimensionsMemo* dimensions_ = nullptr;
+  ProjectPage* project_ = nullptr;
+  DataFiles* data_files_ = nullptr;
+  LanguageSwitch* language_ = nullptr;
+  LanguageFileEditor* language_editor_ = nullptr;
+  AssessorAids* aids_ = nullptr;
+  WorksheetFiles* files_ = nullptr;
+  RecoveryCopyKeeper* recovery_ = nullptr;
+  LightingHelper* lighting_ = nullptr;
+
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,60 @@
+// What every part of the main window shares: the document, the dialogs, the
+// components found by name, the regional number format, the program's folder,
+// the two shared file dialogs, the status bar and the page control. The
+// window fills it once and hands it to each part it creates.
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+#include "app/widgets/components.h"
+#include "app/shell/dialogs.h"
+#include "app/shell/worksheet_document.h"
+#include "input/number_input.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace wendrel::app {
+
+class StatusBar;
+
+struct WindowContext {
+  WorksheetDocument& document;
+  Dialogs& dialogs;
+  const ComponentList& components;
+  NumberSeparators separators;
+  // The program's folder with its trailing separator (AppDir).
+  const QString& app_dir;
+  // The folder whose tables/ is read, with its trailing separator.
+  const QString& tables_parent;
+  FileDialogState& open_dialog;  // DlOpen
+  FileDialogState& save_dialog;  // DlSave
+  StatusBar& status_bar;         // Sb
+  QTabWidget& pages;             // PControl
+  QWidget& window;               // Form1
+
+  Worksheet& Ws() const { return document.Ws(); }
+  template <typename T>
+  T* Find(QStringView name) const {
+    return qobject_cast<T*>(components.Find(name));
+  }
+};
+
+// Connects each named button of the window to a handler of `part`; a name
+// the window lacks is noted as missing wiring.
+template <typename Part>
+void ConnectButtons(const WindowContext& context, Part* part,
+                    std::initializer_list<std::pair<const char16_t*, void (Part::*)()>> buttons) {
+  for (const auto& [name, handler] : buttons) {
+    if (auto* button = context.Find<QAbstractButton>(QStringView(name))) {
+      QObject::connect(button, &QAbstractButton::clicked, part, handler);
+    } else {
+      context.components.NoteMissing("no button " + QStringView(name).toString().toStdString());
+    }
+  }
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,56 @@
+// The dimensions memo of page 1 (Me0101): a room-by-room list that fills the
+// floor boxes 1 to 12, saved to and loaded from a plain text file, with its
+// four buttons.
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "app/shell/window_context.h"
+
+class QPlainTextEdit;
+
+namespace wendrel::app {
+
+class WorksheetDisplay;
+
+class DimensionsMemo final : public QObject {
+ public:
+  DimensionsMemo(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+
+  // The memo changed since it was last loaded by double-click or saved
+  // with SaveDimensions.
+  bool DimsModified = false;
+
+  // Bu0101Click "Load Dimensions": the file's lines replace the memo's.
+  void LoadFile();
+  // Bu0102Click "Save Dimensions": writes the memo, then calculates.
+  void SaveFileAndCalculate();
+  // Bu0103Click: clears the memo after a question.
+  void Clear();
+  // Bu0104Click: boxes 1..12 from the memo, then the cycle.
+  void Calculate();
+  // Me0101Change.
+  void MemoChanged();
+  // Me0101DblClick: offers to save, loads a file, calculates.
+  void LoadFileAndCalculate();
+  void SaveDimensions();
+  // Boxes 1..12 from the memo, then SetDims; an empty memo changes
+  // nothing. False, with the bad-line message and nothing changed, when a
+  // line is bad.
+  bool CalcDims();
+
+ private:
+  std::vector<std::string> DimsLines() const;
+  void SetDimsLines(const std::vector<std::string>& lines);
+  bool LoadDimsFile(const QString& file);
+  bool WriteDims(const QString& file);
+  QString ButtonCaption(QStringView name) const;
+
+  const WindowContext& context_;
+  WorksheetDisplay& display_;
+  QPlainTextEdit* memo_ = nullptr;
+};
+
+}  // namespace wendrel::app

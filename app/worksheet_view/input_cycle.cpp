@@ -1,0 +1,192 @@
+#include "app/worksheet_view/input_cycle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "app/shell/part_slots.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/input_feedback.h"
+#include "app/worksheet_view/worksheet_display.h"
+#include "input/page_help.h"
+#include "input/worksheet_events.h"
+#include "worksheet/box_format.h"
+#include "worksheet/box_names.h"
+
+namespace wendrel::app {
+
+namespace {
+
+int KeyCode(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vk::kTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::kReturn;
+    case Qt::Key_F1: return vk::kF1;
+    default: return -1;  // any other key: nothing the handler acts on
+  }
+}
+
+// The colour settings are Windows colour values ($00BBGGRR).
+QColor ColourOf(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+bool IsFloorInput(int box) { return std::ranges::find(box::kFloorInputs, box) != box::kFloorInputs.end(); }
+
+}  // namespace
+
+InputCycle::InputCycle(const WindowContext& context, WorksheetDisplay& display, PartSlots& part_slots, QObject* parent)
+    : QObject(parent), context_(context), display_(display), part_slots_(part_slots) {
+  Connect();
+}
+
+void InputCycle::Connect() {
+  for (QObject* component : context_.components.InOrder()) {
+    auto* widget = qobject_cast<QWidget*>(component);
+    if (widget == nullptr) continue;
+    const ComponentKind kind = KindOf(widget);
+    const int page = WorksheetPageOf(widget);
+
+    // Ed0101KeyDown: every key in a worksheet edit, group box, combo or check box.
+    if (page != 0 && (kind == ComponentKind::kEdit || kind == ComponentKind::kGroupBox ||
+                      kind == ComponentKind::kComboBox || kind == ComponentKind::kCheckBox)) {
+      widget->installEventFilter(this);
+      key_controls_.insert(widget);
+    }
+    // Ed0101Change: the floor inputs of page 1 (the project page connects
+    // its own fields).
+    if (auto* edit = qobject_cast<QLineEdit*>(widget);
+        edit && kind == ComponentKind::kEdit && page == 1 && IsFloorInput(TagOf(edit)))
+      connect(edit, &QLineEdit::textEdited, this, &InputCycle::MarkModified);
+    // Ch0201Change.
+    if (auto* box = qobject_cast<QCheckBox*>(widget); box && page != 0) {
+      connect(box, &QCheckBox::toggled, this, [this, box] {
+        if (!display_.Quiet()) StoreCheckBox(box);
+      });
+    }
+    // Cb0501Change, and Cb0201Change / Cb0202Change for the infiltration choices.
+    if (auto* box = qobject_cast<QComboBox*>(widget); box && page != 0) {
+      // An infiltration choice names the box it switches in its hint; the
+      // layout's `switches` stands in when a language file changed the hint.
+      const QString fallback = SwitchesOf(box);
+      connect(box, &QComboBox::currentIndexChanged, this, [this, box, fallback] {
+        if (display_.Quiet()) return;
+        if (fallback.isEmpty()) {
+          StoreComboChoice(box);
+        } else {
+          StoreInfiltrationChoice(box, fallback);
+        }
+      });
+    }
+    // Bu0701Click.
+    if (widget->objectName() == u"Bu0701" || widget->objectName() == u"Bu0702") {
+      if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        connect(button, &QAbstractButton::clicked, this, [this, button] { ShowHeatingSystem(button); });
+    }
+  }
+}
+
+bool InputCycle::eventFilter(QObject* watched, QEvent* event) {
+  // Only the control that has the key: a key an edit does not use goes on
+  // to its group box, which must not handle it a second time.
+  if (event->type() == QEvent::KeyPress && key_controls_.contains(watched) && watched == QApplication::focusWidget()) {
+    // A character no number has is turned away as it is typed, with a hint.
+    if (auto* edit = qobject_cast<QLineEdit*>(watched);
+        edit != nullptr && KindOf(edit) == ComponentKind::kEdit && RejectTypedKey(context_, *edit, *static_cast<QKeyEvent*>(event)))
+      return true;
+    return HandleKey(watched, static_cast<QKeyEvent*>(event));
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// Runs before Qt handles the key, so Tab is seen before the focus moves.
+bool InputCycle::HandleKey(QObject* control, QKeyEvent* event) {
+  int key = KeyCode(*event);
+  KeyPressed(control, key);
+  return key == 0;
+}
+
+void InputCycle::KeyPressed(QObject* control, int& key) {
+  HelpTopic.clear();
+  const ComponentKind kind = KindOf(control);
+  if (kind == ComponentKind::kEdit || kind == ComponentKind::kMemo || kind == ComponentKind::kGroupBox ||
+      kind == ComponentKind::kCheckBox || kind == ComponentKind::kComboBox)
+    HelpTopic = HelpKeywordOf(control);
+  // A box without a help page of its own opens its worksheet page's.
+  if (HelpTopic.isEmpty()) HelpTopic = FromUtf8(std::string(PageHelpKeyword(WorksheetPageOf(control))));
+  if (key == vk::kF1) {
+    if (!HelpTopic.isEmpty()) part_slots_.help->ShowHelp(HelpTopic);
+    return;
+  }
+  auto* edit = kind == ComponentKind::kEdit ? qobject_cast<QLineEdit*>(control) : nullptr;
+  if (edit == nullptr || (key != vk::kReturn && key != vk::kTab)) return;
+  const QString text = edit->text();
+  if (text.isEmpty()) return;
+  if (key == vk::kReturn) key = 0;  // consumed; Tab goes on and moves the focus
+
+  Worksheet& ws = context_.Ws();
+  const int tag = TagOf(edit);
+  if (!CommitBoxText(ws, tag, text.toStdString(), context_.separators) && IsBox(tag)) {
+    ShowNotANumber(context_, text);
+    edit->setText(FromUtf8(FormatBoxValue(DecimalsOf(edit), ws.Vals[tag], std::string(1, context_.separators.decimal))));
+  }
+  context_.document.SetModified(1);
+  display_.Cycle();
+}
+
+void InputCycle::MarkModified() { context_.document.SetModified(1); }
+
+void InputCycle::StoreCheckBox(QCheckBox* box) {
+  const int tag = TagOf(box);
+  if (!IsOptIndex(tag)) return;
+  context_.Ws().Opts[tag] = box->isChecked() ? 1 : 0;
+  context_.document.SetModified(1);
+  display_.Cycle();
+}
+
+void InputCycle::StoreComboChoice(QComboBox* box) {
+  const int tag = TagOf(box);
+  if (!IsOptIndex(tag)) return;
+  context_.Ws().Opts[tag] = box->currentIndex();
+  context_.document.SetModified(1);
+  display_.Cycle();
+}
+
+// Modified is left alone: the choice only says whether the box is typed.
+void InputCycle::StoreInfiltrationChoice(QComboBox* box, const QString& fallback_edit) {
+  const int tag = TagOf(box);
+  if (!IsOptIndex(tag)) return;
+  const int index = box->currentIndex();
+  context_.Ws().Opts[tag] = index;
+  const QString hint = HintOf(box);
+  SetEdOnOff(context_.Find<QLineEdit>(hint) ? hint : fallback_edit, static_cast<std::uint8_t>(index & 0xFF));
+  display_.Cycle();
+}
+
+void InputCycle::SetEdOnOff(const QString& name, std::uint8_t on) {
+  auto* edit = context_.Find<QLineEdit>(name);
+  if (edit == nullptr) return;
+  Worksheet& ws = context_.Ws();
+  QPalette palette = edit->palette();
+  if (on == 0) {
+    edit->setEnabled(true);
+    palette.setColor(QPalette::Base, ColourOf(ws.Opts[opt::kFirstColour + 2]));
+    if (IsBox(TagOf(edit))) ws.Vals[TagOf(edit)] = 0;
+  } else {
+    edit->setEnabled(false);
+    palette.setColor(QPalette::Base, ColourOf(ws.Opts[opt::kFirstColour + 3]));
+  }
+  // The colour shows in both states of the edit.
+  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+  edit->setPalette(palette);
+}
+
+void InputCycle::ShowHeatingSystem(QObject* button) {
+  context_.Ws().Opts[opt::kHeatingSystemShown] = TagOf(button) - 1;
+  display_.SetDims();
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,68 @@
+// The input events of the worksheet pages: every accepted input stores its
+// value by the control's Tag, marks the worksheet modified where the rule
+// says so, and runs one cycle (CalcWorksheet, then SetDims). Also the help
+// key, the two infiltration boxes a combo box switches on and off, and the
+// main/secondary selector of page 7.
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <cstdint>
+
+#include "app/shell/window_context.h"
+
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+
+namespace wendrel::app {
+
+class WorksheetDisplay;
+struct PartSlots;
+
+// Key codes as the key handler sees them.
+namespace vk {
+constexpr int kTab = 9;
+constexpr int kReturn = 13;
+constexpr int kF1 = 0x70;
+}  // namespace vk
+
+class InputCycle final : public QObject {
+ public:
+  InputCycle(const WindowContext& context, WorksheetDisplay& display, PartSlots& part_slots, QObject* parent);
+
+  // The key handler of every worksheet control (Ed0101KeyDown): sets the
+  // help topic, F1 asks for help, Enter or Tab in an edit commits its text.
+  // `key` is set to 0 when the key is consumed.
+  void KeyPressed(QObject* control, int& key);
+  // The floor inputs of page 1 and the project fields (Ed0101Change).
+  void MarkModified();
+  // Ch0201Change, Cb0501Change.
+  void StoreCheckBox(QCheckBox* box);
+  void StoreComboChoice(QComboBox* box);
+  // Cb0201Change and Cb0202Change: the choice switches the box the combo
+  // box names in its hint (`fallback_edit` when the hint names no edit).
+  void StoreInfiltrationChoice(QComboBox* box, const QString& fallback_edit);
+  void SetEdOnOff(const QString& name, std::uint8_t on);
+  // Bu0701Click: "Main" or "Secundary" picks the heating system shown.
+  void ShowHeatingSystem(QObject* button);
+
+  // The help keyword of the control last keyed in.
+  QString HelpTopic;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Connect();
+  bool HandleKey(QObject* control, QKeyEvent* event);
+
+  const WindowContext& context_;
+  WorksheetDisplay& display_;
+  PartSlots& part_slots_;
+  QSet<QObject*> key_controls_;
+};
+
+}  // namespace wendrel::app

@@ -1,0 +1,240 @@
+#include "app/worksheet_view/lookup_tables.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "app/widgets/event_hook.h"
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/worksheet_display.h"
+#include "input/lookup_pick.h"
+#include "input/lookup_tree.h"
+#include "input/table_language.h"
+#include "language/lang_file_name.h"
+#include "worksheet/box_names.h"
+
+namespace wendrel::app {
+
+namespace {
+
+constexpr char kKindProperty[] = "wendrel_lookup";
+
+// Replaces the tree's nodes by the file's; on a fault the nodes read before
+// it stay.
+TreeLoadResult FillTree(QTreeWidget& tree, const QString& file) {
+  const TreeLoadResult result = LoadTreeFile(QFile::encodeName(file).toStdString());
+  tree.clear();
+  std::vector<QTreeWidgetItem*> items;
+  items.reserve(result.tree.nodes.size());
+  for (const TreeNode& node : result.tree.nodes) {
+    auto* item = node.parent < 0 ? new QTreeWidgetItem(&tree)
+                                 : new QTreeWidgetItem(items[static_cast<std::size_t>(node.parent)]);
+    item->setText(0, FromUtf8(node.text));
+    items.push_back(item);
+  }
+  tree.expandAll();
+  return result;
+}
+
+// The file of a table in a folder: under Dutch its Dutch twin when the
+// folder has one (input/table_language.h).
+QString TableFile(const QString& folder, std::string_view table, std::int32_t language) {
+  return folder + FromUtf8(TableForLanguage(folder.toUtf8().toStdString(), table, language));
+}
+
+// A table that can't be read or is badly indented, in the interface
+// language (the command line says it in English).
+
+QString TreeLoadMessage(const TreeLoadResult& result) {
+  const QString path = FromUtf8(result.path);
+  switch (result.error) {
+    case TreeLoadError::None: return {};
+    case TreeLoadError::FileUnreadable: return MesText(Msg::kCannotRead) + path;
+    case TreeLoadError::FirstLineIndented: return MesText(Msg::kTableFirstLineIndented) + path;
+    case TreeLoadError::LevelJump:
+      return MesText(Msg::kTableLevelJump) + QString::number(result.error_line) + QStringLiteral(": ") + path;
+  }
+  return {};
+}
+
+}  // namespace
+
+LookupTables::LookupTables(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
+    : QObject(parent), context_(context), display_(display) {
+  auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) { return HandleEvent(watched, event); });
+  for (QObject* component : context.components.InOrder()) {
+    auto* widget = qobject_cast<QWidget*>(component);
+    if (widget == nullptr) continue;
+    const QString kind = LookupOf(widget);
+    // The on-peak label belongs to the held-value dialogs.
+    if (!kind.isEmpty() && kind != u"onpeak") {
+      widget->setProperty(kKindProperty, kind);
+      hook->Watch(widget);
+    }
+    auto* tree = qobject_cast<QTreeWidget*>(widget);
+    if (tree == nullptr || WorksheetPageOf(tree) == 0) continue;
+    hook->Watch(tree);  // leaving it
+    tree->viewport()->setProperty(kKindProperty, QStringLiteral("tree"));
+    hook->Watch(tree->viewport());  // double-clicks land on the viewport
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setMinimumHeight(220);
+  }
+}
+
+bool LookupTables::HandleEvent(QObject* watched, QEvent* event) {
+  const QString kind = watched->property(kKindProperty).toString();
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+      if (kind == u"uvalue") {
+        UValueBoxClicked(watched, button);
+        return button != Qt::LeftButton;  // a middle click must not paste
+      }
+      if (button != Qt::RightButton) return false;
+      if (kind == u"storage") OpenStorageTable(watched, button);
+      else if (kind == u"fraction") OpenSecondaryFractionTable(button);
+      else if (kind == u"fuel") OpenFuelTable(watched, button);
+      else return false;
+      return true;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (kind == u"heating") {
+        OpenHeatingTable(watched);
+        return true;
+      }
+      if (auto* tree = qobject_cast<QTreeWidget*>(watched->parent()); tree && kind == u"tree") {
+        PickTreeLine(tree);
+        return true;
+      }
+      return false;
+    case QEvent::FocusOut: {
+      // Only a move of the focus inside the window closes a tree, not a
+      // dialog or another program coming to the front.
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (AutoHideOf(watched) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        CloseTree(watched);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+// Loads the file into the tree and shows it. When the tree stands on
+// another page than the one shown, its page comes to the front until a line
+// is picked. A tree whose file fails to load is shown only with
+// `keep_on_error` (with the nodes read before the fault, and the load error
+// in a message); otherwise it is hidden and the caller says why.
+bool LookupTables::ShowTree(const QString& tree_name, const QString& file, bool keep_on_error) {
+  auto* tree = context_.Find<QTreeWidget>(tree_name);
+  if (tree == nullptr) return false;
+  const TreeLoadResult result = FillTree(*tree, file);
+  if (!result.ok() && !keep_on_error) {
+    tree->setVisible(false);
+    return false;
+  }
+  tree->setVisible(true);
+  QTabWidget& pages = context_.pages;
+  const int shown = pages.currentIndex();
+  for (QWidget* page = tree; page != nullptr; page = page->parentWidget()) {
+    const int index = pages.indexOf(page);
+    if (index < 0) continue;
+    if (index != shown) {
+      return_page_ = shown;
+      pages.setCurrentIndex(index);
+    }
+    break;
+  }
+  if (tree_name == u"Tv0401") tree->setFocus(Qt::OtherFocusReason);
+  if (!result.ok()) context_.dialogs.Message(TreeLoadMessage(result));
+  return result.ok();
+}
+
+void LookupTables::UValueBoxClicked(QObject* edit, Qt::MouseButton button) {
+  const int tag = TagOf(edit);
+  LookupTag = tag;
+  if (auto* tree = context_.Find<QWidget>(u"Tv0301")) tree->setVisible(false);
+  if (button == Qt::MiddleButton) {
+    if (!context_.dialogs.Ask(MesText(Msg::kEraseValues))) return;
+    if (IsBox(tag)) context_.Ws().Vals[tag] = 0;
+    display_.Cycle();
+    context_.document.SetModified(1);
+    return;
+  }
+  if (button != Qt::RightButton) return;
+  const std::string table = UValueTableName(edit->objectName().toStdString());
+  if (table.empty()) return;
+  const QString file = context_.app_dir + FromUtf8(LangFileName(table, context_.Ws().Opts[opt::kLanguage]));
+  if (!ShowTree(QStringLiteral("Tv0301"), file, false)) context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
+}
+
+void LookupTables::OpenStorageTable(QObject* control, Qt::MouseButton button) {
+  if (button != Qt::RightButton) return;
+  const int target = TagOf(control);
+  const std::string table = StorageTableName(target);
+  if (table.empty()) context_.dialogs.Message(MesText(Msg::kNoTable));
+  LookupTag = target;
+  const QString file = TableFile(context_.app_dir, table, context_.Ws().Opts[opt::kLanguage]);
+  if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0401"), file, true);
+}
+
+void LookupTables::OpenSecondaryFractionTable(Qt::MouseButton button) {
+  if (button != Qt::RightButton) return;
+  LookupTag = box::kSecondaryFraction;
+  const QString file =
+      TableFile(context_.app_dir, kSecondaryFractionTableName, context_.Ws().Opts[opt::kLanguage]);
+  if (QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0901"), file, true);
+}
+
+void LookupTables::OpenFuelTable(QObject* edit, Qt::MouseButton button) {
+  if (button != Qt::RightButton) return;
+  const int target = TagOf(edit);
+  const std::string table = FuelTableName(target);
+  if (table.empty()) context_.dialogs.Message(FromUtf8(kNoFuelTableMessage));
+  LookupTag = target;
+  const QString file = TableFile(context_.app_dir, table, context_.Ws().Opts[opt::kLanguage]);
+  if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv1001"), file, true);
+}
+
+void LookupTables::OpenHeatingTable(QObject* label) {
+  const int row = TagOf(label);
+  if (!heating::IsRow(row)) return;
+  LookupTag = row;
+  const QString file =
+      TableFile(context_.tables_parent, HeatingTableName(row), context_.Ws().Opts[opt::kLanguage]);
+  if (!ShowTree(QStringLiteral("Tv0701"), file, false))
+    context_.dialogs.Message(file + MesText(Msg::kTableUnreadable));
+}
+
+void LookupTables::PickTreeLine(QObject* tree_object) {
+  auto* tree = qobject_cast<QTreeWidget*>(tree_object);
+  if (tree == nullptr) return;
+  tree->setVisible(false);
+  if (return_page_ >= 0) {
+    context_.pages.setCurrentIndex(return_page_);
+    return_page_ = -1;
+  }
+  QTreeWidgetItem* item = tree->currentItem();
+  if (item == nullptr || !item->isSelected()) return;
+  const int use = TagOf(tree);
+  if (use >= static_cast<int>(TreeUse::SingleValue) && use <= static_cast<int>(TreeUse::FuelRecord)) {
+    PickLine(context_.Ws(), static_cast<TreeUse>(use), LookupTag, item->text(0).toStdString(),
+             item == tree->topLevelItem(0), context_.separators);
+  }
+  display_.Cycle();
+  context_.document.SetModified(1);
+}
+
+void LookupTables::CloseTree(QObject* tree) {
+  if (auto* widget = qobject_cast<QWidget*>(tree)) widget->setVisible(false);
+}
+
+void LookupTables::SetValues(const QString& value) {
+  wendrel::SetValues(context_.Ws(), LookupTag, value.toStdString(), context_.separators);
+}
+
+}  // namespace wendrel::app

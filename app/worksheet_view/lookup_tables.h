@@ -1,0 +1,53 @@
+// The lookup tables offered beside the worksheet boxes: a click on a box or
+// a label that the layout marks with a `lookup` opens its table in a tree
+// view; a double-click on a line of the tree stores what the line gives
+// into the target box (or heating row) and runs the cycle.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "app/shell/window_context.h"
+
+class QTreeWidget;
+
+namespace wendrel::app {
+
+class WorksheetDisplay;
+class EventHook;
+
+class LookupTables final : public QObject {
+ public:
+  LookupTables(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+
+  // The target of the next table pick: a box, or a Table 4 row 1..7.
+  int LookupTag = 0;
+
+  // Ed0302MouseDown: a U-value or page-13 solar box. Left closes the
+  // page-3 tree, middle offers to clear the box, right opens its table.
+  void UValueBoxClicked(QObject* edit, Qt::MouseButton button);
+  // Ed0405MouseDown: a storage or circuit-loss box or its label.
+  void OpenStorageTable(QObject* control, Qt::MouseButton button);
+  // Ed0902MouseDown: the secondary fraction box.
+  void OpenSecondaryFractionTable(Qt::MouseButton button);
+  // Ed1002MouseDown: a fuel price box.
+  void OpenFuelTable(QObject* edit, Qt::MouseButton button);
+  // Lb0705DblClick: a Table 4 row label.
+  void OpenHeatingTable(QObject* label);
+  // Tv0301DblClick: the line picked in any of the trees.
+  void PickTreeLine(QObject* tree);
+  // Tv0301Exit: the page-3 and page-4 trees close when the focus leaves.
+  void CloseTree(QObject* tree);
+  // The three numbers of a Table 4 value part into the current heating row.
+  void SetValues(const QString& value);
+
+ private:
+  bool HandleEvent(QObject* watched, QEvent* event);
+  bool ShowTree(const QString& tree_name, const QString& file, bool keep_on_error);
+
+  const WindowContext& context_;
+  WorksheetDisplay& display_;
+  int return_page_ = -1;  // the page a table was opened from, when it shows on another
+};
+
+}  // namespace wendrel::app

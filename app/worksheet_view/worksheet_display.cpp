@@ -1,0 +1,112 @@
+#include "app/worksheet_view/worksheet_display.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <utility>
+
+#include "app/widgets/ui_text.h"
+#include "app/worksheet_view/heating_descriptions.h"
+#include "worksheet/box_format.h"
+#include "worksheet/box_names.h"
+#include "worksheet/calc_worksheet.h"
+#include "worksheet/rating_band.h"
+
+namespace wendrel::app {
+
+namespace {
+constexpr int kGridValues = 3;
+
+// Writes a cell only when its text changes.
+void SetCell(QTableWidget& grid, int row, int column, const QString& text) {
+  QTableWidgetItem* item = grid.item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid.setItem(row, column, item);
+  }
+  if (item->text() != text) item->setText(text);
+}
+
+void SetCaption(QLabel* label, const QString& text) {
+  if (label != nullptr && label->text() != text) label->setText(text);
+}
+}  // namespace
+
+WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(context) {
+  for (QObject* component : context.components.InOrder()) {
+    const ComponentKind kind = KindOf(component);
+    if (kind == ComponentKind::kEdit) {
+      auto* edit = qobject_cast<QLineEdit*>(component);
+      // The Project page's edits show project texts, not boxes.
+      if (edit && WorksheetPageOf(edit) != 0 && IsBox(TagOf(edit)))
+        box_edits_.push_back({edit, TagOf(edit), DecimalsOf(edit)});
+    } else if (kind == ComponentKind::kCheckBox) {
+      auto* box = qobject_cast<QCheckBox*>(component);
+      if (box && IsOptIndex(TagOf(box))) check_boxes_.push_back(box);
+    } else if (kind == ComponentKind::kComboBox) {
+      auto* box = qobject_cast<QComboBox*>(component);
+      if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back(box);
+    }
+  }
+  heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
+  system_label_ = context.Find<QLabel>(u"Lb0728");
+  rating_label_ = context.Find<QLabel>(u"Lb1106");
+}
+
+bool WorksheetDisplay::SetQuiet(bool quiet) { return std::exchange(quiet_, quiet); }
+
+void WorksheetDisplay::Cycle() {
+  CalcWorksheet(context_.Ws());
+  context_.document.ChangeAccepted();
+  SetDims();
+
+}
+
+void WorksheetDisplay::SetDims() {
+  if (TagMode) {
+    context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + MesText(Msg::kInTagMode));
+    return;
+  }
+  const Worksheet& ws = context_.Ws();
+  const std::string separator(1, context_.separators.decimal);
+  const bool was_quiet = SetQuiet(true);
+
+  for (const BoxEdit& box : box_edits_) {
+    const QString text = FromUtf8(FormatBoxValue(box.decimals, ws.Vals[box.box], separator));
+    if (box.edit->text() != text) box.edit->setText(text);
+  }
+  for (QCheckBox* box : check_boxes_) box->setChecked(ws.Opts[TagOf(box)] != 0);
+  for (QComboBox* box : combo_boxes_) {
+    const int index = ws.Opts[TagOf(box)];
+    // An index the list does not have (only a damaged data file holds one)
+    // shows no selection.
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+  }
+
+  if (heating_grid_ != nullptr) {
+    for (const int row : heating::kAllRows)
+      for (int j = 0; j < kGridValues; ++j)
+        SetCell(*heating_grid_, row, j, FromUtf8(FormatGeneral(ws.Vals[HeatingRowFirstBox(ws, row) + j], separator)));
+    SetCell(*heating_grid_, 0, 0, QStringLiteral("Val1"));
+    SetCell(*heating_grid_, 0, 1, QStringLiteral("Val2"));
+    SetCell(*heating_grid_, 0, 2, QStringLiteral("Val3"));
+  }
+  ShowHeatingDescriptions(context_.components, ws);
+
+  const Msg system_message = ws.Opts[opt::kHeatingSystemShown] == 0 ? Msg::kMainSystem : Msg::kSecondarySystem;
+  SetCaption(system_label_, MesText(system_message));
+
+  // "@" before the first calculation (band 0), as the page always showed it.
+  const long long band = ws.Opts[opt::kRatingBand];
+  const QChar letter = QChar::fromLatin1(BandLetter(band, band == 0 ? '@' : '?'));
+  SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
+
+  SetQuiet(was_quiet);
+  for (const auto& on_shown : on_shown_) on_shown();
+
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,64 @@
+// The display refresh (SetDims): every worksheet edit, check box and combo
+// box, the heating grid of page 7 and the rating label show the document's
+// Vals and Opts. It also runs the recalculation cycle that ends every
+// accepted input: CalcWorksheet once, then SetDims once.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+
+#include "app/shell/window_context.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace wendrel::app {
+
+class WorksheetDisplay {
+ public:
+  explicit WorksheetDisplay(const WindowContext& context);
+
+  // Copies Vals and Opts into the controls; calculates nothing and leaves
+  // Modified alone. In tag mode it only says so.
+  void SetDims();
+  // CalcWorksheet, then SetDims.
+  void Cycle();
+  // Adds a listener told after every refresh that showed the worksheet
+  // (none in tag mode); every listener added is told.
+  void OnShown(std::function<void()> listener) { on_shown_.push_back(std::move(listener)); }
+
+
+  // The controls show their tags (Debug tools > Set Tags); no refresh then.
+  bool TagMode = false;
+
+  // True while the program itself writes the controls (a refresh, combo
+  // items rebuilt by a language file): the choice handlers stay quiet then.
+  bool Quiet() const { return quiet_; }
+  // Sets the quiet state and returns the one before.
+  bool SetQuiet(bool quiet);
+
+ private:
+  struct BoxEdit {
+    QLineEdit* edit;
+    int box;
+    int decimals;
+  };
+
+  const WindowContext& context_;
+  std::vector<BoxEdit> box_edits_;
+  std::vector<QCheckBox*> check_boxes_;
+  std::vector<QComboBox*> combo_boxes_;
+  QTableWidget* heating_grid_ = nullptr;  // Sg0701
+  QLabel* system_label_ = nullptr;        // Lb0728
+  QLabel* rating_label_ = nullptr;        // Lb1106
+  bool quiet_ = false;
+  std::vector<std::function<void()>> on_shown_;
+
+};
+
+}  // namespace wendrel::app

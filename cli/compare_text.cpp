@@ -1,0 +1,71 @@
+#include "cli/compare_text.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "cli/one_line_text.h"
+#include "cli/text_fields.h"
+
+namespace wendrel::cli {
+
+namespace {
+
+std::string Signed(double change) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%+.3f", change);
+  std::string text(buffer);
+  if (text.find_first_not_of("+-0.") == std::string::npos) return "0.000";
+  return text;
+}
+
+}  // namespace
+
+std::string ComparisonText(const std::string& base_name, const std::vector<variants::Comparison>& comparisons) {
+  std::ostringstream s;
+  s << "Base: " << OneLineText(base_name) << "\n";
+  for (const variants::Comparison& c : comparisons) {
+    s << "\nVariant: " << OneLineText(c.variant_name) << "\n";
+    if (c.inputs.empty()) s << "  no inputs differ\n";
+    for (const variants::InputDifference& d : c.inputs) {
+      char line[256];
+      std::snprintf(line, sizeof line, "  %-10s %-45s %14s -> %s", d.what.c_str(), d.caption.c_str(),
+                    d.base.c_str(), d.variant.c_str());
+      s << line << "\n";
+    }
+    char line[256];
+    std::snprintf(line, sizeof line, "  SAP rating %s (%c) -> %s (%c), change %s\n", Fixed3(c.base.sap).c_str(),
+                  c.base.band, Fixed3(c.variant.sap).c_str(), c.variant.band,
+                  Signed(c.variant.sap - c.base.sap).c_str());
+    s << line;
+    std::snprintf(line, sizeof line, "  Total energy cost %s -> %s GBP/year, change %s\n",
+                  Fixed3(c.base.cost).c_str(), Fixed3(c.variant.cost).c_str(),
+                  Signed(c.variant.cost - c.base.cost).c_str());
+    s << line;
+    std::snprintf(line, sizeof line, "  CO2 emissions %s -> %s kg/year, change %s\n", Fixed3(c.base.co2).c_str(),
+                  Fixed3(c.variant.co2).c_str(), Signed(c.variant.co2 - c.base.co2).c_str());
+    s << line;
+  }
+  return s.str();
+}
+
+std::string ComparisonCsv(const std::string& base_name, const std::vector<variants::Comparison>& comparisons) {
+  std::string csv = "base,variant,kind,item,caption,base_value,variant_value,change\n";
+  const std::string base = CsvField(base_name);
+  for (const variants::Comparison& c : comparisons) {
+    const std::string variant = CsvField(c.variant_name);
+    for (const variants::InputDifference& d : c.inputs)
+      csv += base + "," + variant + ",input," + CsvField(d.what) + "," + CsvField(d.caption) + "," + d.base + "," +
+             d.variant + ",\n";
+    auto result = [&](const char* item, const std::string& caption, double from, double to) {
+      csv += base + "," + variant + ",result," + item + "," + caption + "," + Fixed3(from) + "," + Fixed3(to) + "," +
+             Signed(to - from) + "\n";
+    };
+    result("sap_rating", "SAP rating", c.base.sap, c.variant.sap);
+    csv += base + "," + variant + ",result,band,Band," + c.base.band + "," + c.variant.band + ",\n";
+    result("total_energy_cost_gbp", "Total energy cost", c.base.cost, c.variant.cost);
+    result("co2_kg_per_year", "CO2 emissions", c.base.co2, c.variant.co2);
+  }
+  return csv;
+}
+
+}  // namespace wendrel::cli

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/run_calc.h"
+#include "persistence/data_file.h"
+#include "../engine/temp_dir.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel {
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+
+struct CalcRun {
+  int status;
+  std::string out, err;
+};
+
+CalcRun Calc(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = cli::RunCalc(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string WriteSample(const TempDir& dir, const std::string& name, double area) {
+  Worksheet ws;
+  ws.Vals[1] = area, ws.Vals[2] = 2.5, ws.Vals[300] = 80, ws.Vals[220] = 3;
+  const std::string path = dir.File(name);
+  EXPECT_TRUE(WriteDataFile(path, ws).ok);
+  return path;
+}
+
+TEST(CommandLine, SummaryShowsTheKeyFiguresOfEachFile) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const CalcRun r = Calc({a});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find(a + "\n"), std::string::npos);
+  const auto line = r.out.find("  Total floor area ");
+  ASSERT_NE(line, std::string::npos) << r.out;
+  const std::string text = r.out.substr(line, r.out.find('\n', line) - line);
+  EXPECT_TRUE(text.ends_with(" 100.000 m2")) << text;
+  EXPECT_NE(r.out.find("SAP rating"), std::string::npos);
+  EXPECT_NE(r.out.find("band "), std::string::npos);
+}
+
+TEST(CommandLine, CsvHasAHeaderAndOneRowPerFileWithQuotedNames) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const std::string b = WriteSample(dir, "b,c.dbl", 50);
+  const CalcRun r = Calc({"--csv", a, b});
+  ASSERT_EQ(r.status, 0);
+  std::istringstream lines(r.out);
+  std::string header, row1, row2, extra;
+  std::getline(lines, header);
+  std::getline(lines, row1);
+  std::getline(lines, row2);
+  EXPECT_FALSE(std::getline(lines, extra));
+  EXPECT_EQ(header.rfind("file,total_floor_area_m2,dwelling_volume_m3,", 0), 0u);
+  EXPECT_NE(header.find(",sap_rating,band,co2_kg_per_year,co2_kg_per_m2_year"), std::string::npos);
+  EXPECT_EQ(row1.rfind(a + ",100.000,250.000,", 0), 0u) << row1;
+  EXPECT_EQ(row2.rfind("\"" + b + "\",50.000,", 0), 0u) << row2;
+}
+
+TEST(CommandLine, BoxesListEveryBoxAndOptionReadingBackExactly) {
+  const CalcRun r = Calc({"--new", "--boxes", "--set", "1=0.1", "--opt", "37=2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  int boxes = 0, opts = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("opt ", 0) == 0) {
+      ++opts;
+      if (line == "opt 37\t2") opts += 1000;
+    } else {
+      ++boxes;
+      if (line == "1\t0.1") boxes += 1000;
+    }
+  }
+  EXPECT_EQ(boxes, 1400);
+  EXPECT_EQ(opts, 1200);
+}
+
+TEST(CommandLine, SetAppliesBeforeTheCalculationAndNoCalcPrintsTheFileAsStored) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);  // stored without calculation
+  const CalcRun stored = Calc({"--no-calc", "--boxes", a});
+  EXPECT_NE(stored.out.find("\n13\t0\n"), std::string::npos);
+  const CalcRun changed = Calc({"--boxes", "--set", "4=20", "--set", "5=2.5", a});
+  EXPECT_NE(changed.out.find("\n13\t120\n"), std::string::npos);
+}
+
+TEST(CommandLine, WriteSavesTheRecalculatedWorksheet) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const std::string out = dir.File("out.dbl");
+  const CalcRun r = Calc({a, "--set", "1=80", "--text", "2=Test house", "--write", out});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(ReadBytes(out).size(), kDataFileSize);
+  Worksheet ws;
+  ASSERT_TRUE(ReadDataFile(out, ws).ok);
+  EXPECT_EQ(ws.Vals[1], 80);
+  EXPECT_EQ(ws.Vals[13], 80);
+  EXPECT_EQ(ws.ProjData[2].Text(), "Test house");
+  Worksheet again = ws;
+  CalcWorksheet(again);
+  EXPECT_EQ(again, ws);
+}
+
+TEST(CommandLine, UnreadableFileIsReportedAndTheBatchGoesOn) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const std::string missing = dir.File("missing.dbl");
+  const CalcRun r = Calc({"--csv", missing, a});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.rfind("wendrel-calc: " + missing + ": ", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  EXPECT_NE(r.out.find(a + ",100.000"), std::string::npos);
+}
+
+TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndExitStatus2) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const std::vector<std::vector<std::string>> cases = {
+      {"--set"},           {"--set", "0=1"},     {"--set", "401=1"}, {"--set", "1=abc"},
+      {"--set", "1=1,5"},  {"--set", "=5"},      {"--opt", "1=1.5"}, {"--opt", "201=1"},
+      {"--opt", "3="},     {"--text", "101=x"},  {"--bogus"},        {"--write"},
+  };
+  for (const auto& bad : cases) {
+    std::vector<std::string> args = bad;
+    args.push_back(a);
+    if (bad.size() == 1 && bad[0] != "--bogus") args = {a, bad[0]};  // option without value
+    const CalcRun r = Calc(args);
+    EXPECT_EQ(r.status, 2) << bad[0];
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    const std::string named = bad.size() > 1 ? bad[1] : bad[0];
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("SAP rating"), std::string::npos) << "the file is still processed";
+  }
+}
+
+TEST(CommandLine, NothingToDoOrWriteWithSeveralFilesIsAnError) {
+  EXPECT_EQ(Calc({}).status, 2);
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const CalcRun r = Calc({a, a, "--write", dir.File("x.dbl")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("--write"), std::string::npos);
+  EXPECT_EQ(Calc({"--help"}).status, 0);
+}
+
+TEST(CommandLine, EmptyFileNameIsABadArgumentAndNeverWritesABlankWorksheet) {
+  TempDir dir;
+  const std::string house = WriteSample(dir, "house.dbl", 100);
+  const auto before = ReadBytes(house);
+  const std::vector<std::vector<std::string>> cases = {
+      {"", "--write", house},
+      {"--", "", "--write", house},
+      {"--set", "1=5", "", "--write", house},
+      {"", house},
+  };
+  for (const auto& args : cases) {
+    const CalcRun r = Calc(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("empty file name"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("(new worksheet)"), std::string::npos) << r.out;
+    EXPECT_EQ(ReadBytes(house), before) << "the dwelling is untouched";
+  }
+  const CalcRun empty_write = Calc({house, "--write", ""});
+  EXPECT_EQ(empty_write.status, 2);
+  EXPECT_NE(empty_write.err.find("--write needs a file name"), std::string::npos);
+}
+
+TEST(CommandLine, BadArgumentMeansNothingIsWritten) {
+  TempDir dir;
+  const std::string house = WriteSample(dir, "house.dbl", 100);
+  const auto before = ReadBytes(house);
+  const CalcRun r = Calc({house, "--set", "1=80", "--set", "2=abc", "--write", house});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("not written"), std::string::npos) << r.err;
+  EXPECT_EQ(ReadBytes(house), before);
+}
+
+TEST(CommandLine, HelpWithABadArgumentShowsTheUsageAndNamesTheArgument) {
+  const CalcRun r = Calc({"--help", "--bogus"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "wendrel-calc: unknown option '--bogus'\n");
+  EXPECT_NE(r.out.find("Usage: wendrel-calc"), std::string::npos);
+}
+
+TEST(CommandLine, EveryErrorIsOneLineWithLineBreaksEscaped) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const std::string missing = dir.File("no\nsuch\r.dbl");
+  struct Case {
+    std::vector<std::string> args;
+    std::string shown;  // how the argument appears in the message
+  } cases[] = {
+      {{"--bo\ngus", a}, "--bo\\ngus"},
+      {{"--set", "1=\n2", a}, "1=\\n2"},
+      {{"--opt", "3=\r\n1", a}, "3=\\r\\n1"},
+      {{"--text", "0=a\nb", a}, "0=a\\nb"},
+      {{"--set", "1=\x01\t\\", a}, "1=\\x01\\t\\\\"},
+      {{missing}, "no\\nsuch\\r.dbl"},
+      {{a, "--write", dir.File("no/such\nfolder.dbl")}, "such\\nfolder.dbl"},
+  };
+  for (const Case& c : cases) {
+    const CalcRun r = Calc(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(r.err.find('\r'), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.shown), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, NumbersBeyondTheDoubleRangeAreDecidedByValue) {
+  const std::string zeros310(310, '0');
+  const std::string zeros324(324, '0');
+  const CalcRun huge = Calc({"--new", "--set", "1=1" + zeros310 + "e-1"});
+  EXPECT_EQ(huge.status, 2);
+  EXPECT_NE(huge.err.find("bad --set"), std::string::npos);
+  const CalcRun tiny = Calc({"--new", "--no-calc", "--boxes", "--set", "1=0." + zeros324 + "1",
+                             "--set", "2=1e-325"});
+  EXPECT_EQ(tiny.status, 0) << tiny.err;
+  EXPECT_NE(tiny.out.find("1\t0\n2\t0\n"), std::string::npos);
+}
+
+TEST(CommandLine, ShippedExampleWorksheetIsCompleteAndStable) {
+  const std::string example = std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl";
+  Worksheet ws;
+  ASSERT_TRUE(ReadDataFile(example, ws).ok);
+  const Worksheet stored = ws;
+  CalcWorksheet(ws);
+  EXPECT_EQ(ws, stored) << "the example is stored recalculated";
+  EXPECT_GT(ws.Vals[13], 0);
+  EXPECT_GT(ws.Vals[289], 0) << "CO2 emissions";
+  EXPECT_GT(ws.Vals[252], 1);
+  EXPECT_FALSE(ws.ProjData[2].Text().empty());
+}
+
+}  // namespace
+}  // namespace wendrel

@@ -1,0 +1,69 @@
+#include "variants/compare.h"
+
+#include "worksheet/box_format.h"
+#include "worksheet/box_names.h"
+#include "worksheet/box_table.h"
+#include "worksheet/rating_band.h"
+
+namespace wendrel::variants {
+
+namespace {
+
+// Options that describe the dwelling, with their roles. The others hold the
+// band (a result), the language, the report's Yes/No words, the colours and
+// the project row mask: settings of the program, not of the dwelling.
+struct OptionRole {
+  int index;
+  const char* role;
+};
+constexpr OptionRole kDwellingOptions[] = {
+    {opt::kInstantWaterHeating, "Instantaneous water heating"},
+    {opt::kCommunityHeating, "Community heating"},
+    {opt::kCylinderHasSolar, "Cylinder with solar storage"},
+    {opt::kWarmAirGains, "Warm air heating gains"},
+    {opt::kHeatingSystemShown, "Heating system shown"},
+    {opt::kWarmAirFans, "Warm air system fans"},
+    {opt::kSolarPump, "Solar pump"},
+    {opt::kGrossArea, "Gross area"},
+    {opt::kStructuralInfiltration, "Structural infiltration"},
+    {opt::kFloorSealing, "Wooden floor sealing"},
+    {opt::kDraughtLobby, "Draught lobby"},
+    {opt::kVentilationFans, "Ventilation fans"},
+    {opt::kVentilationType, "Ventilation type"},
+    {opt::kMechanicalVentilation, "Mechanical ventilation"},
+    {opt::kKeepHot, "Keep-hot facility"},
+    {opt::kOnPeakColumn, "On-peak fraction column"},
+    {opt::kCollectorType, "Collector type"},
+};
+
+}  // namespace
+
+bool IsInputBox(int box) {
+  const BoxKind kind = BoxInfoFor(box).kind;
+  return kind == BoxKind::Input || kind == BoxKind::ComputedOrInput || kind == BoxKind::Held;
+}
+
+Outcome OutcomeOf(const Worksheet& ws) {
+  return {ws.Vals[box::kSapRating], BandLetter(ws.Opts[opt::kRatingBand]), ws.Vals[box::kTotalEnergyCost],
+          ws.Vals[box::kTotalCo2]};
+}
+
+Comparison CompareWorksheets(const Worksheet& base, const Worksheet& variant, std::string variant_name) {
+  Comparison c;
+  c.variant_name = std::move(variant_name);
+  for (int box = 1; box <= kBoxCount; ++box) {
+    if (!IsInputBox(box) || base.Vals[box] == variant.Vals[box]) continue;
+    c.inputs.push_back({"box " + std::to_string(box), std::string(BoxInfoFor(box).label),
+                        FormatRoundTrip(base.Vals[box]), FormatRoundTrip(variant.Vals[box])});
+  }
+  for (const OptionRole& o : kDwellingOptions) {
+    if (base.Opts[o.index] == variant.Opts[o.index]) continue;
+    c.inputs.push_back({"option " + std::to_string(o.index), o.role, std::to_string(base.Opts[o.index]),
+                        std::to_string(variant.Opts[o.index])});
+  }
+  c.base = OutcomeOf(base);
+  c.variant = OutcomeOf(variant);
+  return c;
+}
+
+}  // namespace wendrel::variants

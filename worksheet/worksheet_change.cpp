@@ -1,0 +1,122 @@
+#include "worksheet/worksheet_change.h"
+
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+#include "worksheet/box_table.h"
+
+namespace wendrel {
+
+namespace {
+
+constexpr int kColourCount = 9;
+
+bool IsColourOpt(int index) { return index >= opt::kFirstColour && index < opt::kFirstColour + kColourCount; }
+
+// Bit for bit, as the undo history compares: a NaN read from a file is
+// still unchanged when it is.
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+std::vector<int> Numbers(std::string_view text) {
+  std::vector<int> numbers;
+  while (!text.empty()) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) break;
+    text.remove_prefix(start);
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || (end != text.data() + text.size() && *end != ' ')) return {};
+    numbers.push_back(n);
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  }
+  return numbers;
+}
+
+}  // namespace
+
+bool IsUndoableBox(int box) { return BoxInfoFor(box).kind != BoxKind::Computed; }
+
+bool IsUndoableOpt(int index) {
+  switch (index) {
+    case opt::kHeatingSystemShown:
+    case opt::kRatingBand:
+    case opt::kLanguage:
+    case opt::kReportYesNo:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void TakeOverNonUndoable(Worksheet& snapshot, const Worksheet& current) {
+  for (int box = 1; box <= kBoxCount; ++box)
+    if (!IsUndoableBox(box)) snapshot.Vals[box] = current.Vals[box];
+  for (int i = 1; i <= kOptCount; ++i)
+    if (!IsUndoableOpt(i)) snapshot.Opts[i] = current.Opts[i];
+}
+
+ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
+  bool colours = false;
+  bool report_rows = false;
+  for (int i = 1; i <= kOptCount; ++i) {
+    if (before.Opts[i] == after.Opts[i] || !IsUndoableOpt(i)) continue;
+    if (IsColourOpt(i)) {
+      colours = true;
+    } else if (i == opt::kProjectRowMask) {
+      report_rows = true;
+    } else {
+      return {ChangeKind::kChoice, i, i, after.Opts[i]};
+    }
+  }
+  if (colours) return {ChangeKind::kColours, 0, 0, 0};
+
+  int first = 0;
+  int last = 0;
+  for (int box = 1; box <= kBoxCount; ++box) {
+    if (SameBits(before.Vals[box], after.Vals[box]) || !IsUndoableBox(box)) continue;
+    if (first == 0) first = box;
+    last = box;
+  }
+  if (first != 0) return {first == last ? ChangeKind::kBox : ChangeKind::kBoxes, first, last, 0};
+
+  for (int row = 1; row <= kProjRowCount; ++row)
+    if (!(before.ProjData[row] == after.ProjData[row])) return {ChangeKind::kProjectRow, row, row, 0};
+  if (report_rows) return {ChangeKind::kReportRows, 0, 0, 0};
+  return {};
+}
+
+std::string ChangeKey(const ChangeSummary& s) {
+  switch (s.kind) {
+    case ChangeKind::kNone:
+      return {};
+    case ChangeKind::kBox:
+      return "box " + std::to_string(s.first);
+    case ChangeKind::kBoxes:
+      return "boxes " + std::to_string(s.first) + ' ' + std::to_string(s.last);
+    case ChangeKind::kChoice:
+      return "choice " + std::to_string(s.first) + ' ' + std::to_string(s.value);
+    case ChangeKind::kColours:
+      return "colours";
+    case ChangeKind::kProjectRow:
+      return "row " + std::to_string(s.first);
+    case ChangeKind::kReportRows:
+      return "report-rows";
+  }
+  return {};
+}
+
+std::optional<ChangeSummary> ParseChangeKey(std::string_view key) {
+  const std::size_t space = key.find(' ');
+  const std::string_view word = key.substr(0, space);
+  const std::vector<int> n = Numbers(space == std::string_view::npos ? std::string_view() : key.substr(space + 1));
+  if (word == "box" && n.size() == 1) return ChangeSummary{ChangeKind::kBox, n[0], n[0], 0};
+  if (word == "boxes" && n.size() == 2) return ChangeSummary{ChangeKind::kBoxes, n[0], n[1], 0};
+  if (word == "choice" && n.size() == 2) return ChangeSummary{ChangeKind::kChoice, n[0], n[0], n[1]};
+  if (word == "row" && n.size() == 1) return ChangeSummary{ChangeKind::kProjectRow, n[0], n[0], 0};
+  if (key == "colours") return ChangeSummary{ChangeKind::kColours, 0, 0, 0};
+  if (key == "report-rows") return ChangeSummary{ChangeKind::kReportRows, 0, 0, 0};
+  return std::nullopt;
+}
+
+}  // namespace wendrel
