@@ -46,7 +46,7 @@ std::vector<std::string> ShippedTables() {
 }
 
 bool IsLanguageTable(const std::string& name) {
-  return name.starts_with("data/t06e") || name.starts_with("data/t13e");
+  return name.starts_with("data/t06e") || name.starts_with("data/t13e") || name.starts_with("data/t04wh");
 }
 
 struct Range {
@@ -64,6 +64,7 @@ Range SingleValueRange(const std::string& name) {
   if (name == "data/t03.txt") return {0, 1500};
   if (name == "data/t03a.txt") return {0, 1000};
   if (name == "data/t11e.txt") return {0, 0.3};
+  if (name.starts_with("data/t04wh")) return {40, 100};  // water heater efficiencies, %
   ADD_FAILURE() << "no range for " << name;
   return {0, 0};
 }
@@ -196,6 +197,7 @@ TEST(ShippedTables, EveryTableTheBoxesOpenIsShipped) {
   for (const int box : {220, 226}) wanted.push_back(FuelTableName(box));
   for (int row = 1; row <= 7; ++row) wanted.push_back(HeatingTableName(row));
   wanted.emplace_back(kSecondaryFractionTableName);
+  for (const int language : {0, 1}) wanted.push_back(LangFileName(std::string(kWaterHeaterTableName), language));
   for (const auto& name : wanted) EXPECT_TRUE(fs::is_regular_file(Resources() / name)) << name;
 }
 
