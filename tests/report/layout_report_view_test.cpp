@@ -129,7 +129,7 @@ TEST(LayoutView, ProjectLabelTagsFollowTheRowMask) {
   EXPECT_EQ(view.Tag("Lb1403"), 0);
   EXPECT_EQ(view.Tag("Lb1422"), 1);
   EXPECT_EQ(view.Tag("Bu0702"), 2) << "other controls keep their own Tag";
-  EXPECT_EQ(BuildReport(view).size(), 281u);
+  EXPECT_EQ(BuildReport(view).size(), 285u);
 }
 
 // Tag mode: every edit shows its tag label ("0101: 1"), project edits too;

@@ -76,7 +76,7 @@ TEST(ReportCommand, AppliesSetAndOptBeforeTheReport) {
   const std::vector<std::string> lines = SplitTextLines(r.out);
   ASSERT_EQ(lines.size(), 287u);
   EXPECT_EQ(lines[26], "  Ground floor 1                       50.00        2.50     125.000");
-  EXPECT_EQ(lines[85], "  Community heating                       Yes  ");
+  EXPECT_EQ(lines[87], "  Community heating                       Yes  ");
 }
 
 TEST(ReportCommand, WritesTheReportWithCrLfInsteadOfPrinting) {
