@@ -89,7 +89,8 @@ inline constexpr const char* kMenuActions[] = {
     "shade-factor", "transmittance", "frame-factor", "all-frame-factors", "flux-reset",
     "compare",      "undo",          "redo",         "none"};
 // The tables a control's `lookup` may name.
-inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak"};
+inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak",
+                                               "waterheater"};
 
 struct ParseResult {
   WindowLayout layout;

@@ -7,6 +7,7 @@
 #include "cli/text_fields.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_table.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel::cli {
 
@@ -41,6 +42,8 @@ constexpr OptionRole kDwellingOptions[] = {
     {opt::kKeepHot, "Keep-hot facility"},
     {opt::kOnPeakColumn, "On-peak fraction column"},
     {opt::kCollectorType, "Collector type"},
+    {opt::kWaterHeater, "Water heater"},
+    {opt::kThermalBridging, "Thermal bridging"},
 };
 
 bool IsInputBox(int box) {

@@ -38,17 +38,22 @@ TEST(FuelCosts, EachCostIsPriceTimesEnergyInPounds) {
 struct OnPeakCase {
   const char* what;
   int column;
-  double volume;
+  double floor_area;
   const char* on_peak;
 };
 
-TEST(FuelCosts, OnPeakFractionByTableColumnAndVolume) {
+// The table rows are floor areas; the dwelling volume (set to a value that
+// would read another row) plays no part.
+TEST(FuelCosts, OnPeakFractionByTableColumnAndFloorArea) {
   const OnPeakCase cases[] = {
       {"no column: no split", 0, 250, "0"},
-      {"table A column 1, 250 m3 reads the 240 row", 1, 250, "32"},
+      {"table A column 1, 250 m2 reads the 240 row", 1, 250, "32"},
+      {"85 m2 reads the 80 row, not the 200 row of its 221 m3", 1, 85, "17"},
+      {"59.9 m2 is below the 60 key: the 40 row", 1, 59.9, "12"},
+      {"60 m2 reads the 60 row", 1, 60, "14"},
       {"below the first key reads the 40 row", 1, 30, "12"},
       {"above the last key reads the 420 row", 1, 500, "39"},
-      {"table B column 2, 100 m3", 12, 100, "27"},
+      {"table B column 2, 100 m2", 12, 100, "27"},
       {"table A column 7 is zero", 7, 300, "0"},
       {"a column code naming nothing: no split", 9, 250, "0"},
   };
@@ -56,7 +61,7 @@ TEST(FuelCosts, OnPeakFractionByTableColumnAndVolume) {
     Worksheet ws;
     auto& V = ws.Vals;
     ws.Opts[opt::kOnPeakColumn] = c.column;
-    V[14] = c.volume, V[202] = 5000, V[226] = 10, V[229] = 4;
+    V[13] = c.floor_area, V[14] = 221, V[202] = 5000, V[226] = 10, V[229] = 4;
     calc::Step12FuelCosts(ws);
     EXPECT_EQ(Shown(V[224], 0), c.on_peak) << c.what;
     const bool split = c.column == 1 || c.column == 12 || c.column == 7;

@@ -547,10 +547,10 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
                            {92, true},  {93, true},  {94, true},  {95, true},  {97, true},  {98, true}};
 
   // 50 to 67: texts the window composes itself; 70 to 82: what a held-value
-  // prompt asks for; 83 to 90: the plausibility warnings; 91 to 100: undo,
+  // prompt asks for; 83 to 90 and 49: the plausibility warnings; 91 to 100: undo,
   // the rating badge, the warnings' heading and the comparison window.
 
-  const int in_use[] = {4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 50, 51, 52,
+  const int in_use[] = {4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 49, 50, 51, 52,
                         53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 70, 71, 72, 73, 74, 75,
                         76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95,
                         96, 97, 98, 99, 100};
