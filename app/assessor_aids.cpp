@@ -1,5 +1,7 @@
 #include "app/assessor_aids.h"
 
+#include "app/assessment_messages.h"
+#include "app/missing_inputs.h"
 #include "app/plausibility_marker.h"
 #include "app/rating_badge.h"
 #include "app/status_bar.h"
@@ -21,6 +23,8 @@ AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& displ
   // clock its room, and the notices there are short.
   context.status_bar.SetCornerWidget(0, marker_);
   variants_ = new VariantComparison(context, this);
+  missing_ = new MissingInputs(context, this);
+  badge_->OnIncompleteClick([this] { missing_->ShowList(*badge_); });
 
   context.document.Listen([this] { undo_->Capture(); }, [this] { undo_->MarkSaved(); });
   display.OnShown([this] { Shown(); });
@@ -33,7 +37,7 @@ void AssessorAids::DataFileComing() {
 
 void AssessorAids::DataFileRead() {
   undo_->StartFresh();
-  badge_->ShowRating(context_.Ws(), QChar::fromLatin1(context_.separators.decimal));
+  ShowBadge();
   badge_->setVisible(true);
   badge_->raise();
   marker_->CheckLoaded();
@@ -42,8 +46,18 @@ void AssessorAids::DataFileRead() {
 void AssessorAids::PlaceBadge(QPoint top_right) { badge_->PlaceAt(top_right); }
 
 void AssessorAids::Shown() {
-  badge_->ShowRating(context_.Ws(), QChar::fromLatin1(context_.separators.decimal));
+  ShowBadge();
   marker_->CheckShown();
+}
+
+void AssessorAids::ShowBadge() {
+  if (!missing_->Check()) {
+    badge_->ShowRating(context_.Ws(), QChar::fromLatin1(context_.separators.decimal));
+    return;
+  }
+  const QString count = QString::number(missing_->Missing().size());
+  badge_->ShowIncomplete(AssessText(AssessMsg::kIncomplete).arg(count),
+                         AssessText(AssessMsg::kMissingInputs) + count + u'\n' + missing_->Lines().join(u'\n'));
 }
 
 }  // namespace wendrel::app

@@ -20,6 +20,7 @@ class UndoRedo;
 class RatingBadge;
 class PlausibilityMarker;
 class VariantComparison;
+class MissingInputs;
 
 class AssessorAids final : public QObject {
  public:
@@ -40,15 +41,19 @@ class AssessorAids final : public QObject {
   RatingBadge& Badge() { return *badge_; }
   PlausibilityMarker& Plausibility() { return *marker_; }
   VariantComparison& Variants() { return *variants_; }
+  MissingInputs& Missing() { return *missing_; }
 
  private:
   void Shown();
+  // The rating, or "incomplete" while basics are missing.
+  void ShowBadge();
 
   const WindowContext& context_;
   UndoRedo* undo_;
   RatingBadge* badge_;
   PlausibilityMarker* marker_;
   VariantComparison* variants_;
+  MissingInputs* missing_;
 };
 
 }  // namespace wendrel::app

@@ -8,6 +8,7 @@
 #include "app/status_bar.h"
 #include "app/ui_text.h"
 #include "app/window_menus.h"
+#include "app/new_worksheet.h"
 #include "persistence/data_file.h"
 
 namespace wendrel::app {
@@ -28,6 +29,15 @@ DataFiles::DataFiles(const WindowContext& context, ProjectPage& project, PartSlo
 
 void DataFiles::LoadData() {
   WorksheetDocument& document = context_.document;
+  // Files > New worksheet…, or a file named on the command line that does
+  // not exist yet: the template, without a word.
+  const bool named_new = !start_fallback_.isEmpty() && !QFileInfo::exists(document.DataFile);
+  if (std::exchange(start_new_, false) || named_new) {
+    start_fallback_.clear();
+    previous_data_file_.clear();
+    StartFromTemplate(context_, project_);
+    return;
+  }
   const FileResult result = ReadDataFile(Path(document.DataFile), document.Ws());
   const QString fallback = std::exchange(start_fallback_, QString());
   if (!result.ok) {

@@ -15,8 +15,8 @@
 //   that can't be read is reported (mes[9] + path) and the worksheet that was
 //   open stays, with its data file.
 // - A data file named on the command line takes the default's place at the
-//   start. One that does not exist yet is treated as the default would be
-//   (an empty worksheet; the first save creates it). One that exists but
+//   start. One that does not exist yet starts from the template, as Files >
+//   New worksheet… does (the first save creates it). One that exists but
 //   can't be read is reported and the default data file is opened instead,
 //   so that a later save never writes over a file the program did not
 //   understand.
@@ -68,6 +68,9 @@ class DataFiles final : public QObject {
   void OpenDataFile(const QString& path);
   // Mn00DSaveClick: Files > Save Data only says when the data are saved.
   void ExplainSaving();
+  // The next read starts a new worksheet from the template instead of
+  // reading the data file (Files > New worksheet…).
+  void StartNewOnNextRead() { start_new_ = true; }
 
  private:
   const WindowContext& context_;
@@ -80,6 +83,7 @@ class DataFiles final : public QObject {
   // The default data file while a file named on the command line is being
   // read at the start; empty otherwise.
   QString start_fallback_;
+  bool start_new_ = false;
 };
 
 }  // namespace wendrel::app

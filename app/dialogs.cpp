@@ -1,12 +1,16 @@
 #include "app/dialogs.h"
 
 #include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
 
 #include "app/ui_text.h"
 
@@ -109,5 +113,44 @@ std::optional<int> QtDialogs::Choose(const QString& prompt, const QStringList& i
   if (index < 0) return std::nullopt;
   return static_cast<int>(index);
 }
+
+std::optional<QStringList> Dialogs::AskValues(const QString& title, const QStringList& labels,
+                                              const QStringList& initial) {
+  QStringList values;
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    const std::optional<QString> value = AskText(title + QStringLiteral(": ") + labels[i], initial.value(i));
+    if (!value) return std::nullopt;
+    values << *value;
+  }
+  return values;
+}
+
+std::optional<QStringList> QtDialogs::AskValues(const QString& title, const QStringList& labels,
+                                                const QStringList& initial) {
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(title);
+  auto* form = new QFormLayout(&dialog);
+  QList<QLineEdit*> edits;
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    auto* edit = new QLineEdit(initial.value(i), &dialog);
+    form->addRow(labels[i], edit);
+    edits << edit;
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  QStringList values;
+  for (const QLineEdit* edit : edits) values << edit->text();
+  return values;
+}
+
+bool UnattendedDialogs::Ask(const QString& text) {
+  std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
+  return false;
+}
+
+void UnattendedDialogs::Message(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
 
 }  // namespace wendrel::app

@@ -42,6 +42,11 @@ class Dialogs {
   // One of `items` (its index), offered with item `current` (-1: none);
   // nothing on Cancel.
   virtual std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) = 0;
+  // Several one-line texts in one dialog titled `title`, one per label,
+  // offered with `initial`; nothing on Cancel. By default one AskText per
+  // field, "title: label" as its prompt (so a script answers field by field).
+  virtual std::optional<QStringList> AskValues(const QString& title, const QStringList& labels,
+                                               const QStringList& initial);
 };
 
 // "Name|*.ext|Other|*.*" as Qt writes it: "Name (*.ext);;Other (*.*)".
@@ -60,9 +65,26 @@ class QtDialogs final : public Dialogs {
   std::optional<QFont> PickFont(const QFont& initial) override;
   std::optional<QString> AskText(const QString& prompt, const QString& initial) override;
   std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) override;
+  std::optional<QStringList> AskValues(const QString& title, const QStringList& labels,
+                                       const QStringList& initial) override;
 
  private:
   QWidget* parent_;
+};
+
+// For a window nobody answers (rendering the pages, a program a test
+// kills): questions get No, dialogs are cancelled, messages go to standard
+// error.
+class UnattendedDialogs final : public Dialogs {
+ public:
+  bool Ask(const QString& text) override;
+  void Message(const QString& text) override;
+  std::optional<QString> OpenFile(FileDialogState&) override { return std::nullopt; }
+  std::optional<QString> SaveFile(FileDialogState&) override { return std::nullopt; }
+  std::optional<QColor> PickColour(const QColor&, const QList<QColor>&) override { return std::nullopt; }
+  std::optional<QFont> PickFont(const QFont&) override { return std::nullopt; }
+  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
+  std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }
 };
 
 }  // namespace wendrel::app

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTextBlock>
@@ -51,6 +52,13 @@ int LineCount(const QTextDocument& document) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     lines += 1 + static_cast<int>(block.text().count(QChar(QChar::LineSeparator)));
   return lines;
+}
+
+// The window's title: the page's own title, its first paragraph; the file's
+// name when the page could not be read (the memo then names the path).
+QString HelpPageTitle(const QString& file, bool loaded, const QTextDocument& page) {
+  const QString first = page.begin().text().simplified();
+  return loaded && !first.isEmpty() ? first : QFileInfo(file).completeBaseName();
 }
 
 }  // namespace
@@ -139,8 +147,8 @@ bool HelpWindow::LoadTopic() {
     }
   }
   HelpFile = file;
-  setWindowTitle(HelpFile);
-  LoadRichTextPage(HelpFile, *memo_);
+  const bool loaded = LoadRichTextPage(HelpFile, *memo_);
+  setWindowTitle(HelpPageTitle(HelpFile, loaded, *memo_->document()));
   loaded_file_ = HelpFile;
   HelpModified = false;
   return true;

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "app/input_feedback.h"
 #include "app/part_slots.h"
 #include "app/ui_text.h"
 #include "app/worksheet_display.h"
+#include "input/page_help.h"
 #include "input/worksheet_events.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
@@ -89,8 +91,13 @@ void InputCycle::Connect() {
 bool InputCycle::eventFilter(QObject* watched, QEvent* event) {
   // Only the control that has the key: a key an edit does not use goes on
   // to its group box, which must not handle it a second time.
-  if (event->type() == QEvent::KeyPress && key_controls_.contains(watched) && watched == QApplication::focusWidget())
+  if (event->type() == QEvent::KeyPress && key_controls_.contains(watched) && watched == QApplication::focusWidget()) {
+    // A character no number has is turned away as it is typed, with a hint.
+    if (auto* edit = qobject_cast<QLineEdit*>(watched);
+        edit != nullptr && ClassOf(edit) == u"TEdit" && RejectTypedKey(context_, *edit, *static_cast<QKeyEvent*>(event)))
+      return true;
     return HandleKey(watched, static_cast<QKeyEvent*>(event));
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -106,6 +113,8 @@ void InputCycle::KeyPressed(QObject* control, int& key) {
   const QString cls = ClassOf(control);
   if (cls == u"TEdit" || cls == u"TMemo" || cls == u"TGroupBox" || cls == u"TCheckBox" || cls == u"TComboBox")
     HelpTopic = HelpKeywordOf(control);
+  // A box without a help page of its own opens its worksheet page's.
+  if (HelpTopic.isEmpty()) HelpTopic = FromUtf8(std::string(PageHelpKeyword(WorksheetPageOf(control))));
   if (key == vk::kF1) {
     if (!HelpTopic.isEmpty()) part_slots_.help->ShowHelp(HelpTopic);
     return;
@@ -119,6 +128,7 @@ void InputCycle::KeyPressed(QObject* control, int& key) {
   Worksheet& ws = context_.Ws();
   const int tag = TagOf(edit);
   if (!CommitBoxText(ws, tag, text.toStdString(), context_.separators) && IsBox(tag)) {
+    ShowNotANumber(context_, text);
     edit->setText(FromUtf8(FormatBoxValue(DecimalsOf(edit), ws.Vals[tag], std::string(1, context_.separators.decimal))));
   }
   context_.document.SetModified(1);

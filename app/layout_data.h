@@ -87,7 +87,8 @@ inline constexpr const char* kMenuActions[] = {
     "load-data",    "save-data",     "quit",         "help",         "about",
     "set-tags",     "set-values",    "load-lang",    "save-lang",    "generate-lang",
     "shade-factor", "transmittance", "frame-factor", "all-frame-factors", "flux-reset",
-    "compare",      "undo",          "redo",         "none"};
+    "compare",      "undo",          "redo",         "none",
+    "new-worksheet", "save-as",      "save-template"};
 // The tables a control's `lookup` may name.
 inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak",
                                                "waterheater"};

@@ -41,23 +41,6 @@ class FirstPaintProbe final : public QObject {
   bool seen_ = false;
 };
 
-// Rendering runs without anyone to answer: questions get No, dialogs are
-// cancelled and messages go to standard error.
-class UnattendedDialogs final : public wendrel::app::Dialogs {
- public:
-  bool Ask(const QString& text) override {
-    std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
-    return false;
-  }
-  void Message(const QString& text) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
-  std::optional<QString> OpenFile(wendrel::app::FileDialogState&) override { return std::nullopt; }
-  std::optional<QString> SaveFile(wendrel::app::FileDialogState&) override { return std::nullopt; }
-  std::optional<QColor> PickColour(const QColor&, const QList<QColor>&) override { return std::nullopt; }
-  std::optional<QFont> PickFont(const QFont&) override { return std::nullopt; }
-  std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
-  std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +73,7 @@ int main(int argc, char** argv) {
 
   const bool rendering = !command_line.render_pages_dir.empty();
   wendrel::app::QtDialogs shown_dialogs;
-  UnattendedDialogs unattended_dialogs;
+  wendrel::app::UnattendedDialogs unattended_dialogs;
   wendrel::app::Dialogs& dialogs =
       rendering ? static_cast<wendrel::app::Dialogs&>(unattended_dialogs) : shown_dialogs;
   wendrel::app::WindowOptions options;

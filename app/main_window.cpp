@@ -23,15 +23,19 @@
 #include "app/held_values.h"
 #include "app/input_cycle.h"
 #include "app/language_switch.h"
+#include "app/lighting_helper.h"
 #include "app/lookup_tables.h"
 #include "app/page_builder.h"
 #include "app/project_page.h"
+#include "app/recovery_copy.h"
+#include "app/worksheet_files.h"
 #include "app/reports_page.h"
 #include "app/solar_menus.h"
 #include "app/status_bar.h"
 #include "app/ui_text.h"
 #include "app/window_menus.h"
 #include "app/worksheet_display.h"
+#include "input/page_help.h"
 
 namespace wendrel::app {
 
@@ -59,6 +63,15 @@ QString ClockText() {
   QString time_format = locale.timeFormat(QLocale::LongFormat);
   time_format.remove(QLatin1Char('t'));
   return locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), time_format.trimmed());
+}
+
+// Help > Help: the help page of the worksheet page that shows; on the other
+// pages, the help of the control last typed into.
+QString HelpOfShownPage(const QTabWidget& pages, const QString& last_topic) {
+  const QWidget* page = pages.currentWidget();
+  const QString name = page != nullptr ? page->objectName() : QString();
+  const std::string_view keyword = name.startsWith(u"Ts") ? PageHelpKeyword(name.mid(2).toInt()) : std::string_view();
+  return keyword.empty() ? last_topic : QString::fromUtf8(keyword.data(), static_cast<qsizetype>(keyword.size()));
 }
 
 char SingleAscii(const QString& text, char fallback) {
@@ -137,13 +150,32 @@ void TForm1::CreateParts() {
         if (colours) part_slots_.configuration->SetColors();
       },
       owner);
+  files_ = new WorksheetFiles(
+      context, *data_files_,
+      [this] {
+        data_files_->StartNewOnNextRead();
+        RestartStartup();
+      },
+      owner);
+  recovery_ = new RecoveryCopyKeeper(
+      context,
+      [this] {
+        part_slots_.configuration->SetColors();
+        display_->SetDims();
+        project_->SetProjectDims();
+        project_->SetProjectLabels();
+        files_->ShowFileName();
+      },
+      owner);
 
+  lighting_ = new LightingHelper(context, *display_, owner);
 
   AttachPopupMenus(components_);
 
   ConnectMenuActions(components_,
                      {{MenuAction::kQuit, [this](QAction*) { Quit(); }},
-                      {MenuAction::kHelp, [this](QAction*) { part_slots_.help->ShowHelp(input_->HelpTopic); }},
+                      {MenuAction::kHelp,
+                       [this](QAction*) { part_slots_.help->ShowHelp(HelpOfShownPage(*pcontrol_, input_->HelpTopic)); }},
                       {MenuAction::kAbout, [this](QAction*) { part_slots_.about->ShowAboutWindow(); }},
                       {MenuAction::kSetTags, [this](QAction*) { part_slots_.debug_tools->SetTags(); }},
                       {MenuAction::kSetValues, [this](QAction*) { part_slots_.debug_tools->SetValues(); }}},
@@ -236,6 +268,8 @@ void TForm1::StartupTick() {
       if (auto* tree = Find<QWidget>(u"Tv0001")) tree->setVisible(true);
       document_.SetModified(0);
       aids_->DataFileRead();
+      files_->ShowFileName();
+      recovery_->OfferRestore();
       break;
 
     case StartupStage::kDone:
@@ -258,6 +292,8 @@ void TForm1::RestartStartup() {
   pcontrol_->setEnabled(false);
   stage_ = StartupStage::kShowWindow;
   aids_->DataFileComing();
+  // The changes of the worksheet shown are saved or given up by now.
+  recovery_->Discard();
 }
 
 
@@ -281,6 +317,7 @@ bool TForm1::Quit() {
 void TForm1::Terminate() {
   if (terminating_) return;
   terminating_ = true;
+  recovery_->Discard();  // a clean end: nothing to offer at the next start
   timer_->stop();
   ftimer_->stop();
   close();  // inside closeEvent this does nothing more

@@ -85,6 +85,9 @@ class DataFiles;
 class LanguageSwitch;
 class LanguageFileEditor;
 class AssessorAids;
+class WorksheetFiles;
+class RecoveryCopyKeeper;
+class LightingHelper;
 
 
 struct WindowOptions {
@@ -148,6 +151,10 @@ class TForm1 final : public QMainWindow {
   PartSlots& Slots() { return part_slots_; }
   // Undo and redo, the rating badge, the plausibility marker, Compare with….
   AssessorAids& Aids() { return *aids_; }
+  // New worksheet…, Save As…, Save as template; the recovery copy.
+  WorksheetFiles& Files() { return *files_; }
+  RecoveryCopyKeeper& Recovery() { return *recovery_; }
+  LightingHelper& Lighting() { return *lighting_; }
 
 
   // --- Start-up, status bar, quit ---
@@ -224,6 +231,9 @@ class TForm1 final : public QMainWindow {
   LanguageSwitch* language_ = nullptr;
   LanguageFileEditor* language_editor_ = nullptr;
   AssessorAids* aids_ = nullptr;
+  WorksheetFiles* files_ = nullptr;
+  RecoveryCopyKeeper* recovery_ = nullptr;
+  LightingHelper* lighting_ = nullptr;
 
 };
 

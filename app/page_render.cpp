@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include "app/assessor_aids.h"
 #include "app/main_window.h"
+#include "app/missing_inputs.h"
 #include "app/part_slots.h"
+#include "app/plausibility_marker.h"
+#include "app/rating_badge.h"
 
 namespace wendrel::app {
 
@@ -33,6 +38,29 @@ QStringList RenderPages(TForm1& form, const QString& folder, QString* error) {
       return written;
     }
     written << path;
+  }
+  // The lists the badge and the warnings' marker open, when they have lines.
+  AssessorAids& aids = form.Aids();
+  const auto save_list = [&](QWidget* list, const char* name) {
+    if (list == nullptr) return true;
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    const bool saved = list->grab().save(path);
+    list->hide();
+    if (!saved) {
+      if (error) *error = QStringLiteral("cannot write ") + path;
+      return false;
+    }
+    written << path;
+    return true;
+  };
+  if (aids.Badge().Incomplete()) {
+    aids.Missing().ShowList(aids.Badge());
+    if (!save_list(aids.Missing().List(), "missing-inputs.png")) return written;
+  }
+  if (!aids.Plausibility().Warnings().empty()) {
+    aids.Plausibility().ShowList();
+    if (!save_list(aids.Plausibility().List(), "warnings.png")) return written;
   }
   return written;
 }

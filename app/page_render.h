@@ -10,7 +10,8 @@ namespace wendrel::app {
 class TForm1;
 
 // Runs the start-up sequence to its end, then saves page-NN-<caption>.png
-// for each page into `folder`. Returns the files written; an error text
+// for each page into `folder`, and missing-inputs.png and warnings.png for
+// the lists of the badge and the warnings' marker when they have lines. Returns the files written; an error text
 // goes to *error.
 QStringList RenderPages(TForm1& form, const QString& folder, QString* error);
 

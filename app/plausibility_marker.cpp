@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 
 #include "app/assist_messages.h"
+#include "app/floating_list.h"
+#include "app/input_feedback.h"
 
 namespace wendrel::app {
 
@@ -15,8 +16,6 @@ namespace {
 constexpr int kMarkerWidth = 44;
 constexpr char kNoneColour[] = "#19b459";
 constexpr char kSomeColour[] = "#f0a000";
-constexpr int kListWidth = 460;
-constexpr int kListRowHeight = 22;
 constexpr int kListMaxRows = 12;
 
 }  // namespace
@@ -61,6 +60,7 @@ void PlausibilityMarker::CheckLoaded() {
 void PlausibilityMarker::Show(std::vector<PlausibilityWarning> warnings) {
   const bool same = warnings == warnings_;
   warnings_ = std::move(warnings);
+  FrameImpossibleValues(context_.components, warnings_);
   const QString count = QString::number(warnings_.size());
   // A round mark in the colour, then the count.
   const QString text = QStringLiteral("\u25CF %1").arg(count);
@@ -74,9 +74,7 @@ void PlausibilityMarker::Show(std::vector<PlausibilityWarning> warnings) {
 
 void PlausibilityMarker::ShowList() {
   if (list_ == nullptr) {
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("PlausibilityList"));
-    list_->setWindowFlags(Qt::Popup);
+    list_ = MakeFloatingList(*this, "PlausibilityList", *this);
     connect(list_, &QListWidget::itemActivated, this, &PlausibilityMarker::ListChosen);
     connect(list_, &QListWidget::itemClicked, this, &PlausibilityMarker::ListChosen);
   }
@@ -87,22 +85,16 @@ void PlausibilityMarker::ShowList() {
     none->setFlags(Qt::NoItemFlags);
   }
   for (const PlausibilityWarning& warning : warnings_) {
-    auto* item = new QListWidgetItem(WarningText(warning), list_);
+    auto* item = new QListWidgetItem(WarningLine(warning, context_.components), list_);
     item->setData(Qt::UserRole, warning.box);
   }
-  const int rows = std::min(std::max(list_->count(), 1), kListMaxRows);
-  const int row_height = list_->count() > 0 ? std::max(list_->sizeHintForRow(0), 1) : kListRowHeight;
-  list_->resize(kListWidth, rows * row_height + 2 * list_->frameWidth());
-  // Above the marker, inside the screen.
-  QPoint at = mapToGlobal(QPoint(width() - list_->width(), -list_->height()));
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->availableGeometry();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - list_->width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - list_->height())));
-  }
-  list_->move(at);
-  list_->show();
-  list_->setFocus();
+  // Above the marker.
+  ShowFloatingList(*list_, *this, kListMaxRows,
+                   [](QSize list, QSize marker) { return QPoint(marker.width() - list.width(), -list.height()); });
+}
+
+bool PlausibilityMarker::eventFilter(QObject* watched, QEvent* event) {
+  return CloseOnEscapeOrClickElsewhere(list_, watched, event, this) || QToolButton::eventFilter(watched, event);
 }
 
 void PlausibilityMarker::ListChosen(QListWidgetItem* item) {

@@ -1,8 +1,8 @@
 // The plausibility warnings in the status bar: a coloured mark with the
 // number of warnings (green for none, amber for some), refreshed after every
 // display of the worksheet. It never blocks: a click lists the warnings in
-// the interface language, and choosing one brings the box's page forward
-// with the focus in its edit.
+// the interface language in a list that never takes the keyboard, and choosing
+// one brings the box's page forward with the focus in its edit.
 #pragma once
 
 #include <QToolButton>
@@ -34,6 +34,10 @@ class PlausibilityMarker final : public QToolButton {
   // Brings the page of `box`'s worksheet edit forward and focuses the edit;
   // false when no page shows the box.
   bool JumpToBox(int box);
+
+ protected:
+  // Closes the list on Escape and on a click outside it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Show(std::vector<PlausibilityWarning> warnings);

@@ -78,6 +78,7 @@ RatingBadge::RatingBadge(QTabWidget& pages, QWidget* parent) : QLabel(parent), p
 }
 
 void RatingBadge::ShowRating(const Worksheet& ws, QChar decimal) {
+  incomplete_ = false;
   const BandLook look = LookOfBand(ws.Opts[opt::kRatingBand]);
   const QString text = QStringLiteral("SAP %1  %2").arg(RatingText(ws.Vals[box::kSapRating], decimal), look.letter);
   if (this->text() != text) {
@@ -91,6 +92,18 @@ void RatingBadge::ShowRating(const Worksheet& ws, QChar decimal) {
                  .arg(Number(ws.Vals[box::kEnergyCostFactor], 2, decimal),
                       Number(ws.Vals[box::kCo2EmissionRate], 2, decimal),
                       Number(ws.Vals[box::kTotalEnergyCost], 2, decimal)));
+}
+
+void RatingBadge::ShowIncomplete(const QString& text, const QString& tip) {
+  incomplete_ = true;
+  if (this->text() != text) {
+    setText(text);
+    FitText();
+  }
+  const QString style = QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
+                            .arg(QString::fromLatin1(kNeutral), QString::fromLatin1(kDarkText));
+  if (styleSheet() != style) setStyleSheet(style);
+  setToolTip(tip);
 }
 
 void RatingBadge::PlaceAt(QPoint top_right) {
@@ -107,6 +120,11 @@ void RatingBadge::FitText() {
 }
 
 void RatingBadge::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && incomplete_ && on_incomplete_click_) {
+    on_incomplete_click_();
+    event->accept();
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     ShowPageNamed(pages_, QString::fromLatin1(kRatingPage));
     event->accept();

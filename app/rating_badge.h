@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QString>
+#include <functional>
 
 #include "worksheet/worksheet.h"
 
@@ -34,6 +35,11 @@ class RatingBadge final : public QLabel {
   // Shows the rating, band and tool tip of `ws` with `decimal` as the
   // decimal mark.
   void ShowRating(const Worksheet& ws, QChar decimal);
+  // Shows "incomplete" with the number of missing basics instead of a band
+  // (the tool tip lists them); a click then runs `on_incomplete_click`.
+  void ShowIncomplete(const QString& text, const QString& tip);
+  bool Incomplete() const { return incomplete_; }
+  void OnIncompleteClick(std::function<void()> handler) { on_incomplete_click_ = std::move(handler); }
   // Keeps the badge's top right corner here, however wide its text.
   void PlaceAt(QPoint top_right);
 
@@ -45,6 +51,8 @@ class RatingBadge final : public QLabel {
 
   QTabWidget& pages_;
   QPoint top_right_;
+  bool incomplete_ = false;
+  std::function<void()> on_incomplete_click_;
 };
 
 // Brings the page whose widget is named `page_name` ("Ts11") forward.

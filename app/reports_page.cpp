@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "app/assessment_messages.h"
 #include "app/report_pdf.h"
 #include "app/ui_text.h"
 #include "app/widget_report_view.h"
@@ -110,6 +111,11 @@ void ReportsPage::Save() {
 // name with ".pdf"; a name typed without any extension gets ".pdf", since a
 // PDF without it would not open in a viewer by a double-click.
 void ReportsPage::SavePdf() {
+  // A report of a worksheet without its basics would go to a client as if
+  // its rating meant something: asked first.
+  if (const std::size_t missing = MissingBasics(context_.Ws()).size();
+      missing > 0 && !context_.dialogs.Ask(AssessText(AssessMsg::kExportIncomplete).arg(missing)))
+    return;
   FileDialogState& dialog = context_.save_dialog;
   dialog.filter = kPdfFilter;
   dialog.filter_index = 1;

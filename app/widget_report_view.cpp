@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/heating_descriptions.h"
 #include "report/report_date.h"
 
 namespace wendrel::app {
@@ -27,7 +28,9 @@ QObject* WidgetReportView::Find(std::string_view name) const {
 
 std::string WidgetReportView::Caption(std::string_view name) const {
   QObject* component = Find(name);
-  if (const auto* label = qobject_cast<QLabel*>(component)) return Utf8(label->text());
+  // A heating row's own caption, not the picked line it shows (the report
+  // takes the description of each system's pick itself).
+  if (const auto* label = qobject_cast<QLabel*>(component)) return Utf8(RowCaptionOf(*label));
   if (const auto* button = qobject_cast<QAbstractButton*>(component)) return Utf8(button->text());
   if (const auto* group = qobject_cast<QGroupBox*>(component)) return Utf8(group->title());
   return {};

@@ -33,6 +33,9 @@ inline constexpr char kTransmittance[] = "transmittance";
 inline constexpr char kFrameFactor[] = "frame-factor";
 inline constexpr char kAllFrameFactors[] = "all-frame-factors";
 inline constexpr char kFluxReset[] = "flux-reset";
+inline constexpr char kNewWorksheet[] = "new-worksheet";
+inline constexpr char kSaveAs[] = "save-as";
+inline constexpr char kSaveTemplate[] = "save-template";
 }  // namespace MenuAction
 
 // Builds the menu bar "MainMenu1" of `window` and the pop-up menus, adding

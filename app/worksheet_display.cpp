@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <utility>
 
+#include "app/heating_descriptions.h"
 #include "app/ui_text.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
@@ -92,6 +93,7 @@ void WorksheetDisplay::SetDims() {
     SetCell(*heating_grid_, 0, 1, QStringLiteral("Val2"));
     SetCell(*heating_grid_, 0, 2, QStringLiteral("Val3"));
   }
+  ShowHeatingDescriptions(context_.components, ws);
 
   const Msg system_message = ws.Opts[opt::kHeatingSystemShown] == 0 ? Msg::kMainSystem : Msg::kSecondarySystem;
   SetCaption(system_label_, MesText(system_message));

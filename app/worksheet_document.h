@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 
 #include "worksheet/worksheet.h"
@@ -25,8 +26,9 @@ class WorksheetDocument {
     modified_ = flag;
     if (flag != 0) {
       ChangeAccepted();
-    } else if (on_clean_) {
-      on_clean_();
+    } else {
+      if (on_clean_) on_clean_();
+      for (const auto& listener : more_on_clean_) listener();
     }
     return modified_;
   }
@@ -37,6 +39,7 @@ class WorksheetDocument {
   // does no harm.
   void ChangeAccepted() const {
     if (on_change_) on_change_();
+    for (const auto& listener : more_on_change_) listener();
   }
   // Who hears of the accepted changes, and of Modified being cleared (the
   // files hold the worksheet now).
@@ -44,9 +47,15 @@ class WorksheetDocument {
     on_change_ = std::move(on_change);
     on_clean_ = std::move(on_clean);
   }
+  // One more listener beside the undo history (the recovery copy).
+  void AlsoListen(std::function<void()> on_change, std::function<void()> on_clean) {
+    more_on_change_.push_back(std::move(on_change));
+    more_on_clean_.push_back(std::move(on_clean));
+  }
 
 
-  // Full path of the data file in use; changed only by Files > Load Data.
+  // Full path of the data file in use; changed by Files > Load Data, New
+  // worksheet…, Save As… and a restored recovery copy.
   QString DataFile;
 
  private:
@@ -54,6 +63,8 @@ class WorksheetDocument {
   std::uint8_t modified_ = 0;
   std::function<void()> on_change_;
   std::function<void()> on_clean_;
+  std::vector<std::function<void()>> more_on_change_;
+  std::vector<std::function<void()>> more_on_clean_;
 
 };
 

@@ -39,6 +39,9 @@ std::string UsageText() {
          "  --compare         BASE.dbl VARIANT.dbl...: the inputs that differ and the change\n"
          "                    of rating, band, cost and CO2 (--set/--opt change the variants)\n"
          "  --vary N=FROM:TO:STEP  rating, cost and CO2 for each value of box N\n"
+         "  --check           the basics each file still lacks (floor area, an element,\n"
+         "                    the main heating efficiency, the prices of the fuels in use);\n"
+         "                    exit status 1 when any file is incomplete\n"
          "  --set N=VALUE     set box N (1-400) before the calculation (repeatable)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"
          "  --text N=TEXT     set project row N (1-100), cut to 127 bytes (repeatable)\n"
@@ -98,6 +101,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--compare") {
       o.compare = true;
+    } else if (a == "--check") {
+      o.check = true;
     } else if (a == "--vary") {
       if (!take_value(i, a, value)) continue;
       std::string why;
@@ -166,6 +171,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
   // The comparison and the sensitivity table are outputs of their own.
   const int special = (o.compare ? 1 : 0) + (o.vary ? 1 : 0) + (o.mode == OutputMode::Boxes ? 1 : 0) +
                       (o.mode == OutputMode::Report ? 1 : 0);
+  if (o.check && (o.compare || o.vary || o.mode != OutputMode::Summary || !o.write_path.empty()))
+    o.errors.push_back("wendrel-calc: --check is an output of its own (no --compare, --vary, --csv, --boxes, "
+                       "--report or --write)");
   if ((o.compare || o.vary) && special > 1)
     o.errors.push_back("wendrel-calc: --compare and --vary can't be combined with each other, --boxes or --report");
   if ((o.compare || o.vary) && (!o.write_path.empty() || o.new_worksheet || !o.calculate))

@@ -39,6 +39,7 @@ struct Options {
   bool help = false;
   bool compare = false;  // --compare: the first file is the base, the others variants
   bool vary = false;     // --vary N=FROM:TO:STEP
+  bool check = false;    // --check: the missing basics of each file
   VaryRange vary_range;
 };
 

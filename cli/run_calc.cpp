@@ -1,6 +1,8 @@
 #include "cli/run_calc.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <sstream>
 
 #include "cli/cli_options.h"
@@ -78,6 +80,13 @@ std::string CsvRow(const std::string& name, const Worksheet& ws) {
   return row + "\n";
 }
 
+std::string CheckText(const std::string& name, const std::vector<MissingInput>& missing) {
+  if (missing.empty()) return name + ": complete\n";
+  std::string text = name + ": incomplete, " + std::to_string(missing.size()) + " missing\n";
+  for (const MissingInput& m : missing) text += "  - " + MissingInputText(m) + "\n";
+  return text;
+}
+
 std::string BoxesText(const Worksheet& ws) {
   std::string text;
   for (int n = 1; n <= kBoxCount; ++n) text += std::to_string(n) + "\t" + FormatRoundTrip(ws.Vals[n]) + "\n";
@@ -89,8 +98,10 @@ namespace {
 
 // Reads one data file and applies the --set, --opt and --text changes; says
 // why on one line when it can't be read.
-bool ReadInput(const std::string& path, const Options& o, bool apply_changes, Worksheet& ws, std::ostream& err) {
-  const FileResult read = ReadDataFile(path, ws);
+// A `blank` input is --new's empty worksheet, read from no file.
+bool ReadInput(const std::string& path, const Options& o, bool apply_changes, Worksheet& ws, std::ostream& err,
+               bool blank = false) {
+  const FileResult read = blank ? FileResult{} : ReadDataFile(path, ws);
   if (!read.ok) {
     err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(read.reason) << "\n";
     return false;
@@ -125,6 +136,27 @@ int RunCompare(const Options& o, std::ostream& out, std::ostream& err) {
   }
   out << (o.mode == OutputMode::Csv ? ComparisonCsv(o.files[0], comparisons)
                                     : ComparisonText(o.files[0], comparisons));
+  return status;
+}
+
+// --check FILE...: per file "complete", or "incomplete" and what is missing.
+// Exit status 0 when every file is complete, 1 when one is not, 2 when a file
+// could not be read.
+int RunCheck(const Options& o, std::ostream& out, std::ostream& err) {
+  std::vector<std::pair<std::string, bool>> inputs;  // name, blank
+  if (o.new_worksheet) inputs.push_back({"(new worksheet)", true});
+  for (const std::string& file : o.files) inputs.push_back({file, false});
+  int status = 0;
+  for (const auto& [name, blank] : inputs) {
+    Worksheet ws;
+    if (!ReadInput(name, o, true, ws, err, blank)) {
+      status = 2;
+      continue;
+    }
+    const std::vector<MissingInput> missing = MissingBasics(ws);
+    out << CheckText(OneLineText(name), missing);
+    if (!missing.empty() && status == 0) status = 1;
+  }
   return status;
 }
 
@@ -190,6 +222,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
 
   if (o.compare) return status | RunCompare(o, out, err);
+  if (o.check) return std::max(status, RunCheck(o, out, err));
   if (o.vary) return status | RunVary(o, out, err);
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();

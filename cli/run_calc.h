@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "cli/report_output.h"
+#include "worksheet/completeness.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel::cli {
 
 // Runs the command line on the arguments (without the program name); returns
-// the exit status: 0, or 2 when a file or an argument could not be used.
+// the exit status: 0, or 2 when a file or an argument could not be used
+// (--check: 1 when a worksheet is incomplete).
 int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // The same with the folder holding data/ (the language files of --report)
 // and the clock of the report's date lines given.
@@ -23,5 +25,8 @@ std::string SummaryText(const std::string& name, const Worksheet& ws);
 std::string CsvHeader();
 std::string CsvRow(const std::string& name, const Worksheet& ws);
 std::string BoxesText(const Worksheet& ws);
+// --check's lines for one worksheet: "NAME: complete", or "NAME: incomplete,
+// N missing" and one line per missing input.
+std::string CheckText(const std::string& name, const std::vector<MissingInput>& missing);
 
 }  // namespace wendrel::cli

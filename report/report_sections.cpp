@@ -389,6 +389,7 @@ constexpr int kHeatingRows = 7;
 constexpr int kFirstHeatingBox = 300;
 constexpr int kHeatingBoxesPerSystem = 21;
 constexpr int kHeatingBoxesPerRow = 3;
+constexpr int kFirstHeatingTextRow = 87;  // ProjData rows 87..93 main, 94..100 secondary
 
 // "Lb06" and two digits.
 std::string LabelName(std::string_view page_prefix, int serial) {
@@ -470,7 +471,11 @@ class SectionWriter {
     for (int row = 1; row <= kHeatingRows; ++row) {
       const int b = kFirstHeatingBox + kHeatingBoxesPerSystem * system + kHeatingBoxesPerRow * (row - 1);
       const std::array<double, 3> values = {ws.Vals[b], ws.Vals[b + 1], ws.Vals[b + 2]};
-      Add(HeatingRowLine(ReportText(view_.Caption(LabelName("Lb07", 2 * row + 2))), values, separator_));
+      // The picked Table 4 line's description; the row's caption until one
+      // is picked.
+      const std::string picked = ws.ProjData[kFirstHeatingTextRow + kHeatingRows * system + row - 1].Text();
+      const std::string caption = picked.empty() ? view_.Caption(LabelName("Lb07", 2 * row + 2)) : picked;
+      Add(HeatingRowLine(ReportText(caption), values, separator_));
     }
   }
 

@@ -6,6 +6,7 @@
 #include "worksheet/box_format.h"
 #include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/template_boxes.h"
 
 namespace wendrel {
 
@@ -79,9 +80,11 @@ bool IsTypedBox(int box) {
   return kind == BoxKind::Input || kind == BoxKind::ComputedOrInput;
 }
 
+// Prices and emission factors come with a new worksheet's template: they
+// are no sign of a dwelling being entered.
 bool AnyInputFilled(const Worksheet& ws) {
   for (int box = 1; box <= kBoxCount; ++box)
-    if (IsTypedBox(box) && ws.Vals[box] != 0) return true;
+    if (IsTypedBox(box) && !IsTemplateBox(box) && ws.Vals[box] != 0) return true;
   return false;
 }
 

@@ -19,6 +19,7 @@
 #include "persistence/font_file.h"
 #include "persistence/project_data.h"
 #include "tests/gui/data_folder.h"
+#include "worksheet/calc_worksheet.h"
 
 namespace wendrel::testing_gui {
 namespace {
@@ -389,9 +390,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 // `wendrel FILE.dbl`: the named file is read in the default's place. One
-// that does not exist yet starts an empty worksheet that the first save
-// creates; one that is there but can't be read is reported and the default
-// file opens instead, so no save ever writes over it.
+// that does not exist yet starts a new worksheet from the template (here none
+// is shipped, so an empty one) without a word, and the first save creates it;
+// one that is there but can't be read is reported and the default file opens
+// instead, so no save ever writes over it.
 class NamedFileTest : public DataFileWindowTest, public ::testing::WithParamInterface<Block> {};
 
 TEST_P(NamedFileTest, OpensTheNamedFileOrFallsBackWithoutRisk) {
@@ -402,7 +404,7 @@ TEST_P(NamedFileTest, OpensTheNamedFileOrFallsBackWithoutRisk) {
   const QByteArray before = FileBytes(path);
   const Blocked blocked = BlockFile(GetParam(), path);
   if (!blocked.possible) GTEST_SKIP() << "root opens read-only files";
-  if (GetParam() != Block::Free) Dialogs().ExpectMessage();
+  if (GetParam() != Block::Free && GetParam() != Block::Missing) Dialogs().ExpectMessage();
   Form().Data().OpenOnStart(path);
   StartUp();
 
@@ -413,9 +415,11 @@ TEST_P(NamedFileTest, OpensTheNamedFileOrFallsBackWithoutRisk) {
       EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + path);
       break;
     case Block::Missing: {
-      EXPECT_EQ(LastShown(), QStringLiteral("Cannot open ") + path);
+      EXPECT_TRUE(Dialogs().Shown().empty());
       EXPECT_EQ(Form().Document().DataFile, path);
-      EXPECT_EQ(Ws().Vals, Worksheet().Vals);
+      Worksheet calculated;
+      CalcWorksheet(calculated);
+      EXPECT_EQ(Ws().Vals, calculated.Vals) << "nothing of a dwelling";
       QuitAndSave();
       Worksheet on_disk;
       EXPECT_TRUE(ReadDataFile(path.toStdString(), on_disk).ok) << "the first save creates it";

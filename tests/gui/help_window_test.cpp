@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -110,7 +111,7 @@ TEST_P(HelpTopicTest, F1ShowsTheHelpFileOfTheControlInTheLanguage) {
   const QString file = DocsDir() + QString::fromLatin1(GetParam().file);
   EXPECT_TRUE(Help().isVisible());
   EXPECT_EQ(Help().HelpFile, file);
-  EXPECT_EQ(Help().windowTitle(), file);
+  EXPECT_EQ(Help().windowTitle(), "help " + QString::fromLatin1(GetParam().file)) << "the page's title, not its path";
   EXPECT_EQ(Memo()->document()->begin().text(), "help " + QString::fromLatin1(GetParam().file));
   EXPECT_EQ(Help().pos(), Form().pos() + QPoint(63, 64));
   EXPECT_EQ(Memo()->palette().color(QPalette::Base), QColor(0xB9, 0xD1, 0xEA));
@@ -131,11 +132,41 @@ TEST_F(HelpTest, HelpMenuShowsTheControlLastTypedIntoOrKeepsTheText) {
   EXPECT_EQ(Memo()->document()->begin().text(), "help E_013_Height.rtf");
 }
 
+// F1 in any box of the worksheet pages opens a shipped help page (a box
+// without one of its own, a solar flux or a fuel price, its page's); Help >
+// Help opens the page of the worksheet tab that shows.
+TEST_F(HelpTest, F1OnEveryWorksheetBoxAndHelpMenuOnEveryTabOpenAShippedPage) {
+  const QString shipped = QCoreApplication::applicationDirPath() + QStringLiteral("/docs/");
+  int boxes = 0;
+  for (QObject* component : Form().Components().InOrder()) {
+    auto* edit = qobject_cast<QLineEdit*>(component);
+    if (edit == nullptr || app::ClassOf(edit) != u"TEdit" || app::WorksheetPageOf(edit) == 0) continue;
+    int key = app::vk::kF1;
+    Form().Input().KeyPressed(edit, key);
+    const QString topic = Form().Input().HelpTopic;
+    EXPECT_TRUE(QFileInfo::exists(shipped + topic)) << edit->objectName().toStdString() << ": " << topic.toStdString();
+    ++boxes;
+  }
+  EXPECT_GT(boxes, 200);
+  Help().hide();
+
+  const std::pair<const char*, const char*> tabs[] = {{"6", "E_060_Solar Gains.rtf"},
+                                                      {"10", "E_120_Total energy use and costs.rtf"},
+                                                      {"13", "E_150_Solar Panels AppH.rtf"}};
+  for (const auto& [tab, file] : tabs) {
+    SCOPED_TRACE(tab);
+    ShowPage(QString::fromLatin1(tab));
+    Action("Mn00DoHelp")->trigger();
+    EXPECT_EQ(Help().HelpFile, DocsDir() + QString::fromLatin1(file));
+    EXPECT_EQ(Help().windowTitle(), QFileInfo(QString::fromLatin1(file)).completeBaseName()) << "not shipped here";
+  }
+}
+
 TEST_F(HelpTest, AMissingFileShowsCannotFindWithTheFullPath) {
   QFile::remove(DocsDir() + QStringLiteral("E_012_Area.rtf"));
   PressF1("Ed0101");
   EXPECT_EQ(Memo()->toPlainText(), "Cannot find: " + DocsDir() + "E_012_Area.rtf");
-  EXPECT_EQ(Help().windowTitle(), DocsDir() + "E_012_Area.rtf");
+  EXPECT_EQ(Help().windowTitle(), "E_012_Area");
 }
 
 TEST_F(HelpTest, TheHeightFollowsTheLinesUpTo600) {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/input_cycle.h"
+#include "app/status_bar.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/worksheet.h"
 
@@ -51,10 +52,20 @@ TEST_P(TypedNumberTest, AcceptedOrRestoredAndAlwaysRecalculated) {
   Ws().Vals[1] = 3.25;
   Ws().Vals[4] = 1;  // box 13 = box 1 + box 4 after a cycle
 
-  Type(Edit("Ed0101"), QString::fromLatin1(c.typed), Qt::Key_Return);
+  // The text comes in whole, as pasted: a key no number has is turned away
+  // as it is typed, so only a pasted text can still hold one.
+  QLineEdit* edit = Edit("Ed0101");
+  ShowPage(app::PageOf(edit));
+  edit->setFocus();
+  edit->setText(QString::fromLatin1(c.typed));
+  QTest::keyClick(edit, Qt::Key_Return);
 
   EXPECT_EQ(Edit("Ed0101")->text(), QString::fromLatin1(c.shown));
   EXPECT_EQ(Ws().Vals[1] != 3.25, c.accepted);
+  if (!c.accepted) {
+    EXPECT_EQ(Form().Sb()->PanelText(0), QStringLiteral("\"%1\" is not a number; the box keeps its value").arg(c.typed))
+        << "not put back without a word";
+  }
   EXPECT_EQ(Doc().Modified(), 1) << "an invalid text still marks the worksheet modified";
   EXPECT_EQ(Ws().Vals[13], Ws().Vals[1] + 1) << "the cycle ran";
 }
@@ -137,8 +148,10 @@ TEST_F(CycleTest, EveryKeySetsTheHelpTopicAndF1AsksForHelp) {
                         Case{"Ed0101", Qt::Key_F1, "E_012_Area.rtf", true},
                         Case{"Cb0201", Qt::Key_F1, "E_027_Structural Infiltration.rtf", true},
                         Case{"Ch1301", Qt::Key_Left, "E_151_Aperture.rtf", false},
-                        Case{"Ed0202", Qt::Key_F1, "", false},  // a box without help
-                        Case{"Ed0601", Qt::Key_F1, "", false}}) {
+                        // A box without a help page of its own opens its worksheet page's.
+                        Case{"Ed0202", Qt::Key_F1, "E_020_Ventilation.rtf", true},
+                        Case{"Ed0603", Qt::Key_F1, "E_060_Solar Gains.rtf", true},   // a solar flux
+                        Case{"Ed1002", Qt::Key_F1, "E_120_Total energy use and costs.rtf", true}}) {  // a price
     SCOPED_TRACE(std::string(c.control) + " key " + std::to_string(c.key));
     help_shown_for.clear();
     Form().Input().HelpTopic = QStringLiteral("left over");

@@ -544,13 +544,18 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
   const Joined joined[] = {{4, true},   {7, true},   {9, true},   {16, true},  {29, false}, {32, false},
                            {37, true},  {50, false}, {52, true},  {53, true},  {54, false}, {55, false},
                            {59, true},  {62, true},  {63, true},  {64, true},  {65, true},  {91, true},
-                           {92, true},  {93, true},  {94, true},  {95, true},  {97, true},  {98, true}};
+                           {92, true},  {93, true},  {94, true},  {95, true},  {97, true},  {98, true},
+                           {19, true},  {20, true},  {23, true},  {28, true},  {40, true},  {69, true}};
 
   // 50 to 67: texts the window composes itself; 70 to 82: what a held-value
   // prompt asks for; 83 to 90 and 49: the plausibility warnings; 91 to 100: undo,
   // the rating badge, the warnings' heading and the comparison window.
 
-  const int in_use[] = {4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 49, 50, 51, 52,
+  // 1 to 8, 17 to 36, 40, 68 and 69 (where free): a new assessment, the
+  // missing basics, the recovery copy, input feedback and the lighting helper.
+  const int in_use[] = {1,  2,  3,  6,  8,  17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 30, 31, 33, 34, 35,
+                        36, 40, 68, 69,
+                        4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 49, 50, 51, 52,
                         53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 70, 71, 72, 73, 74, 75,
                         76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95,
                         96, 97, 98, 99, 100};

@@ -2,12 +2,14 @@
 // a picked line stores, and what happens when a table is missing or bad.
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "app/reports_page.h"
 #include "language/messages.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/selectors.h"
@@ -217,6 +219,38 @@ INSTANTIATE_TEST_SUITE_P(
         HeatingCase{"TwoPointsUnderDecimalComma", kDutch, 0, "Open fire: 65.5 70.5", 303, 88, {65.5, 0, 0},
                     "Open fire"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Picking a Table 4 line shows its description in the heating table of page
+// "7" and in the report at once, for the system shown; a row without a pick
+// shows its caption, and a reset brings the caption back.
+TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
+  WriteFile(QStringLiteral("tables/t04e_01.txt"),
+            "Reset row 4a\nBoilers\n Regular gas boiler, radiators: 78 1 1\n");
+  const QString caption = Label("Lb0704")->text();
+  DoubleClick("Lb0705");
+  Pick("Tv0701", QStringLiteral("Regular gas boiler, radiators: 78 1 1"));
+  EXPECT_EQ(Label("Lb0704")->text(), QStringLiteral("Regular gas boiler, radiators"));
+  EXPECT_EQ(Label("Lb0706")->text(), QStringLiteral("Combi boiler, 1998 or later")) << "row 4b has no pick";
+
+  auto* preview = Form().Find<QAbstractButton>(u"Bu1501");
+  ASSERT_NE(preview, nullptr);
+  ShowPage(QStringLiteral("Reports"));
+  QTest::mouseClick(preview, Qt::LeftButton);
+  auto* page = dynamic_cast<app::ReportsPage*>(Form().Slots().reports.get());
+  ASSERT_NE(page, nullptr);
+  const QStringList report = page->MemoLines();
+  const auto rows = report.filter(QStringLiteral("Regular gas boiler, radiators"));
+  ASSERT_EQ(rows.size(), 1) << "the main system's row 4a, once";
+  EXPECT_TRUE(rows[0].contains(QStringLiteral("78"))) << rows[0].toStdString();
+
+  // The secondary system shows its own rows; the main one's pick is not there.
+  Form().Find<QAbstractButton>(u"Bu0702")->click();
+  EXPECT_EQ(Label("Lb0704")->text(), caption);
+  Form().Find<QAbstractButton>(u"Bu0701")->click();
+  DoubleClick("Lb0705");
+  Pick("Tv0701", QStringLiteral("Reset row 4a"));
+  EXPECT_EQ(Label("Lb0704")->text(), caption);
+}
 
 // An installed program works in the user's folder, which has no tables/, and
 // reads the standard tables from the program's own folder.

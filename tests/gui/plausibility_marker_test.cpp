@@ -82,12 +82,13 @@ TEST_F(PlausibilityMarkerTest, TheListJumpsToTheBoxAndFocusesItsEdit) {
   QTest::mouseClick(&Marker(), Qt::LeftButton);
   ASSERT_NE(Marker().List(), nullptr);
   EXPECT_TRUE(Marker().List()->isVisible()) << "a click lists the warnings";
-  EXPECT_TRUE(ListedTexts().contains(QStringLiteral("Storey height outside 1.8 to 6 m (box 2)")))
+  // Named by the row and column the user sees, never by a box number.
+  EXPECT_TRUE(ListedTexts().contains(QStringLiteral("Storey height outside 1.8 to 6 m: Ground floor 1, Average height m")))
       << ListedTexts().join(u'|').toStdString();
 
   QListWidgetItem* entry = nullptr;
   for (int i = 0; i < Marker().List()->count(); ++i)
-    if (Marker().List()->item(i)->text().endsWith(QStringLiteral("(box 2)"))) entry = Marker().List()->item(i);
+    if (Marker().List()->item(i)->text().endsWith(QStringLiteral("Average height m"))) entry = Marker().List()->item(i);
   ASSERT_NE(entry, nullptr);
   emit Marker().List()->itemActivated(entry);
 
@@ -101,7 +102,8 @@ TEST_F(PlausibilityMarkerTest, TheListSpeaksTheInterfaceLanguage) {
   Form().Find<QAbstractButton>(u"SpDutch")->click();
   Marker().ShowList();
   bool found = false;
-  for (const QString& text : ListedTexts()) found = found || text.endsWith(QStringLiteral("(vak 2)"));
+  for (const QString& text : ListedTexts())
+    found = found || text.endsWith(QStringLiteral(": Begane grond 1, Gemiddelde hoogte m"));
   EXPECT_TRUE(found) << ListedTexts().join(u'|').toStdString();
   EXPECT_TRUE(Marker().toolTip().startsWith(QStringLiteral("Mogelijke invoerfouten")));
   Marker().List()->hide();

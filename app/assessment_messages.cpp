@@ -1,0 +1,65 @@
+#include "app/assessment_messages.h"
+
+#include <array>
+#include <utility>
+
+#include "app/ui_text.h"
+#include "language/messages.h"
+
+namespace wendrel::app {
+
+namespace {
+
+// The texts of the shipped English language file.
+constexpr std::array<std::pair<AssessMsg, const char*>, 25> kEnglish{{
+    {AssessMsg::kLightingResult, "E_B %1 kWh/year x C1 %2 x C2 %3 gives %4 kWh/year"},
+    {AssessMsg::kLightingHint, "Right-click to work out the energy for lighting (SAP Appendix L)"},
+    {AssessMsg::kLightingTitle, "Energy for lighting, SAP Appendix L"},
+    {AssessMsg::kLightingFloorArea, "Total floor area, m²"},
+    {AssessMsg::kLightingOccupants, "Occupants (assumed occupancy N)"},
+    {AssessMsg::kNewWorksheetTitle, "Name of the new worksheet"},
+    {AssessMsg::kSaveAsTitle, "Save the worksheet as"},
+    {AssessMsg::kNewFrom, "New worksheet from the template: "},
+    {AssessMsg::kTemplateSaved, "Saved as your template: "},
+    {AssessMsg::kRestoreQuestion, "Restore the unsaved changes of %1 from %2?"},
+    {AssessMsg::kIncomplete, "incomplete %1"},
+    {AssessMsg::kMissingInputs, "Missing inputs: "},
+    {AssessMsg::kMissingFloorArea, "Total floor area (line 5): no floor area"},
+    {AssessMsg::kMissingElement, "Heat losses (lines 26 to 31): no element with an area and a U-value"},
+    {AssessMsg::kMissingEfficiency, "Efficiency of the main heating system (line 83): pick a Table 4 line"},
+    {AssessMsg::kMissingPrice, "Fuel price: "},
+    {AssessMsg::kExportIncomplete, "The worksheet is not complete (%1 missing). Export the PDF all the same?"},
+    {AssessMsg::kRejectedKey, "\"%1\" is not taken in a number box; the decimal mark is \"%2\""},
+    {AssessMsg::kLightingOutlets, "Fixed lighting outlets"},
+    {AssessMsg::kLightingLowEnergy, "Fixed outlets with low-energy lamps"},
+    {AssessMsg::kLightingDaylight, "Daylight factor G_L of the glazing"},
+    {AssessMsg::kNotANumber, "\"%1\" is not a number; the box keeps its value"},
+    {AssessMsg::kSavedAs, "Saved as: "},
+    {AssessMsg::kImpossibleValue, "Impossible value"},
+    {AssessMsg::kLine, "line "},
+}};
+
+QString English(AssessMsg id) {
+  for (const auto& [msg, text] : kEnglish)
+    if (msg == id) return QString::fromUtf8(text);
+  return {};
+}
+
+}  // namespace
+
+QString AssessText(AssessMsg id) {
+  const std::string& text = Mes(static_cast<int>(id));
+  return text.empty() ? English(id) : FromUtf8(text);
+}
+
+QString MissingText(const MissingInput& missing, const QString& caption) {
+  switch (missing.what) {
+    case MissingBasic::TotalFloorArea: return AssessText(AssessMsg::kMissingFloorArea);
+    case MissingBasic::HeatLossElement: return AssessText(AssessMsg::kMissingElement);
+    case MissingBasic::MainEfficiency: return AssessText(AssessMsg::kMissingEfficiency);
+    case MissingBasic::FuelPrice: return AssessText(AssessMsg::kMissingPrice) + caption;
+  }
+  return {};
+}
+
+}  // namespace wendrel::app

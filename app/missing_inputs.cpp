@@ -1,0 +1,112 @@
+#include "app/missing_inputs.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+
+#include "app/assessment_messages.h"
+#include "app/floating_list.h"
+#include "app/plausibility_marker.h"
+#include "app/rating_badge.h"
+
+namespace wendrel::app {
+
+namespace {
+
+constexpr char kHeatingPage[] = "Ts07";
+constexpr int kListMaxRows = 12;
+
+QString LabelText(QLayoutItem* item) {
+  auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+  return label != nullptr ? label->text().simplified() : QString();
+}
+
+}  // namespace
+
+QString BoxCaption(const ComponentList& components, int box) {
+  QWidget* edit = BoxEditOf(components, box);
+  if (edit == nullptr || edit->parentWidget() == nullptr) return {};
+  auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
+  const int index = grid != nullptr ? grid->indexOf(edit) : -1;
+  if (index < 0) return {};
+  int row = 0, column = 0, row_span = 0, column_span = 0;
+  grid->getItemPosition(index, &row, &column, &row_span, &column_span);
+  QString caption = LabelText(grid->itemAtPosition(row, 0));
+  // The nearest label above the box in its column heads it, when the row has
+  // more than one value (area, U-value, ...).
+  int values = 0;
+  for (int c = 1; c < grid->columnCount(); ++c) {
+    QLayoutItem* item = grid->itemAtPosition(row, c);
+    if (item != nullptr && qobject_cast<QLineEdit*>(item->widget()) != nullptr) ++values;
+  }
+  if (values > 1 && column > 0) {
+    for (int above = row - 1; above >= 0; --above) {
+      const QString heading = LabelText(grid->itemAtPosition(above, column));
+      if (!heading.isEmpty()) {
+        caption += QStringLiteral(", ") + heading;
+        break;
+      }
+    }
+  }
+  return caption;
+}
+
+MissingInputs::MissingInputs(const WindowContext& context, QObject* parent) : QObject(parent), context_(context) {}
+
+bool MissingInputs::Check() {
+  missing_ = MissingBasics(context_.Ws());
+  if (list_ != nullptr && list_->isVisible()) {
+    list_->clear();
+    list_->addItems(Lines());
+  }
+  return !missing_.empty();
+}
+
+QStringList MissingInputs::Lines() const {
+  QStringList lines;
+  for (const MissingInput& m : missing_) lines << MissingText(m, BoxCaption(context_.components, m.box));
+  return lines;
+}
+
+void MissingInputs::ShowList(QWidget& anchor) {
+  if (list_ == nullptr) {
+    list_ = MakeFloatingList(anchor, "MissingInputsList", *this);
+    connect(list_, &QListWidget::itemActivated, this, &MissingInputs::Chosen);
+    connect(list_, &QListWidget::itemClicked, this, &MissingInputs::Chosen);
+  }
+  list_->clear();
+  list_->setWindowTitle(AssessText(AssessMsg::kMissingInputs).trimmed());
+  const QStringList lines = Lines();
+  for (int i = 0; i < lines.size(); ++i) {
+    auto* item = new QListWidgetItem(lines[i], list_);
+    item->setData(Qt::UserRole, i);
+  }
+  // The first one's box comes forward; the list stays beside it, under the
+  // badge.
+  if (!missing_.empty()) GoTo(missing_.front());
+  ShowFloatingList(*list_, anchor, kListMaxRows,
+                   [](QSize list, QSize badge) { return QPoint(badge.width() - list.width(), badge.height()); });
+}
+
+bool MissingInputs::eventFilter(QObject* watched, QEvent* event) {
+  return CloseOnEscapeOrClickElsewhere(list_, watched, event, nullptr) || QObject::eventFilter(watched, event);
+}
+
+void MissingInputs::GoTo(const MissingInput& missing) {
+  if (QWidget* edit = BoxEditOf(context_.components, missing.box)) {
+    FocusControlOnPage(context_.pages, *edit);
+  } else {
+    ShowPageNamed(context_.pages, QString::fromLatin1(kHeatingPage));
+  }
+}
+
+void MissingInputs::Chosen(QListWidgetItem* item) {
+  if (item == nullptr) return;
+  const int index = item->data(Qt::UserRole).toInt();
+  list_->hide();
+  if (index >= 0 && index < static_cast<int>(missing_.size())) GoTo(missing_[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace wendrel::app

@@ -1,0 +1,102 @@
+#include "app/worksheet_files.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
+
+#include "app/assessment_messages.h"
+#include "app/data_files.h"
+#include "app/status_bar.h"
+#include "app/ui_text.h"
+#include "app/window_menus.h"
+#include "persistence/data_file.h"
+#include "persistence/worksheet_template.h"
+
+namespace wendrel::app {
+
+namespace {
+
+const QString kDataFilter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
+const QString kDataSuffix = QStringLiteral("dbl");
+const QString kProgramTitle = QStringLiteral("SAP Worksheet (Version 9.80)");
+
+// A name typed without an extension gets ".dbl".
+QString WithSuffix(QString path) {
+  if (QFileInfo(path).suffix().isEmpty()) path += u'.' + kDataSuffix;
+  return path;
+}
+
+}  // namespace
+
+QString WindowTitleFor(const QString& data_file) {
+  return data_file.isEmpty() ? kProgramTitle : kProgramTitle + QStringLiteral(" - ") + QFileInfo(data_file).fileName();
+}
+
+WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_files, std::function<void()> start_new,
+                               QObject* parent)
+    : QObject(parent), context_(context), data_files_(data_files), start_new_(std::move(start_new)) {
+  ConnectMenuActions(context.components,
+                     {{MenuAction::kNewWorksheet,
+                       [this](QAction*) { NewWorksheet(); }},
+                      {MenuAction::kSaveAs, [this](QAction*) { SaveAs(); }},
+                      {MenuAction::kSaveTemplate, [this](QAction*) { SaveAsTemplate(); }}},
+                     this);
+  for (QObject* component : context.components.InOrder()) {
+    auto* action = qobject_cast<QAction*>(component);
+    if (action == nullptr) continue;
+    if (action->objectName() == u"Mn00New") action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_N));
+    if (action->objectName() == u"Mn00SaveAs")
+      action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S));
+  }
+}
+
+// The save dialog, for a data file's name.
+std::optional<QString> WorksheetFiles::AskDataFileName(AssessMsg title) {
+  FileDialogState& dialog = context_.save_dialog;
+  dialog.title = AssessText(title);
+  dialog.filter = kDataFilter;
+  dialog.filter_index = 1;
+  return context_.dialogs.SaveFile(dialog);
+}
+
+void WorksheetFiles::NewWorksheet() {
+  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kNewWorksheetTitle);
+  if (!chosen) return;
+  WorksheetDocument& document = context_.document;
+  // The work in the window is offered for saving first, as before a load.
+  if (document.Modified() != 0 && context_.dialogs.Ask(MesText(Msg::kSaveChanges)) && !data_files_.SaveData()) return;
+  document.DataFile = WithSuffix(*chosen);
+  start_new_();
+}
+
+bool WorksheetFiles::SaveAs() {
+  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kSaveAsTitle);
+  if (!chosen) return false;
+  WorksheetDocument& document = context_.document;
+  const QString previous = document.DataFile;
+  document.DataFile = WithSuffix(*chosen);
+  // SaveData replaces each file in one step and says what failed; the
+  // worksheet then stays on its old file.
+  if (!data_files_.SaveData()) {
+    document.DataFile = previous;
+    return false;
+  }
+  context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
+  context_.status_bar.SetPanelText(0, AssessText(AssessMsg::kSavedAs) + document.DataFile);
+  ShowFileName();
+  return true;
+}
+
+void WorksheetFiles::SaveAsTemplate() {
+  const QString path = context_.app_dir + QString::fromLatin1(kTemplateFile);
+  const FileResult result = WriteDataFile(path.toStdString(), TemplateOf(context_.Ws()));
+  if (!result.ok) {
+    context_.dialogs.Message(CannotSaveText(path, result.reason));
+    return;
+  }
+  context_.status_bar.SetPanelText(0, AssessText(AssessMsg::kTemplateSaved) + path);
+}
+
+void WorksheetFiles::ShowFileName() { context_.window.setWindowTitle(WindowTitleFor(context_.document.DataFile)); }
+
+}  // namespace wendrel::app

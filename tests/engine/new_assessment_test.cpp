@@ -1,0 +1,286 @@
+// What a new assessment needs without a window: the basics a worksheet lacks
+// (and wendrel-calc --check), the template, the recovery copy, the keys a
+// number box turns away, the impossible values and the lighting formula.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/run_calc.h"
+#include "input/lighting_energy.h"
+#include "input/number_keys.h"
+#include "persistence/data_file.h"
+#include "persistence/recovery_file.h"
+#include "persistence/worksheet_template.h"
+#include "temp_dir.h"
+#include "worksheet/calc_worksheet.h"
+#include "worksheet/completeness.h"
+#include "worksheet/impossible_values.h"
+
+namespace wendrel {
+namespace {
+
+using testing_support::TempDir;
+
+std::string Shipped(const char* name) { return std::string(WENDREL_RESOURCE_DIR) + "/data/" + name; }
+
+Worksheet ShippedExample() {
+  Worksheet ws;
+  EXPECT_TRUE(ReadDataFile(Shipped("sapdata.dbl"), ws).ok);
+  return ws;
+}
+
+std::vector<MissingBasic> Kinds(const std::vector<MissingInput>& missing) {
+  std::vector<MissingBasic> kinds;
+  for (const MissingInput& m : missing) kinds.push_back(m.what);
+  return kinds;
+}
+
+// --- The basics ------------------------------------------------------------
+
+TEST(MissingBasics, TheShippedExampleIsCompleteAndEachBasicTakenAwayIsNamed) {
+  struct Case {
+    const char* what;
+    void (*change)(Worksheet&);
+    std::vector<MissingInput> missing;
+  };
+  const Case cases[] = {
+      {"as shipped", [](Worksheet&) {}, {}},
+      {"no floors", [](Worksheet& ws) { ws.Vals[1] = ws.Vals[4] = 0; }, {{MissingBasic::TotalFloorArea, 1}}},
+      {"no U-values",
+       [](Worksheet& ws) {
+         for (int u : {46, 49, 52, 55, 58, 61, 64, 67, 70, 73}) ws.Vals[u] = 0;
+       },
+       {{MissingBasic::HeatLossElement, 60}}},
+      {"an element with a U-value but no area is none",
+       [](Worksheet& ws) {
+         for (int a : {45, 48, 51, 54, 57, 60, 63, 66, 69, 72}) ws.Vals[a] = 0;
+       },
+       {{MissingBasic::HeatLossElement, 60}}},
+      {"no efficiency", [](Worksheet& ws) { ws.Vals[300] = 0; }, {{MissingBasic::MainEfficiency, 300}}},
+      {"no gas price", [](Worksheet& ws) { ws.Vals[220] = 0; }, {{MissingBasic::FuelPrice, 220}}},
+      {"no water heating price", [](Worksheet& ws) { ws.Vals[231] = 0; }, {{MissingBasic::FuelPrice, 231}}},
+      {"no electricity prices", [](Worksheet& ws) { ws.Vals[233] = ws.Vals[236] = 0; },
+       {{MissingBasic::FuelPrice, 233}, {MissingBasic::FuelPrice, 236}}},
+      {"a secondary system in use needs its price", [](Worksheet& ws) { ws.Vals[196] = 0.1; },
+       {{MissingBasic::FuelPrice, 222}}},
+      {"an on-peak split needs both tariffs instead of the other fuel",
+       [](Worksheet& ws) {
+         ws.Opts[opt::kOnPeakColumn] = 1;
+         ws.Vals[231] = 0;
+       },
+       {{MissingBasic::FuelPrice, 226}, {MissingBasic::FuelPrice, 229}}},
+      {"no lighting energy needs no lighting price", [](Worksheet& ws) { ws.Vals[235] = ws.Vals[236] = 0; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Worksheet ws = ShippedExample();
+    c.change(ws);
+    CalcWorksheet(ws);
+    EXPECT_EQ(MissingBasics(ws), c.missing);
+  }
+}
+
+// The figures of the report that sent this in: one floor area on a template
+// rated "SAP 104.8 A". It is incomplete until an element and the heating are in.
+TEST(MissingBasics, ANewWorksheetWithOnlyAFloorAreaIsIncomplete) {
+  Worksheet ws;
+  ASSERT_TRUE(ReadNewWorksheet(Shipped("template.dbl"), ws).ok);
+  ws.Vals[1] = 60;
+  ws.Vals[2] = 2.5;
+  CalcWorksheet(ws);
+  EXPECT_EQ(Kinds(MissingBasics(ws)), (std::vector{MissingBasic::HeatLossElement, MissingBasic::MainEfficiency}))
+      << "the template brings every price";
+  EXPECT_EQ(Kinds(MissingBasics(Worksheet{}))[0], MissingBasic::TotalFloorArea);
+  EXPECT_EQ(MissingInputText({MissingBasic::FuelPrice, 233}), "fuel price: Pump and fan energy price 92");
+}
+
+struct CheckRun {
+  int status;
+  std::string out, err;
+};
+CheckRun Check(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = cli::RunCalc(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CommandLineCheck, ListsTheMissingBasicsPerFileWithExitStatus) {
+  TempDir dir;
+  const std::string example = Shipped("sapdata.dbl");
+  const CheckRun complete = Check({"--check", example});
+  EXPECT_EQ(complete.status, 0);
+  EXPECT_EQ(complete.out, example + ": complete\n");
+
+  const CheckRun fresh = Check({"--check", "--new"});
+  EXPECT_EQ(fresh.status, 1);
+  EXPECT_EQ(fresh.out,
+            "(new worksheet): incomplete, 4 missing\n"
+            "  - total floor area (line 5): no floor area\n"
+            "  - heat-loss elements (lines 26 to 31): no area with its U-value\n"
+            "  - efficiency of the main heating system (line 83, Table 4)\n"
+            "  - fuel price: Space heating main system price 88\n");
+
+  // --set applies before the check, as before any calculation.
+  EXPECT_EQ(Check({"--check", "--set", "300=0", example}).status, 1);
+  const CheckRun mixed = Check({"--check", example, dir.File("missing.dbl")});
+  EXPECT_EQ(mixed.status, 2) << "a file that can't be read outranks an incomplete one";
+  EXPECT_NE(mixed.err.find("missing.dbl"), std::string::npos);
+  EXPECT_EQ(Check({"--check", "--csv", example}).status, 2);
+}
+
+// --- The template ------------------------------------------------------------
+
+TEST(WorksheetTemplate, KeepsChoicesPricesAndColoursButNoDwellingOrProject) {
+  const Worksheet example = ShippedExample();
+  const Worksheet tmpl = TemplateOf(example);
+  for (int box = 1; box <= kBoxCount; ++box) {
+    SCOPED_TRACE(box);
+    EXPECT_EQ(tmpl.Vals[box], IsTemplateBox(box) ? example.Vals[box] : 0.0);
+  }
+  for (int n = 1; n <= kOptCount; ++n) EXPECT_EQ(tmpl.Opts[n], n == opt::kRatingBand ? 0 : example.Opts[n]) << n;
+  for (int row = 1; row <= kProjRowCount; ++row) EXPECT_TRUE(tmpl.ProjData[row].Text().empty()) << row;
+  EXPECT_EQ(TemplateOf(tmpl), tmpl);
+}
+
+// A number after the colon of a price table record, by position.
+double RecordField(const std::string& table, const std::string& name, int field) {
+  std::ifstream in(table);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto at = line.find(name + ": ");
+    if (at == std::string::npos || line.find_first_not_of('\t') != at) continue;
+    std::istringstream fields(line.substr(at + name.size() + 2));
+    double value = 0;
+    for (int i = 0; i <= field; ++i) fields >> value;
+    return value;
+  }
+  ADD_FAILURE() << "no " << name << " in " << table;
+  return 0;
+}
+
+TEST(WorksheetTemplate, TheShippedTemplateHasTheStandardPricesColoursAndFirstChoices) {
+  Worksheet ws;
+  ASSERT_TRUE(ReadDataFile(Shipped("template.dbl"), ws).ok);
+  EXPECT_EQ(TemplateOf(ws), ws) << "nothing of a dwelling";
+  const std::string prices = Shipped("t12_ae.txt");
+  const double gas = RecordField(prices, "Mains gas", 1);
+  const double electricity = RecordField(prices, "Standard tariff", 1);
+  EXPECT_EQ(ws.Vals[220], gas);
+  EXPECT_EQ(ws.Vals[231], gas);
+  EXPECT_EQ(ws.Vals[246], RecordField(prices, "Mains gas", 0));
+  for (int box : {222, 233, 236}) EXPECT_EQ(ws.Vals[box], electricity) << box;
+  for (int box : {261, 267}) EXPECT_EQ(ws.Vals[box], RecordField(prices, "Mains gas", 2)) << box;
+  for (int box : {264, 278, 281}) EXPECT_EQ(ws.Vals[box], RecordField(prices, "Standard tariff", 2)) << box;
+  const Worksheet example = ShippedExample();
+  for (int n = opt::kFirstColour; n < opt::kFirstColour + 9; ++n) EXPECT_EQ(ws.Opts[n], example.Opts[n]) << n;
+  EXPECT_EQ(ws.Opts[opt::kVentilationType], 3) << "natural ventilation, not the first item (mechanical)";
+}
+
+// Its prices are no dwelling: a new worksheet starts without a warning.
+TEST(WorksheetTemplate, ANewWorksheetFromItHasNoPlausibilityWarning) {
+  Worksheet ws;
+  ASSERT_TRUE(ReadNewWorksheet(Shipped("template.dbl"), ws).ok);
+  CalcWorksheet(ws);
+  EXPECT_TRUE(CheckPlausibility(ws).empty());
+  ws.Vals[45] = 2;  // a door: now the missing floor area is worth a word
+  CalcWorksheet(ws);
+  ASSERT_FALSE(CheckPlausibility(ws).empty());
+  EXPECT_EQ(CheckPlausibility(ws)[0].rule, PlausibilityRule::FloorAreaMissing);
+}
+
+TEST(WorksheetTemplate, AnUnreadableTemplateGivesTheEmptyWorksheetAndSaysWhy) {
+  TempDir dir;
+  Worksheet ws = ShippedExample();
+  const FileResult result = ReadNewWorksheet(dir.File("none.dbl"), ws);
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(ws, Worksheet{});
+}
+
+// --- The recovery copy ------------------------------------------------------------
+
+TEST(RecoveryCopy, IsWrittenReadAndRemovedBesideTheDataFile) {
+  TempDir dir;
+  const std::string app_dir = dir.File("");
+  ASSERT_TRUE(std::filesystem::create_directories(app_dir + "data") || std::filesystem::exists(app_dir + "data"));
+  EXPECT_FALSE(ReadRecoveryCopy(app_dir)) << "none at first";
+  const Worksheet ws = ShippedExample();
+  ASSERT_TRUE(WriteRecoveryCopy(app_dir, "/home/x/house ä.dbl", "16-12-2026 23:58", ws).ok);
+  const std::optional<RecoveryCopy> copy = ReadRecoveryCopy(app_dir);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->data_file, "/home/x/house ä.dbl");
+  EXPECT_EQ(copy->saved_at, "16-12-2026 23:58");
+  EXPECT_EQ(copy->worksheet, ws);
+
+  // A note without its worksheet, or naming no file, is no copy.
+  std::filesystem::remove(app_dir + kRecoveryData);
+  EXPECT_FALSE(ReadRecoveryCopy(app_dir));
+  ASSERT_TRUE(WriteRecoveryCopy(app_dir, "", "", ws).ok);
+  EXPECT_FALSE(ReadRecoveryCopy(app_dir));
+
+  EXPECT_TRUE(RemoveRecoveryCopy(app_dir));
+  EXPECT_FALSE(std::filesystem::exists(app_dir + kRecoveryNote));
+  EXPECT_FALSE(std::filesystem::exists(app_dir + kRecoveryData));
+  EXPECT_TRUE(RemoveRecoveryCopy(app_dir)) << "nothing to remove is no failure";
+}
+
+// --- Typed keys ------------------------------------------------------------
+
+TEST(TypedKeys, ANumberBoxTakesOnlyWhatANumberHas) {
+  constexpr NumberSeparators english{'.', ','};
+  constexpr NumberSeparators dutch{',', '.'};
+  struct Case {
+    const char* kept;
+    char32_t typed;
+    NumberSeparators separators;
+    TypedKey expected;
+  };
+  const Case cases[] = {
+      {"12", U'5', english, TypedKey::Accepted},   {"12", U'.', english, TypedKey::Accepted},
+      {"-1", U'e', english, TypedKey::Accepted},   {"", U'+', english, TypedKey::Accepted},
+      {"12", U'a', english, TypedKey::NotInANumber}, {"12", U'ä', dutch, TypedKey::NotInANumber},
+      {"1.2", U'.', english, TypedKey::SecondDecimalMark}, {"1,2", U',', dutch, TypedKey::SecondDecimalMark},
+      {"12", U',', english, TypedKey::OtherDecimalMark},   {"12", U'.', dutch, TypedKey::OtherDecimalMark},
+      {"12", U',', dutch, TypedKey::Accepted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kept) + " + " + std::to_string(static_cast<unsigned>(c.typed)));
+    EXPECT_EQ(CheckTypedKey(c.kept, c.typed, c.separators), c.expected);
+  }
+}
+
+TEST(ImpossibleValues, OnlyValuesNoDwellingCanHave) {
+  EXPECT_TRUE(IsImpossibleValue({PlausibilityRule::NegativeAmount, 60, -3, 88}));
+  EXPECT_TRUE(IsImpossibleValue({PlausibilityRule::UValueOutOfRange, 61, 45, 86}));
+  EXPECT_FALSE(IsImpossibleValue({PlausibilityRule::UValueOutOfRange, 61, 7, 86})) << "unusual, not impossible";
+  EXPECT_TRUE(IsImpossibleValue({PlausibilityRule::HeatingEfficiencyImplausible, 300, 0, 87}));
+  EXPECT_FALSE(IsImpossibleValue({PlausibilityRule::HeatingEfficiencyImplausible, 300, 250, 87}));
+  EXPECT_FALSE(IsImpossibleValue({PlausibilityRule::StoreyHeightOutOfRange, 2, 250, 89}));
+}
+
+// --- The lighting energy ------------------------------------------------------------
+
+TEST(LightingEnergy, FollowsTheAppendixLFormula) {
+  // 85 m2, the worksheet's assumed occupancy, 12 outlets of which 6 low
+  // energy, a daylight factor of 0.05.
+  const double n = 0.035 * 85 - 0.000038 * 85 * 85;
+  const LightingResult r = LightingEnergy({85, n, 12, 6, 0.05});
+  EXPECT_NEAR(r.base, 59.73 * std::pow(85 * n, 0.4714), 1e-9);
+  EXPECT_DOUBLE_EQ(r.low_energy_factor, 0.75);
+  EXPECT_NEAR(r.daylight_factor, 52.2 * 0.0025 - 9.94 * 0.05 + 1.433, 1e-12);
+  EXPECT_NEAR(r.energy, r.base * 0.75 * r.daylight_factor, 1e-9);
+  EXPECT_NEAR(r.energy, 619.6, 0.1);  // 59.73 x 229.54^0.4714 = 774.6; x 0.75 x 1.0665
+
+  EXPECT_DOUBLE_EQ(LightingEnergy({85, n, 12, 6, 0.2}).daylight_factor, 0.96) << "above 0.095";
+  EXPECT_DOUBLE_EQ(LightingEnergy({85, n, 0, 6, 0.2}).low_energy_factor, 1) << "no outlets";
+  EXPECT_DOUBLE_EQ(LightingEnergy({85, n, 4, 9, 0.2}).low_energy_factor, 0.5) << "all of them at most";
+  EXPECT_EQ(LightingEnergy({-5, n, 4, 2, 0}).energy, 0);
+  EXPECT_NEAR(DaylightContribution(10, 0.8, 0.7, 0.83), 0.9 * 10 * 0.8 * 0.7 * 0.83, 1e-12);
+}
+
+}  // namespace
+}  // namespace wendrel

@@ -1,0 +1,389 @@
+// A new assessment from the first box to the client, through the window: New
+// worksheet… and the template, Save As…, Save as template, the recovery copy
+// of a killed program, the "incomplete" badge, the PDF export's question, the
+// keys a number box turns away and the warnings named by their caption.
+#include <QListWidget>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "app/assessment_messages.h"
+#include "app/assessor_aids.h"
+#include "app/input_feedback.h"
+#include "app/lighting_helper.h"
+#include "app/missing_inputs.h"
+#include "app/plausibility_marker.h"
+#include "app/rating_badge.h"
+#include "app/recovery_copy.h"
+#include "app/status_bar.h"
+#include "app/worksheet_files.h"
+#include "persistence/data_file.h"
+#include "persistence/recovery_file.h"
+#include "persistence/worksheet_template.h"
+#include "tests/gui/data_folder.h"
+#include "worksheet/box_names.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel::testing_gui {
+namespace {
+
+class NewAssessmentTest : public DataWindowTest {
+ protected:
+  // The shipped example with its client, the template and the languages.
+  void StartExample() {
+    ShipAll();
+    Ship({"template.dbl", "compe.lng", "compn.lng"});
+    StartUp();
+    ASSERT_FALSE(Ws().ProjData[2].Text().empty()) << "the example has a client";
+  }
+  Worksheet ShippedTemplate() {
+    Worksheet ws;
+    EXPECT_TRUE(ReadDataFile((DataDir() + QStringLiteral("template.dbl")).toStdString(), ws).ok);
+    return ws;
+  }
+  app::RatingBadge& Badge() { return Form().Aids().Badge(); }
+  app::PlausibilityMarker& Marker() { return Form().Aids().Plausibility(); }
+  QString Panel(int panel) { return Form().Sb()->PanelText(panel); }
+  QString NewPath() const { return AppDir() + QStringLiteral("terrace 1930.dbl"); }
+};
+
+TEST_F(NewAssessmentTest, NewWorksheetStartsFromTheTemplateWithNothingOfTheLastClient) {
+  StartExample();
+  const QByteArray example_file = FileBytes(DataPath());
+  Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("50"), Qt::Key_Return);
+  ASSERT_EQ(Doc().Modified(), 1);
+
+  Dialogs().ExpectSaveFile(NewPath());
+  Dialogs().ExpectQuestion(false);  // the changes of the example are not kept
+  QTest::keyClick(&Form(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(Dialogs().Shown().size(), 2u) << "Ctrl+N asks the new file's name first";
+  EXPECT_EQ(Dialogs().Shown()[0].text, QStringLiteral("Name of the new worksheet"));
+  StartUp();
+
+  Worksheet expected = ShippedTemplate();
+  CalcWorksheet(expected);
+  EXPECT_EQ(Ws(), expected) << "the template's choices, prices and colours, nothing else";
+  EXPECT_EQ(Marker().Warnings().size(), 0u) << "no warning about results stored otherwise";
+  EXPECT_EQ(Doc().DataFile, NewPath());
+  EXPECT_EQ(Doc().Modified(), 0);
+  for (int row = 2; row <= 22; ++row) EXPECT_TRUE(Form().Project().ProjectEdit(row)->text().isEmpty()) << row;
+  EXPECT_EQ(Panel(1), QStringLiteral("New worksheet from the template: ") + NewPath());
+  EXPECT_TRUE(Form().windowTitle().endsWith(QStringLiteral("terrace 1930.dbl"))) << Form().windowTitle().toStdString();
+  EXPECT_FALSE(Action("Mn00Undo")->isEnabled()) << "a fresh history, as after Load Data";
+  EXPECT_EQ(FileBytes(DataPath()), example_file) << "the example stays as it was";
+  // The colours of the template, readable: no box is black on black.
+  EXPECT_NE(BoxEdit(1, box::kGroundFloorArea)->palette().color(QPalette::Base), QColor(Qt::black));
+
+  // The first save creates the new file with an empty project page.
+  QuitAndSave();
+  Worksheet on_disk;
+  ASSERT_TRUE(ReadDataFile(NewPath().toStdString(), on_disk).ok);
+  EXPECT_EQ(on_disk.Vals, expected.Vals);
+  EXPECT_TRUE(on_disk.ProjData[2].Text().empty());
+}
+
+TEST_F(NewAssessmentTest, ANamedFileThatDoesNotExistStartsFromTheTemplateWithoutAMessage) {
+  ShipAll();
+  Ship({"template.dbl", "compe.lng"});
+  Form().Data().OpenOnStart(NewPath());
+  StartUp();
+  EXPECT_TRUE(Dialogs().Shown().empty()) << Dialogs().Shown().front().text.toStdString();
+  Worksheet expected = ShippedTemplate();
+  CalcWorksheet(expected);
+  EXPECT_EQ(Ws(), expected);
+  EXPECT_EQ(Doc().DataFile, NewPath());
+}
+
+TEST_F(NewAssessmentTest, SaveAsWritesEveryFileAndWorksOnTheNewFileFromThenOn) {
+  StartExample();
+  const QByteArray example_file = FileBytes(DataPath());
+  Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("50"), Qt::Key_Return);
+  const QString path = AppDir() + QStringLiteral("variant");
+  Dialogs().ExpectSaveFile(path);
+  QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Dialogs().Shown().size(), 1u);
+  EXPECT_EQ(Dialogs().Shown()[0].text, QStringLiteral("Save the worksheet as"));
+
+  const QString written = path + QStringLiteral(".dbl");
+  Worksheet on_disk;
+  ASSERT_TRUE(ReadDataFile(written.toStdString(), on_disk).ok);
+  EXPECT_EQ(on_disk, Ws());
+  EXPECT_EQ(on_disk.Vals[box::kGroundFloorArea], 50);
+  EXPECT_EQ(FileBytes(DataPath()), example_file) << "the old data file is left as it was";
+  EXPECT_EQ(Doc().DataFile, written);
+  EXPECT_EQ(Doc().Modified(), 0);
+  EXPECT_EQ(Panel(1), QStringLiteral("Data from: ") + written);
+  EXPECT_TRUE(Form().windowTitle().endsWith(QStringLiteral(" - variant.dbl")));
+
+  // The files go with it: a later save on quit writes the new file.
+  Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("51"), Qt::Key_Return);
+  QuitAndSave();
+  ASSERT_TRUE(ReadDataFile(written.toStdString(), on_disk).ok);
+  EXPECT_EQ(on_disk.Vals[box::kGroundFloorArea], 51);
+  EXPECT_EQ(FileBytes(DataPath()), example_file);
+}
+
+TEST_F(NewAssessmentTest, SaveAsIntoAFolderThatCannotBeWrittenKeepsTheOldFile) {
+  StartExample();
+  Dialogs().ExpectSaveFile(AppDir() + QStringLiteral("no such folder/x.dbl"));
+  Dialogs().ExpectMessage();
+  Action("Mn00SaveAs")->trigger();
+  EXPECT_EQ(Doc().DataFile, DataPath());
+  EXPECT_TRUE(Dialogs().Shown().back().text.contains(QStringLiteral("x.dbl")));
+}
+
+TEST_F(NewAssessmentTest, SaveAsTemplateKeepsChoicesPricesAndColoursNotTheDwelling) {
+  StartExample();
+  Ws().Vals[220] = 2.55;  // the assessor's own gas price
+  Action("Mn00SaveTemplate")->trigger();
+  const Worksheet saved = ShippedTemplate();  // the user's own template now
+  EXPECT_EQ(saved, TemplateOf(Ws()));
+  EXPECT_EQ(saved.Vals[220], 2.55);
+  EXPECT_EQ(saved.Vals[box::kGroundFloorArea], 0);
+  EXPECT_TRUE(saved.ProjData[2].Text().empty());
+  EXPECT_TRUE(Panel(0).endsWith(QStringLiteral("data/template.dbl")));
+
+  // The next new worksheet starts from it.
+  Dialogs().ExpectSaveFile(NewPath());
+  Dialogs().ExpectQuestion(false);
+  Doc().SetModified(1);
+  Action("Mn00New")->trigger();
+  StartUp();
+  EXPECT_EQ(Ws().Vals[220], 2.55);
+}
+
+// --- The recovery copy -------------------------------------------------------
+
+TEST_F(NewAssessmentTest, AKilledProgramsChangesAreOfferedAtTheNextStart) {
+  ShipAll();
+  Ship({"template.dbl", "compe.lng"});
+  const QByteArray before = FileBytes(DataPath());
+  const QString note = AppDir() + QString::fromLatin1(kRecoveryNote);
+
+  // Another copy of the program takes a change, writes its recovery copy and
+  // is killed.
+  QProcess program;
+  program.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/recovery_crash_helper"));
+  program.setArguments({AppDir()});
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.start();
+  ASSERT_TRUE(program.waitForStarted());
+  for (int i = 0; i < 300 && !QFile::exists(note); ++i) QTest::qWait(100);
+  ASSERT_TRUE(QFile::exists(note)) << "no recovery copy within 30 s";
+  QTest::qWait(200);
+  program.kill();
+  ASSERT_TRUE(program.waitForFinished());
+  ASSERT_TRUE(QFile::exists(note)) << "a killed program leaves its copy";
+  EXPECT_EQ(FileBytes(DataPath()), before);
+  const QByteArray copy = FileBytes(AppDir() + QString::fromLatin1(kRecoveryData));
+  const QByteArray copy_note = FileBytes(note);
+
+  for (const bool restore : {false, true}) {
+    SCOPED_TRACE(restore ? "Yes" : "No");
+    PutFile(AppDir() + QString::fromLatin1(kRecoveryData), copy);
+    PutFile(note, copy_note);
+    OpenWindow(kEnglish);
+    const std::size_t shown_before = Dialogs().Shown().size();
+    Dialogs().ExpectQuestion(restore);
+    StartUp();
+    ASSERT_EQ(Dialogs().Shown().size(), shown_before + 1);
+    const QString question = Dialogs().Shown().back().text;
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Restore the unsaved changes of ") + DataPath() + QStringLiteral(" from ")))
+        << question.toStdString();
+    EXPECT_EQ(FileBytes(DataPath()), before) << "the data file stays as it was until the user saves";
+    if (!restore) {
+      EXPECT_NE(Ws().Vals[box::kGroundFloorArea], 77.5);
+      EXPECT_EQ(Doc().Modified(), 0);
+      EXPECT_FALSE(QFile::exists(note)) << "No gives the copy up";
+      continue;
+    }
+    EXPECT_EQ(Ws().Vals[box::kGroundFloorArea], 77.5);
+    EXPECT_EQ(BoxEdit(1, box::kGroundFloorArea)->text().trimmed(), QStringLiteral("77.50"));
+    EXPECT_EQ(Doc().DataFile, DataPath());
+    EXPECT_EQ(Doc().Modified(), 1);
+    EXPECT_TRUE(QFile::exists(note)) << "kept until the changes are saved";
+    QuitAndSave();
+    EXPECT_FALSE(QFile::exists(note));
+    Worksheet on_disk;
+    ASSERT_TRUE(ReadDataFile(DataPath().toStdString(), on_disk).ok);
+    EXPECT_EQ(on_disk.Vals[box::kGroundFloorArea], 77.5);
+  }
+}
+
+TEST_F(NewAssessmentTest, TheCopyFollowsChangesAndGoesWithASaveOrACleanQuit) {
+  StartExample();
+  const QString note = AppDir() + QString::fromLatin1(kRecoveryNote);
+  Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("60"), Qt::Key_Return);
+  EXPECT_TRUE(Form().Recovery().Timer()->isActive()) << "written a few seconds after the change";
+  Form().Recovery().WriteNow();
+  ASSERT_TRUE(QFile::exists(note));
+  EXPECT_FALSE(FileBytes(DataPath()).isEmpty());
+  Worksheet copy;
+  ASSERT_TRUE(ReadDataFile((AppDir() + QString::fromLatin1(kRecoveryData)).toStdString(), copy).ok);
+  EXPECT_EQ(copy.Vals[box::kGroundFloorArea], 60);
+
+  // Quit without saving: a clean end, nothing to offer next time.
+  Dialogs().ExpectQuestion(true);
+  Dialogs().ExpectQuestion(false);
+  Form().Quit();
+  EXPECT_FALSE(QFile::exists(note));
+}
+
+// --- Knowing when the worksheet is not complete -----------------------------
+
+TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThem) {
+  ShipAll();
+  Ship({"template.dbl", "compe.lng"});
+  Form().Data().OpenOnStart(NewPath());
+  StartUp();
+  Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("60"), Qt::Key_Return);
+  Type(BoxEdit(1, box::kGroundFloorHeight), QStringLiteral("2.5"), Qt::Key_Return);
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 2")) << "not the 'SAP 104.8 A' of a floor area alone";
+  EXPECT_TRUE(Badge().toolTip().contains(QStringLiteral("Heat losses (lines 26 to 31)")));
+
+  QTest::mouseClick(&Badge(), Qt::LeftButton);
+  QListWidget* list = Form().Aids().Missing().List();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), QStringLiteral("Efficiency of the main heating system (line 83): pick a Table 4 line"));
+  EXPECT_EQ(Form().PControl()->currentWidget()->objectName(), QStringLiteral("Ts03")) << "the first one's page";
+  QTest::keyClick(BoxEdit(3, 60), Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible());
+
+  // A wall, and the efficiency: the rating is shown. (The offscreen platform
+  // hands the list the activation its flags decline; a click gives it back.)
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Type(BoxEdit(3, 60), QStringLiteral("80"), Qt::Key_Return);
+  Type(BoxEdit(3, 61), QStringLiteral("1.5"), Qt::Key_Return);
+  Ws().Vals[300] = 80;
+  Form().Display().Cycle();
+  EXPECT_TRUE(Badge().text().startsWith(QStringLiteral("SAP "))) << Badge().text().toStdString();
+}
+
+TEST_F(NewAssessmentTest, ThePdfExportAsksBeforeExportingAnIncompleteWorksheet) {
+  StartExample();
+  Ws().Vals[300] = 0;
+  Form().Display().Cycle();
+  Dialogs().ExpectQuestion(false);
+  ShowPage(QStringLiteral("Reports"));
+  QTest::mouseClick(Form().Find<QAbstractButton>(u"Bu1503"), Qt::LeftButton);
+  ASSERT_EQ(Dialogs().Shown().size(), 1u) << "No: no file dialog";
+  EXPECT_EQ(Dialogs().Shown()[0].text,
+            QStringLiteral("The worksheet is not complete (1 missing). Export the PDF all the same?"));
+}
+
+// --- Feedback on input ------------------------------------------------------
+
+TEST_F(NewAssessmentTest, ARejectedKeyIsNamedInTheStatusBarInTheUsersLanguage) {
+  struct Case {
+    NumberSeparators separators;
+    const char* language_file;
+    const char* start;
+    QChar typed;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {kEnglish, "compe.lng", "12", u'a', "\"a\" is not taken in a number box; the decimal mark is \".\""},
+      {kEnglish, "compe.lng", "12", u',', "\",\" is not taken in a number box; the decimal mark is \".\""},
+      {kEnglish, "compe.lng", "1.2", u'.', "\".\" is not taken in a number box; the decimal mark is \".\""},
+      {kDutch, "compn.lng", "1,2", u'x', "\"x\" wordt in een getalvak niet aangenomen; het decimaalteken is \",\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    OpenWindow(c.separators);
+    Ship({c.language_file});
+    ASSERT_TRUE(Form().Language().ApplyLanguageLines(
+        [&] {
+          std::vector<std::string> lines;
+          for (const QByteArray& line : FileBytes(DataDir() + QString::fromLatin1(c.language_file)).split('\n'))
+            lines.push_back(line.trimmed().toStdString());
+          return lines;
+        }()));
+    QLineEdit* edit = BoxEdit(1, box::kGroundFloorArea);
+    ShowPage(QStringLiteral("1"));
+    edit->setFocus();
+    edit->setText(QString::fromLatin1(c.start));
+    QTest::keyClicks(edit, QString(c.typed));
+    EXPECT_EQ(edit->text(), QString::fromLatin1(c.start)) << "the key is turned away";
+    EXPECT_EQ(Panel(0), QString::fromUtf8(c.hint));
+  }
+}
+
+TEST_F(NewAssessmentTest, WarningsNameTheCaptionAndImpossibleValuesAreFramed) {
+  StartExample();
+  Type(BoxEdit(3, 61), QStringLiteral("45"), Qt::Key_Return);   // walls U-value 45 instead of 0.45
+  Type(BoxEdit(3, 57), QStringLiteral("-3"), Qt::Key_Return);   // a negative floor area
+  Type(BoxEdit(3, 67), QStringLiteral("7"), Qt::Key_Return);    // unusual, not impossible
+  Marker().ShowList();
+  QListWidget* list = Marker().List();
+  ASSERT_NE(list, nullptr);
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Impossible value: U-value outside 0.1 to 6 W/m2K: Walls Type 1 29, U-Value")))
+      << lines.join(u'\n').toStdString();
+  for (const QString& line : lines) EXPECT_FALSE(line.contains(QStringLiteral("(box "))) << line.toStdString();
+  EXPECT_TRUE(app::HasImpossibleFrame(*BoxEdit(3, 61)));
+  EXPECT_TRUE(app::HasImpossibleFrame(*BoxEdit(3, 57)));
+  EXPECT_FALSE(app::HasImpossibleFrame(*BoxEdit(3, 67)));
+
+  // The list blocks nothing: Undo works while it shows; a click elsewhere
+  // closes it.
+  EXPECT_TRUE(list->isVisible());
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Vals[67], 0.16);
+  QTest::mouseClick(BoxEdit(3, 46), Qt::LeftButton);
+  EXPECT_FALSE(list->isVisible());
+  Marker().ShowList();
+  QTest::keyClick(BoxEdit(3, 46), Qt::Key_Escape);
+  EXPECT_FALSE(list->isVisible());
+
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Type(BoxEdit(3, 61), QStringLiteral("0.45"), Qt::Key_Return);
+  EXPECT_FALSE(app::HasImpossibleFrame(*BoxEdit(3, 61))) << "the frame goes with the value";
+}
+
+// --- The lighting helper ----------------------------------------------------
+
+TEST_F(NewAssessmentTest, RightClickOnTheLightingBoxesWorksOutBothInOneUndoStep) {
+  StartExample();
+  const double before = Ws().Vals[box::kLightingEnergy];
+  const LightingInputs offered = app::LightingInputsOf(Ws());
+  EXPECT_EQ(offered.total_floor_area, 85);
+  EXPECT_EQ(offered.fixed_outlets, 12);
+  EXPECT_EQ(offered.low_energy_outlets, 6);
+  EXPECT_GT(offered.daylight_factor, 0) << "from the windows of page 6";
+
+  for (const char* answer : {"85", "2.7", "12", "6", "0.05"}) Dialogs().ExpectText(QString::fromLatin1(answer));
+  QLineEdit* edit = BoxEdit(10, box::kLightingEnergy);
+  ShowPage(QStringLiteral("10"));
+  QTest::mouseClick(edit, Qt::RightButton);
+  ASSERT_EQ(Dialogs().Shown().size(), 5u);
+  EXPECT_EQ(Dialogs().Shown()[0].text, QStringLiteral("Energy for lighting, SAP Appendix L: Total floor area, m²"));
+  EXPECT_EQ(Dialogs().LastInitialText(), QString::number(offered.daylight_factor, 'f', 3));
+
+  const double expected = LightingEnergy({85, 2.7, 12, 6, 0.05}).energy;
+  EXPECT_DOUBLE_EQ(Ws().Vals[box::kLightingEnergy], expected);
+  EXPECT_DOUBLE_EQ(Ws().Vals[box::kLightingEnergyForCo2], expected);
+  EXPECT_TRUE(Panel(0).endsWith(QStringLiteral(" kWh/year"))) << Panel(0).toStdString();
+
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], before);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], before) << "both boxes in one step";
+
+  // From page 12 as well; a field that is no number changes nothing.
+  for (const char* answer : {"85", "2.7", "twelve", "6", "0"}) Dialogs().ExpectText(QString::fromLatin1(answer));
+  ShowPage(QStringLiteral("12"));
+  QTest::mouseClick(BoxEdit(12, box::kLightingEnergyForCo2), Qt::RightButton);
+  EXPECT_EQ(Dialogs().Shown().size(), 10u);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], before);
+  EXPECT_EQ(Panel(0), QStringLiteral("\"twelve\" is not a number; the box keeps its value"));
+}
+
+}  // namespace
+}  // namespace wendrel::testing_gui

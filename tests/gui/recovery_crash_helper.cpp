@@ -1,0 +1,32 @@
+// The program as a test kills it: a window in the application folder given as
+// the argument, the start-up run, one change typed (box 1 := 77.5), then the
+// message loop until the test ends the process. Nobody answers: questions
+// get No, other dialogs are cancelled.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app/window_layout.h"
+#include "app/worksheet_display.h"
+#include "worksheet/box_names.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc < 2) return 2;
+  const wendrel::layout::ParseResult layout = wendrel::app::LoadWindowLayout();
+  wendrel::app::UnattendedDialogs dialogs;
+  wendrel::app::WindowOptions options;
+  options.app_dir = QString::fromLocal8Bit(argv[1]);
+  options.start_timers = false;
+  wendrel::app::TForm1 form(layout.layout, dialogs, options);
+  form.show();
+  for (int tick = 0; tick < 3; ++tick) form.StartupTick();
+  form.Document().Ws().Vals[wendrel::box::kGroundFloorArea] = 77.5;
+  form.Document().SetModified(1);
+  form.Display().Cycle();
+  std::printf("changed\n");
+  std::fflush(stdout);
+  return QApplication::exec();
+}
