@@ -91,7 +91,7 @@ void WorksheetFiles::SaveAsTemplate() {
   const QString path = context_.app_dir + QString::fromLatin1(kTemplateFile);
   const FileResult result = WriteDataFile(path.toStdString(), TemplateOf(context_.Ws()));
   if (!result.ok) {
-    context_.dialogs.Message(CannotSaveText(path, result.reason));
+    context_.dialogs.Message(CannotSaveText(path, result.reason, context_.Ws().Opts[opt::kLanguage]));
     return;
   }
   context_.status_bar.SetPanelText(0, AssessText(AssessMsg::kTemplateSaved) + path);
