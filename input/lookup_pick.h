@@ -39,6 +39,11 @@ std::string StorageTableName(int box);
 // The secondary-heating fraction table, for box 196.
 inline constexpr std::string_view kSecondaryFractionTableName = "data/t11e.txt";
 
+// The efficiencies of water heaters for water heating only (Table 4a), for
+// the separate water heater of line 86 (box 212). The letter before ".txt"
+// is the language placeholder (pass the name through LangFileName).
+inline constexpr std::string_view kWaterHeaterTableName = "data/t04whe.txt";
+
 // Fuel-price tables by price box: 220 and 221 "data/t12_ae.txt", 226, 229
 // and 231 "data/t12_be.txt"; empty for any other box (the window then shows
 // kNoFuelTableMessage and opens nothing).

@@ -90,7 +90,8 @@ inline constexpr const char* kMenuActions[] = {
     "compare",      "undo",          "redo",         "none",
     "new-worksheet", "save-as",      "save-template"};
 // The tables a control's `lookup` may name.
-inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak"};
+inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak",
+                                               "waterheater"};
 
 struct ParseResult {
   WindowLayout layout;

@@ -17,8 +17,8 @@ using ReportLines = std::vector<std::string>;
 
 constexpr int kSectionCount = 13;
 constexpr std::array<int, kSectionCount> kSectionOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 11};
-constexpr std::size_t kFixedLineCount = 262;
-constexpr std::size_t kMaxLineCount = 283;
+constexpr std::size_t kFixedLineCount = 266;
+constexpr std::size_t kMaxLineCount = 287;
 
 // ProjData row 1 (the heading line), the date line, a blank line, one line
 // "caption blank text" for every project row 2..22 whose label's Tag is 0,

@@ -132,7 +132,11 @@ constexpr Line kSection3[] = {
     Value(C("Lb0315"), E("Ed0331")),
     Value(C("Lb0316"), E("Ed0332")),
     Heading(C("Gb0302")),
+    // The basis of the thermal bridges heads their row; the typed y or sum
+    // of length x psi follows it.
+    Heading(Choice("Cb0301")),
     Value(C("Lb0317"), E("Ed0333")),
+    Value(C("Lb0326"), E("Ed0338")),
     Value(C("Lb0318"), E("Ed0334")),
     Value(C("Lb0319"), E("Ed0335")),
     Value(C("Lb0320"), E("Ed0336")),
@@ -249,7 +253,10 @@ constexpr Line kSection9[] = {
     Heading(C("Gb0903")),
     Value(C("Lb0907"), E("Ed0905")),
     Value(C("Lb0908"), E("Ed0906")),
+    // The water heater chosen heads the row of its efficiency.
+    Heading(Choice("Cb0903")),
     Value(C("Lb0909"), E("Ed0907")),
+    Value(C("Lb0920"), E("Ed0918")),
     Value(C("Lb0910"), E("Ed0908")),
     kBlank,
     Heading(C("Gb0904")),

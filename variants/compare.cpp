@@ -3,6 +3,7 @@
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
+#include "worksheet/selectors.h"
 #include "worksheet/rating_band.h"
 
 namespace wendrel::variants {
@@ -34,6 +35,8 @@ constexpr OptionRole kDwellingOptions[] = {
     {opt::kKeepHot, "Keep-hot facility"},
     {opt::kOnPeakColumn, "On-peak fraction column"},
     {opt::kCollectorType, "Collector type"},
+    {opt::kWaterHeater, "Water heater"},
+    {opt::kThermalBridging, "Thermal bridging"},
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ constexpr int kEffectiveAirChange = 42;
 // Page 3.
 constexpr int kHeatLossCoefficient = 80;
 constexpr int kHeatLossParameter = 81;
+constexpr int kThermalBridgesTyped = 82;  // y or the sum of length x psi, as Opts[39] says
 // Page 4.
 constexpr int kDeclaredLossTemperatureFactor = 89;
 // Page 8: the space heating requirement and the fuel for it; page 9: the
@@ -49,6 +50,7 @@ constexpr int kSecondaryHeatingFuel = 200;
 constexpr int kWaterHeatingEnergy = 202;
 // Page 9.
 constexpr int kSecondaryFraction = 196;
+constexpr int kSeparateWaterHeaterEfficiency = 212;
 constexpr int kSecondaryHeatingCode = 219;
 // Page 10: held boxes (typed into a dialog, not an edit).
 constexpr int kLightingEnergy = 235;

@@ -97,6 +97,9 @@ constexpr Entry kEntries[] = {
     {79, K::Computed, 3, "Ventilation heat loss 36"},
     {80, K::Computed, 3, "Heat loss coefficient 37"},
     {81, K::Computed, 3, "Heat loss parameter HLP 38"},
+    // Read by line 34 only when Opts[39] asks for a typed value (0 in a file
+    // written before that choice existed, which then reads y = 0.15).
+    {82, K::Input, 3, "Typed y or sum of length x psi 34"},
     // Tab 4, water heating energy requirements
     {85, K::Computed, 3, "Hot water usage l/day"},
     {86, K::Computed, 3, "Energy content of hot water 39"},
@@ -167,6 +170,8 @@ constexpr Entry kEntries[] = {
     {209, K::Computed, 3, "Keep-hot facility 87e"},
     {210, K::Computed, 3, "Electricity solar systems 87f"},
     {211, K::Computed, 3, "Total electricity 87"},
+    // Read by line 86 only when Opts[38] chooses a separate water heater.
+    {212, K::Input, 3, "Efficiency of separate water heater % 86"},
     {219, K::Held, 3, "Secondary heating code"},
     // Tab 10, fuel costs
     {220, K::Input, 3, "Space heating main system price 88"},

@@ -13,8 +13,9 @@ constexpr double kDeflator = 0.91;
 constexpr double kEcfOffset = 30, kEcfAreaOffset = 45;
 constexpr double kRatingThreshold = 3.4;
 
-// Fraction of water heating energy at the on-peak rate, by dwelling volume
-// (rows keyed 40, 60 .. 420 m3) and column 1..7. Table A for Opts[36] 1..7,
+// Fraction of water heating energy at the on-peak rate, by total floor area
+// (rows keyed 40, 60 .. 420 m2: the fractions follow the assumed occupancy,
+// which stops growing at 420 m2) and column 1..7. Table A for Opts[36] 1..7,
 // table B for 11..17.
 constexpr double kOnPeakA[20][7] = {
     {0.12, 0.07, 0.02, 0, 0.06, 0, 0},       {0.14, 0.09, 0.03, 0, 0.08, 0, 0},
@@ -41,10 +42,10 @@ constexpr double kOnPeakB[20][7] = {
     {0.76, 0.52, 0.13, 0.04, 0.51, 0.35, 0}, {0.77, 0.52, 0.13, 0.04, 0.51, 0.35, 0},
 };
 
-// Table cell for Opts[36] and the dwelling volume; false when Opts[36] names
+// Table cell for Opts[36] and the total floor area; false when Opts[36] names
 // no column (0 is "none"; values other than 1..7 and 11..17 name nothing and
 // count as none).
-bool OnPeakFraction(int column_code, double volume, double& fraction) {
+bool OnPeakFraction(int column_code, double floor_area, double& fraction) {
   const double(*table)[7] = nullptr;
   int column = 0;
   if (column_code >= 1 && column_code <= 7) {
@@ -56,8 +57,8 @@ bool OnPeakFraction(int column_code, double volume, double& fraction) {
   } else {
     return false;
   }
-  // The row with the largest key (20 n + 20) not above the volume.
-  std::int64_t row = (TruncToInt(volume) - 20) / 20;
+  // The row with the largest key (20 n + 20) not above the floor area.
+  std::int64_t row = (TruncToInt(floor_area) - 20) / 20;
   if (row > 20) row = 20;
   if (row < 1) row = 1;
   fraction = table[row - 1][column - 1];
@@ -82,7 +83,7 @@ void Step12FuelCosts(Worksheet& ws) {
   V[221] = V[220] * V[199] * kPenceToPounds;  // (88) space heating, main
   V[223] = V[222] * V[200] * kPenceToPounds;  // (89) space heating, secondary
   double fraction = 0;
-  if (OnPeakFraction(ws.Opts[opt::kOnPeakColumn], V[14], fraction)) {
+  if (OnPeakFraction(ws.Opts[opt::kOnPeakColumn], V[13], fraction)) {
     V[224] = 100 * fraction;  // (90) on-peak %
     V[225] = 100 - V[224];    // (90a) off-peak %
   } else {

@@ -14,8 +14,21 @@ constexpr double kNoDraughtLobby = 0.05;
 constexpr double kPressureTestDivisor = 20;
 constexpr double kPerShelteredSide = 0.075;
 constexpr double kWindowSurfaceResistance = 0.04;  // added to 1/U of windows and rooflights
-constexpr double kThermalBridgeFactor = 0.15;
+constexpr double kDefaultY = 0.15;      // W/m2K, construction details unknown
+constexpr double kAccreditedY = 0.08;   // W/m2K, accredited construction details
 constexpr double kAirHeatCapacity = 0.33;  // Wh/m3K
+// Line (34) from the choice of Opts[39]: y times the exposed area (box 75),
+// or the typed sum of length times psi. `typed` is box 82, read only by the
+// two choices that type it.
+double ThermalBridges(std::int32_t choice, double exposed_area, double typed) {
+  switch (Selector<ThermalBridging>(choice)) {
+    case ThermalBridging::AccreditedDetails: return kAccreditedY * exposed_area;
+    case ThermalBridging::TypedY: return typed * exposed_area;
+    case ThermalBridging::TypedPsiSum: return typed;
+    default: return kDefaultY * exposed_area;
+  }
+}
+
 }  // namespace
 
 void Step1OverallDimensions(Worksheet& ws) {
@@ -94,7 +107,7 @@ void Step3HeatLosses(Worksheet& ws) {
     V[75] += area;
     V[76] += V[k + 2];
   }
-  V[77] = kThermalBridgeFactor * V[75];      // (34) thermal bridges
+  V[77] = ThermalBridges(ws.Opts[opt::kThermalBridging], V[75], V[82]);  // (34)
   V[78] = V[76] + V[77];                     // (35) total fabric heat loss
   V[79] = kAirHeatCapacity * V[42] * V[14];  // (36) ventilation heat loss
   V[80] = V[78] + V[79];                     // (37) heat loss coefficient

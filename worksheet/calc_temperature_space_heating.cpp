@@ -42,14 +42,27 @@ void ApplySecondaryHeatingCode(Worksheet& ws) {
   }
 }
 
+// Line (86): the efficiency of the system chosen in Opts[38] to heat the
+// water; the main system's (box 300) unless another is chosen.
+double WaterHeaterEfficiency(const Worksheet& ws) {
+  switch (Selector<WaterHeater>(ws.Opts[opt::kWaterHeater])) {
+    case WaterHeater::SecondarySystem: return ws.Vals[321];
+    case WaterHeater::Separate: return ws.Vals[212];
+    default: return ws.Vals[300];
+  }
+}
+
 }  // namespace
 
 void Step9MeanInternalTemperature(Worksheet& ws) {
   auto& V = ws.Vals;
-  const int heating_type = ColumnFrom(V[301], 5);
+  // Heating type and responsiveness: the emitter's row 4d (boxes 309 and
+  // 310) decides where it gives them, as for a boiler with underfloor
+  // heating; otherwise the system's row 4a (boxes 301 and 302).
+  const int heating_type = ColumnFrom(V[309] != 0 ? V[309] : V[301], 5);
   V[180] = HalfStepLookup(kLivingAreaTemperatureTable, V[81], heating_type);  // (70)
   V[181] = V[313];                                 // (71) temperature adjustment
-  const double responsiveness = V[302] == 0 ? 1 : V[302];
+  const double responsiveness = V[310] != 0 ? V[310] : V[302] != 0 ? V[302] : 1;
   V[182] = V[80] == 0 ? 0 : (V[178] / V[80] - 4) * 0.2 * responsiveness;  // (72)
   V[183] = V[180] + V[181] + V[182];               // (73)
   const int control = ColumnFrom(V[311], 3);
@@ -77,7 +90,7 @@ void Step11SpaceHeatingAndElectricity(Worksheet& ws) {
   if (fraction > 1) fraction = fraction / 100;
   V[199] = DivOrZero((1 - fraction) * V[195] * 100, V[197]);  // (85) main fuel
   V[200] = DivOrZero(V[195] * fraction * 100, V[198]);        // (85a) secondary fuel
-  V[201] = V[300];                                           // (86) water heater efficiency
+  V[201] = WaterHeaterEfficiency(ws);                        // (86) water heater efficiency
   V[202] = DivOrZero(100 * V[102], V[201]);                   // (86a)
   V[204] = static_cast<double>(TruncToInt(V[203])) * kPumpElectricity;      // (87a)
   V[206] = static_cast<double>(TruncToInt(V[205])) * kFluedFanElectricity;  // (87b)

@@ -98,8 +98,13 @@ void Step6WaterHeatingLosses(Worksheet& ws) {
     V[90] = V[89] * V[88] * kDaysPerYear;
   }
   V[97] = V[90] != 0 ? V[90] : V[96];  // (46)
-  if (O[opt::kCylinderHasSolar] == 1) {  // (47) dedicated solar storage excluded
-    V[98] = DivOrZero(V[97] * (V[91] - V[370]), V[91]);
+  // (47) the dedicated solar storage's share of the loss is left out. A
+  // declared loss clears box 91, so the cylinder volume is then the total
+  // volume of the solar page (H12); with neither known the share is unknown
+  // and the whole loss counts.
+  const double cylinder = V[91] != 0 ? V[91] : V[371];
+  if (O[opt::kCylinderHasSolar] == 1 && cylinder != 0) {
+    V[98] = V[97] * (cylinder - V[370]) / cylinder;
   } else {
     V[98] = V[97];
   }

@@ -18,6 +18,8 @@ constexpr int kLivingArea = 185;
 constexpr int kMainEfficiency = 300;
 constexpr int kSpaceHeatingRequirement = 195;
 constexpr int kMainSystemTextRow = 87;  // ProjData row of the picked Table 4a line
+constexpr int kLightingEnergyForCost = 235;
+constexpr int kLightingEnergyForCo2 = 280;
 constexpr int kWindowAreas[] = {48, 51};
 constexpr int kWallAreas[] = {60, 63};
 
@@ -42,27 +44,32 @@ constexpr double kMinStoreyHeight = 1.8;
 constexpr double kMaxStoreyHeight = 6.0;
 constexpr double kMaxBoilerEfficiency = 100.0;
 
-// Message lines of the rules, in rule order (reserved in both language files).
-constexpr int kFirstMessage = 83;
-
+// Each rule's message line (reserved in both language files) and English text.
 struct RuleText {
   PlausibilityRule rule;
+  int message;
   const char* english;
 };
 constexpr RuleText kRuleTexts[] = {
-    {PlausibilityRule::FloorAreaMissing, "The total floor area is 0 while other boxes are filled"},
-    {PlausibilityRule::LivingAreaTooLarge, "The living area is larger than the total floor area"},
-    {PlausibilityRule::WindowsLargerThanWalls, "The window area is larger than the wall area"},
-    {PlausibilityRule::UValueOutOfRange, "U-value not between 0.1 and 6 W/(m²·K)"},
-    {PlausibilityRule::HeatingEfficiencyImplausible,
+    {PlausibilityRule::FloorAreaMissing, 83, "The total floor area is 0 while other boxes are filled"},
+    {PlausibilityRule::LivingAreaTooLarge, 84, "The living area is larger than the total floor area"},
+    {PlausibilityRule::WindowsLargerThanWalls, 85, "The window area is larger than the wall area"},
+    {PlausibilityRule::UValueOutOfRange, 86, "U-value not between 0.1 and 6 W/(m²·K)"},
+    {PlausibilityRule::HeatingEfficiencyImplausible, 87,
      "Heating efficiency of 0, or above 100 % for a boiler (SAP efficiencies are on gross calorific value)"},
-    {PlausibilityRule::NegativeAmount, "Negative value in a box that holds an amount"},
-    {PlausibilityRule::StoreyHeightOutOfRange, "Storey height outside 1.8 to 6 m"},
-    {PlausibilityRule::StoredResultsDiffer,
+    {PlausibilityRule::NegativeAmount, 88, "Negative value in a box that holds an amount"},
+    {PlausibilityRule::StoreyHeightOutOfRange, 89, "Storey height outside 1.8 to 6 m"},
+    {PlausibilityRule::StoredResultsDiffer, 90,
      "The results stored in the data file differ from a fresh calculation"},
+    {PlausibilityRule::LightingEnergyOneSided, 49,
+     "Lighting energy is given for the cost (line 93) or for the CO2 (line 109), not for both"},
 };
 
-int MessageOf(PlausibilityRule rule) { return kFirstMessage + static_cast<int>(rule); }
+int MessageOf(PlausibilityRule rule) {
+  for (const RuleText& t : kRuleTexts)
+    if (t.rule == rule) return t.message;
+  return 0;
+}
 
 PlausibilityWarning Warn(PlausibilityRule rule, const Worksheet& ws, int box) {
   return {rule, box, ws.Vals[box], MessageOf(rule)};
@@ -132,6 +139,17 @@ void CheckEfficiency(const Worksheet& ws, std::vector<PlausibilityWarning>& out)
   if (unset || too_high) out.push_back(Warn(PlausibilityRule::HeatingEfficiencyImplausible, ws, kMainEfficiency));
 }
 
+// The lighting energy of line 93 (cost) and of line 109 (CO2) are two held
+// boxes that should hold the same energy; one of them left at 0 is the
+// likely slip. The warning leads to the empty one.
+void CheckLightingEnergy(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
+  const bool for_cost = ws.Vals[kLightingEnergyForCost] != 0;
+  const bool for_co2 = ws.Vals[kLightingEnergyForCo2] != 0;
+  if (for_cost == for_co2) return;
+  out.push_back(Warn(PlausibilityRule::LightingEnergyOneSided, ws,
+                     for_cost ? kLightingEnergyForCo2 : kLightingEnergyForCost));
+}
+
 void CheckNegatives(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
   for (int box = 1; box <= kBoxCount; ++box)
     if (IsTypedBox(box) && ws.Vals[box] < 0) out.push_back(Warn(PlausibilityRule::NegativeAmount, ws, box));
@@ -147,6 +165,7 @@ std::vector<PlausibilityWarning> CheckPlausibility(const Worksheet& ws) {
   CheckWindows(ws, out);
   CheckUValues(ws, out);
   CheckEfficiency(ws, out);
+  CheckLightingEnergy(ws, out);
   CheckNegatives(ws, out);
   return out;
 }

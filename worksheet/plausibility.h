@@ -20,6 +20,7 @@ enum class PlausibilityRule {
   NegativeAmount,           // a negative value in a box that holds an amount
   StoreyHeightOutOfRange,   // a storey height outside 1.8 to 6 m
   StoredResultsDiffer,      // a data file's computed boxes differ from a fresh calculation
+  LightingEnergyOneSided,   // lighting energy given for the cost (235) but not the CO2 (280), or the reverse
 };
 
 struct PlausibilityWarning {

@@ -30,5 +30,20 @@ enum class MechanicalVentilation { None = 0, MechanicalExtract = 1, BalancedWhol
 enum class KeepHot { None = 0, WithTimeClock = 1, NoTimeClock = 2 };
 // Opts[37], appendix H: the solar collector, or none.
 enum class CollectorType { None = 0, EvacuatedTube = 1, FlatPlateGlazed = 2, FlatPlateUnglazed = 3 };
+// Two choices added after the first data files, in Opts elements that older
+// files leave 0: the first item of each, which rates as those files always did.
+namespace opt {
+constexpr int kWaterHeater = 38;      // line (86): which system heats the water
+constexpr int kThermalBridging = 39;  // line (34): how the thermal bridges are found
+}  // namespace opt
+
+// Opts[38], line (86): the system whose efficiency heats the water. A value
+// outside the list (a damaged file) counts as the main system.
+enum class WaterHeater { MainSystem = 0, SecondarySystem = 1, Separate = 2 };
+// Opts[39], line (34): the thermal bridges as y times the exposed area, with
+// y = 0.15 where nothing is known, 0.08 for accredited construction details,
+// or y typed in box 82; or the sum of length times psi typed in box 82 (W/K).
+// A value outside the list counts as the default.
+enum class ThermalBridging { Default = 0, AccreditedDetails = 1, TypedY = 2, TypedPsiSum = 3 };
 
 }  // namespace wendrel

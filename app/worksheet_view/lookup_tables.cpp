@@ -97,6 +97,7 @@ bool LookupTables::HandleEvent(QObject* watched, QEvent* event) {
       if (button != Qt::RightButton) return false;
       if (kind == u"storage") OpenStorageTable(watched, button);
       else if (kind == u"fraction") OpenSecondaryFractionTable(button);
+      else if (kind == u"waterheater") OpenWaterHeaterTable(button);
       else if (kind == u"fuel") OpenFuelTable(watched, button);
       else return false;
       return true;
@@ -188,6 +189,14 @@ void LookupTables::OpenSecondaryFractionTable(Qt::MouseButton button) {
   const QString file =
       TableFile(context_.app_dir, kSecondaryFractionTableName, context_.Ws().Opts[opt::kLanguage]);
   if (QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0901"), file, true);
+}
+
+void LookupTables::OpenWaterHeaterTable(Qt::MouseButton button) {
+  if (button != Qt::RightButton) return;
+  LookupTag = box::kSeparateWaterHeaterEfficiency;
+  const QString file =
+      context_.app_dir + FromUtf8(LangFileName(kWaterHeaterTableName, context_.Ws().Opts[opt::kLanguage]));
+  if (!ShowTree(QStringLiteral("Tv0902"), file, false)) context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
 }
 
 void LookupTables::OpenFuelTable(QObject* edit, Qt::MouseButton button) {

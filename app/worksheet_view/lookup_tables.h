@@ -30,6 +30,8 @@ class LookupTables final : public QObject {
   void OpenStorageTable(QObject* control, Qt::MouseButton button);
   // Ed0902MouseDown: the secondary fraction box.
   void OpenSecondaryFractionTable(Qt::MouseButton button);
+  // Ed0918MouseDown: the separate water heater's efficiency or its label.
+  void OpenWaterHeaterTable(Qt::MouseButton button);
   // Ed1002MouseDown: a fuel price box.
   void OpenFuelTable(QObject* edit, Qt::MouseButton button);
   // Lb0705DblClick: a Table 4 row label.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 #include "cli/run_calc.h"
 #include "persistence/data_file.h"
@@ -92,6 +93,37 @@ TEST(CommandLine, SetAppliesBeforeTheCalculationAndNoCalcPrintsTheFileAsStored) 
   EXPECT_NE(stored.out.find("\n13\t0\n"), std::string::npos);
   const CalcRun changed = Calc({"--boxes", "--set", "4=20", "--set", "5=2.5", a});
   EXPECT_NE(changed.out.find("\n13\t120\n"), std::string::npos);
+}
+
+struct ChoiceCase {
+  const char* what;
+  std::vector<std::string> args;
+  const char* line;  // a line the --boxes output must hold
+};
+
+// The water heater and thermal bridging choices and their typed boxes are
+// reached by --set and --opt and shown by --boxes (sample: 100 m2, 80 % boiler;
+// its elements have no area, so a floor of 100 m2 is added for line 34).
+TEST(CommandLine, SetAndOptReachTheWaterHeaterAndThermalBridging) {
+  TempDir dir;
+  const std::string a = WriteSample(dir, "a.dbl", 100);
+  const ChoiceCase cases[] = {
+      {"main system heats the water", {}, "\n201\t80\n"},
+      {"separate water heater", {"--opt", "38=2", "--set", "212=100"}, "\n201\t100\n"},
+      {"the choice is listed", {"--opt", "38=2"}, "\nopt 38\t2\n"},
+      {"default y", {"--set", "57=100"}, "\n77\t15\n"},
+      {"accredited details", {"--set", "57=100", "--opt", "39=1"}, "\n77\t8\n"},
+      {"sum of length x psi typed", {"--set", "57=100", "--opt", "39=3", "--set", "82=12.5"}, "\n77\t12.5\n"},
+      {"the typed box is listed", {"--set", "82=12.5"}, "\n82\t12.5\n"},
+  };
+  for (const ChoiceCase& c : cases) {
+    std::vector<std::string> args{"--boxes"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(a);
+    const CalcRun r = Calc(args);
+    ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << c.what;
+  }
 }
 
 TEST(CommandLine, WriteSavesTheRecalculatedWorksheet) {

@@ -38,20 +38,25 @@ TEST(FuelCosts, EachCostIsPriceTimesEnergyInPounds) {
 struct OnPeakCase {
   const char* what;
   int column;
-  double volume;
+  double floor_area;
   const char* on_peak;
   double off_peak;        // % (line 90a)
   double on_peak_cost;    // £: 5000 kWh at 10 p
   double off_peak_cost;   // £: 5000 kWh at 4 p
 };
 
-TEST(FuelCosts, OnPeakFractionByTableColumnAndVolume) {
+// The table rows are floor areas; the dwelling volume (set to a value that
+// would read another row) plays no part.
+TEST(FuelCosts, OnPeakFractionByTableColumnAndFloorArea) {
   const OnPeakCase cases[] = {
       {"no column: no split", 0, 250, "0", 0, 0, 0},
-      {"table A column 1, 250 m3 reads the 240 row", 1, 250, "32", 68, 160, 136},
+      {"table A column 1, 250 m2 reads the 240 row", 1, 250, "32", 68, 160, 136},
+      {"85 m2 reads the 80 row, not the 200 row of its 221 m3", 1, 85, "17", 83, 85, 166},
+      {"59.9 m2 is below the 60 key: the 40 row", 1, 59.9, "12", 88, 60, 176},
+      {"60 m2 reads the 60 row", 1, 60, "14", 86, 70, 172},
       {"below the first key reads the 40 row", 1, 30, "12", 88, 60, 176},
       {"above the last key reads the 420 row", 1, 500, "39", 61, 195, 122},
-      {"table B column 2, 100 m3", 12, 100, "27", 73, 135, 146},
+      {"table B column 2, 100 m2", 12, 100, "27", 73, 135, 146},
       {"table A column 7 is zero", 7, 300, "0", 100, 0, 200},
       {"a column code naming nothing: no split", 9, 250, "0", 0, 0, 0},
   };
@@ -59,7 +64,7 @@ TEST(FuelCosts, OnPeakFractionByTableColumnAndVolume) {
     Worksheet ws;
     auto& V = ws.Vals;
     ws.Opts[opt::kOnPeakColumn] = c.column;
-    V[14] = c.volume, V[202] = 5000, V[226] = 10, V[229] = 4;
+    V[13] = c.floor_area, V[14] = 221, V[202] = 5000, V[226] = 10, V[229] = 4;
     calc::Step12FuelCosts(ws);
     EXPECT_EQ(Shown(V[224], 0), c.on_peak) << c.what;
     EXPECT_NEAR(V[225], c.off_peak, 1e-9) << c.what;

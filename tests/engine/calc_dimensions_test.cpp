@@ -4,6 +4,7 @@
 #include "calc_test_support.h"
 #include "worksheet/calc_steps.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel {
 namespace {
@@ -143,6 +144,37 @@ TEST(HeatLosses, GlazedRowsGetTheSurfaceResistanceOthersDoNot) {
   EXPECT_EQ(Shown(V[77]), "3.450");
   EXPECT_DOUBLE_EQ(V[76], V[50] + V[62]);
   EXPECT_DOUBLE_EQ(V[78], V[76] + V[77]);
+}
+
+struct ThermalBridgeCase {
+  const char* what;
+  int choice;      // Opts[39]
+  double typed;    // box 82: y in W/m2K, or the sum of length x psi in W/K
+  const char* box77;
+};
+
+// 200 m2 of exposed elements (line 32).
+TEST(HeatLosses, ThermalBridgesByConstructionDetails) {
+  const ThermalBridgeCase cases[] = {
+      {"default y = 0.15 (every older file)", 0, 0, "30.000"},
+      {"a typed value is not read by the default", 0, 0.11, "30.000"},
+      {"accredited construction details, y = 0.08", 1, 0, "16.000"},
+      {"y typed", 2, 0.11, "22.000"},
+      {"sum of length x psi typed", 3, 12.5, "12.500"},
+      {"a choice outside the list counts as the default", 7, 0.11, "30.000"},
+  };
+  for (const ThermalBridgeCase& c : cases) {
+    Worksheet ws;
+    auto& V = ws.Vals;
+    V[60] = 180, V[61] = 0.35;  // walls
+    V[48] = 20, V[49] = 2.0;    // windows
+    V[82] = c.typed;
+    ws.Opts[opt::kThermalBridging] = c.choice;
+    calc::Step3HeatLosses(ws);
+    ASSERT_EQ(V[75], 200);
+    EXPECT_EQ(Shown(V[77]), c.box77) << c.what;
+    EXPECT_DOUBLE_EQ(V[78], V[76] + V[77]) << c.what;
+  }
 }
 
 TEST(HeatLosses, VentilationLossAndHeatLossParameter) {

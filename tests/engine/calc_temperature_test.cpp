@@ -5,6 +5,7 @@
 #include "calc_test_support.h"
 #include "worksheet/calc_steps.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/selectors.h"
 #include "worksheet/half_step_lookup.h"
 
 namespace wendrel {
@@ -82,6 +83,35 @@ TEST(MeanInternalTemperature, AdjustmentsAndLivingAreaFraction) {
   EXPECT_DOUBLE_EQ(V[182], 0.2);
 }
 
+struct EmitterCase {
+  const char* what;
+  double type_4a, r_4a, type_4d, r_4d;  // boxes 301, 302, 309, 310
+  double living_area_temperature;       // line 70 at HLP 2.3
+  double gains_adjustment;              // line 72: (5 - 4) x 0.2 x R
+};
+
+// Row 4d (the emitter) gives heating type and responsiveness where it has
+// them; row 4a where it has not; R is 1 when neither gives one.
+TEST(MeanInternalTemperature, EmitterRowDecidesHeatingTypeAndResponsiveness) {
+  const EmitterCase cases[] = {
+      {"row 4a only", 2, 0.75, 0, 0, 19.30 + 0.59 * (19.26 - 19.30), 0.15},
+      {"boiler to underfloor in screed: 4d gives both", 1, 1, 3, 0.25, 19.75 + 0.59 * (19.71 - 19.75), 0.05},
+      {"4d gives the type, 4a the responsiveness", 1, 0.5, 2, 0, 19.30 + 0.59 * (19.26 - 19.30), 0.1},
+      {"4d gives the responsiveness, 4a the type", 4, 1, 0, 0.75, 20.19 + 0.59 * (20.17 - 20.19), 0.15},
+      {"nothing given: column 1, R = 1", 0, 0, 0, 0, 18.85 + 0.59 * (18.81 - 18.85), 0.2},
+      {"4d type outside the table: column 1", 3, 1, 7, 0, 18.85 + 0.59 * (18.81 - 18.85), 0.2},
+  };
+  for (const EmitterCase& c : cases) {
+    Worksheet ws;
+    auto& V = ws.Vals;
+    V[81] = 2.3, V[178] = 1000, V[80] = 200;
+    V[301] = c.type_4a, V[302] = c.r_4a, V[309] = c.type_4d, V[310] = c.r_4d;
+    calc::Step9MeanInternalTemperature(ws);
+    EXPECT_NEAR(V[180], c.living_area_temperature, 1e-12) << c.what;
+    EXPECT_NEAR(V[182], c.gains_adjustment, 1e-12) << c.what;
+  }
+}
+
 TEST(DegreeDays, BaseTemperatureFromGains) {
   Worksheet ws;
   ws.Vals[188] = 18.25, ws.Vals[178] = 600, ws.Vals[80] = 200;
@@ -116,6 +146,34 @@ TEST(SpaceHeating, WaterHeatingEnergyFromMainEfficiency) {
   calc::Step11SpaceHeatingAndElectricity(ws);
   EXPECT_EQ(ws.Vals[202], 0);
   EXPECT_EQ(ws.Vals[199], 0);
+}
+
+struct WaterHeaterCase {
+  const char* what;
+  int choice;           // Opts[38]
+  double separate;      // box 212
+  const char* box201;
+  const char* box202;   // 100 x 3000 kWh / box 201
+};
+
+TEST(SpaceHeating, WaterHeaterChosenForLine86) {
+  const WaterHeaterCase cases[] = {
+      {"main system (every older file)", 0, 70, "78.000", "3846.154"},
+      {"secondary system", 1, 70, "100.000", "3000.000"},
+      {"separate water heater, gas multi-point", 2, 65, "65.000", "4615.385"},
+      {"separate water heater without efficiency: no division", 2, 0, "0.000", "0.000"},
+      {"a choice outside the list counts as the main system", 9, 70, "78.000", "3846.154"},
+  };
+  for (const WaterHeaterCase& c : cases) {
+    Worksheet ws;
+    auto& V = ws.Vals;
+    V[102] = 3000, V[300] = 78, V[321] = 100, V[212] = c.separate;
+    ws.Opts[opt::kWaterHeater] = c.choice;
+    calc::Step11SpaceHeatingAndElectricity(ws);
+    EXPECT_EQ(Shown(V[201]), c.box201) << c.what;
+    EXPECT_EQ(Shown(V[202]), c.box202) << c.what;
+    EXPECT_EQ(V[197], 78) << c.what;  // the space heating keeps the main system
+  }
 }
 
 struct CodeCase {

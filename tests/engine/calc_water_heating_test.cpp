@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "calc_test_support.h"
 #include "worksheet/calc_steps.h"
@@ -96,6 +97,39 @@ TEST(Cylinder, SolarStorageInTheCylinderIsTakenOut) {
   V[91] = 160, V[93] = 0.0152, V[95] = 0.6, V[370] = 60;
   CalcWorksheet(ws);
   EXPECT_DOUBLE_EQ(V[98], V[97] * 100 / 160);
+}
+
+struct SolarShareCase {
+  const char* what;
+  double declared;   // box 88, with temperature factor 0.6 in box 89
+  double cylinder;   // box 91
+  double total;      // box 371 (H12)
+  int has_solar;     // Opts[5]
+  const char* box98;
+};
+
+// Line 47 with a declared loss: box 91 is cleared, so the total cylinder
+// volume of the solar page stands in; with no volume at all the whole loss
+// counts. Declared 1.5 x 0.6 x 365 = 328.5 kWh; the calculated loss of a
+// 160-litre cylinder (0.0152, 0.6) is 365 x 0.0152 x 160 x (120/160)^(1/3) x 0.6.
+TEST(Cylinder, DedicatedSolarShareOfTheLoss) {
+  const double calculated = 365 * 0.0152 * 160 * std::cbrt(120.0 / 160.0) * 0.6;
+  const std::string calculated_share = Shown(calculated * 100 / 160);
+  const SolarShareCase cases[] = {
+      {"declared loss, 180-litre total cylinder: 120/180 of it", 1.5, 0, 180, 1, "219.000"},
+      {"declared loss, no volume known: the whole loss", 1.5, 0, 0, 1, "328.500"},
+      {"declared loss without solar storage: the whole loss", 1.5, 0, 180, 0, "328.500"},
+      {"calculated loss: box 91 is the cylinder volume", 0, 160, 200, 1, calculated_share.c_str()},
+  };
+  for (const SolarShareCase& c : cases) {
+    Worksheet ws;
+    auto& V = ws.Vals;
+    ws.Opts[opt::kCylinderHasSolar] = c.has_solar;
+    V[88] = c.declared, V[89] = 0.6, V[91] = c.cylinder, V[93] = 0.0152, V[95] = 0.6;
+    V[370] = 60, V[371] = c.total;
+    calc::Step6WaterHeatingLosses(ws);
+    EXPECT_EQ(Shown(V[98]), c.box98) << c.what;
+  }
 }
 
 TEST(WaterHeaterOutput, SumsLossesLessSolarInput) {

@@ -41,6 +41,7 @@ struct RuleCase {
   std::function<void(Worksheet&)> change;
   R rule;
   int box;
+  int message;  // the message line of the rule
 };
 
 class PlausibilityRuleTest : public ::testing::TestWithParam<RuleCase> {};
@@ -54,26 +55,30 @@ TEST_P(PlausibilityRuleTest, WarnsOnceAtTheBox) {
   EXPECT_EQ(warnings[0].rule, GetParam().rule);
   EXPECT_EQ(warnings[0].box, GetParam().box);
   EXPECT_EQ(warnings[0].value, ws.Vals[GetParam().box]);
-  EXPECT_EQ(warnings[0].message, 83 + static_cast<int>(GetParam().rule));
+  EXPECT_EQ(warnings[0].message, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, PlausibilityRuleTest,
     ::testing::Values(
         RuleCase{"living area larger than the floor area", [](Worksheet& w) { w.Vals[185] = 51; },
-                 R::LivingAreaTooLarge, 185},
+                 R::LivingAreaTooLarge, 185, 84},
         RuleCase{"windows larger than walls", [](Worksheet& w) {
                    w.Vals[51] = 70;
                    w.Vals[52] = 2.0;
-                 }, R::WindowsLargerThanWalls, 48},
+                 }, R::WindowsLargerThanWalls, 48, 85},
         RuleCase{"U-value typed as 45 instead of 0.45", [](Worksheet& w) { w.Vals[61] = 45; }, R::UValueOutOfRange,
-                 61},
-        RuleCase{"U-value 0.05", [](Worksheet& w) { w.Vals[67] = 0.05; }, R::UValueOutOfRange, 67},
-        RuleCase{"boiler at 0 %", [](Worksheet& w) { w.Vals[300] = 0; }, R::HeatingEfficiencyImplausible, 300},
-        RuleCase{"boiler at 110 %", [](Worksheet& w) { w.Vals[300] = 110; }, R::HeatingEfficiencyImplausible, 300},
-        RuleCase{"negative price", [](Worksheet& w) { w.Vals[220] = -2.1; }, R::NegativeAmount, 220},
-        RuleCase{"storey height in centimetres", [](Worksheet& w) { w.Vals[2] = 250; }, R::StoreyHeightOutOfRange, 2},
-        RuleCase{"storey height 1.5 m", [](Worksheet& w) { w.Vals[2] = 1.5; }, R::StoreyHeightOutOfRange, 2}),
+                 61, 86},
+        RuleCase{"U-value 0.05", [](Worksheet& w) { w.Vals[67] = 0.05; }, R::UValueOutOfRange, 67, 86},
+        RuleCase{"boiler at 0 %", [](Worksheet& w) { w.Vals[300] = 0; }, R::HeatingEfficiencyImplausible, 300, 87},
+        RuleCase{"boiler at 110 %", [](Worksheet& w) { w.Vals[300] = 110; }, R::HeatingEfficiencyImplausible, 300, 87},
+        RuleCase{"negative price", [](Worksheet& w) { w.Vals[220] = -2.1; }, R::NegativeAmount, 220, 88},
+        RuleCase{"storey height in centimetres", [](Worksheet& w) { w.Vals[2] = 250; }, R::StoreyHeightOutOfRange, 2, 89},
+        RuleCase{"storey height 1.5 m", [](Worksheet& w) { w.Vals[2] = 1.5; }, R::StoreyHeightOutOfRange, 2, 89},
+        RuleCase{"lighting energy for the cost only", [](Worksheet& w) { w.Vals[235] = 560; },
+                 R::LightingEnergyOneSided, 280, 49},
+        RuleCase{"lighting energy for the CO2 only", [](Worksheet& w) { w.Vals[280] = 560; },
+                 R::LightingEnergyOneSided, 235, 49}),
     [](const auto& param_info) {
       std::string name;
       for (char c : std::string(param_info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -85,6 +90,14 @@ TEST(Plausibility, APlausibleDwellingAndANewWorksheetRaiseNothing) {
   Worksheet blank;
   CalcWorksheet(blank);
   EXPECT_TRUE(CheckPlausibility(blank).empty());
+}
+
+TEST(Plausibility, LightingEnergyForBothCostAndCo2RaisesNothing) {
+  Worksheet ws = PlausibleDwelling();
+  ws.Vals[235] = 560;
+  ws.Vals[280] = 540;  // a different figure is the assessor's to judge
+  CalcWorksheet(ws);
+  EXPECT_TRUE(CheckPlausibility(ws).empty());
 }
 
 TEST(Plausibility, FloorAreaZeroWithOtherInputsFilled) {

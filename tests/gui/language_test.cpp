@@ -549,7 +549,7 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
                            {100, true}};
 
   // 50 to 67: texts the window composes itself; 70 to 82: what a held-value
-  // prompt asks for; 83 to 90: the plausibility warnings; 91 to 99: undo,
+  // prompt asks for; 83 to 90 and 49: the plausibility warnings; 91 to 99: undo,
   // the rating badge and the warnings' heading; 100 to 108: the comparison
   // window.
 
@@ -557,7 +557,7 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
   // missing basics, the recovery copy, input feedback and the lighting helper.
   const int in_use[] = {1,  2,  3,  6,  8,  17, 18, 19, 20, 21, 22, 23, 25, 26, 27, 28, 30, 31, 33, 34, 35,
                         36, 40, 68, 69,
-                        4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 50, 51, 52,
+                        4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 49, 50, 51, 52,
                         53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 70, 71, 72, 73, 74, 75,
                         76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95,
                         96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108};

@@ -12,6 +12,7 @@
 #include "app/pages/reports_page.h"
 #include "language/messages.h"
 #include "tests/gui/window_fixture.h"
+#include "worksheet/selectors.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel::testing_gui {
@@ -307,6 +308,27 @@ TEST_F(LookupTest, StorageAndSecondaryFractionTables) {
   EXPECT_EQ(Ws().Vals[196], 0.1);
 }
 
+// The separate water heater's efficiency: the label and the box open the
+// table of the interface language, and a pick stores the efficiency.
+TEST_F(LookupTest, WaterHeaterTableInTheLanguage) {
+  WriteFile(QStringLiteral("data/t04whe.txt"), "Reset\nElectric\n Electric immersion: 100\n");
+  WriteFile(QStringLiteral("data/t04whn.txt"), "Terug\nGas\n Gasgeiser voor meerdere tappunten: 65\n");
+  Ws().Opts[opt::kWaterHeater] = 2;
+
+  Ws().Opts[opt::kLanguage] = 1;
+  Click("Lb0920", Qt::RightButton);
+  EXPECT_EQ(Form().Lookups().LookupTag, 212);
+  Pick("Tv0902", QStringLiteral("Gasgeiser voor meerdere tappunten: 65"));
+  EXPECT_EQ(Ws().Vals[212], 65);
+  EXPECT_EQ(Ws().Vals[201], 65) << "the recalculation uses the separate water heater";
+
+  Ws().Opts[opt::kLanguage] = 0;
+  Click("Ed0918", Qt::RightButton);
+  Pick("Tv0902", QStringLiteral("Electric immersion: 100"));
+  EXPECT_EQ(Ws().Vals[212], 100);
+  EXPECT_EQ(Ws().Vals[201], 100);
+}
+
 // --- Failures ------------------------------------------------------------------
 
 struct FailureCase {
@@ -362,6 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"StorageMalformedStaysOpen", "data/t02a.txt", kLaterJump, "Ed0406", false, "Tv0401", true,
                     "Indented more than one level deeper than the line before it, line 4: @data/t02a.txt"},
         FailureCase{"FractionMissing", "", "", "Ed0902", false, "Tv0901", false, ""},
+        FailureCase{"WaterHeaterMissing", "", "", "Ed0918", false, "Tv0902", false,
+                    "Cannot read the table @data/t04whe.txt"},
         FailureCase{"FuelMissing", "", "", "Ed1002", false, "Tv1001", false, ""},
         FailureCase{"SecondaryPriceHasNoTable", "data/t12_ae.txt", "Reset\nGas: 106   3.10\n", "Ed1005", false,
                     "Tv1001", false, "mes24: Tv1001 file error"},

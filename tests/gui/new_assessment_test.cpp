@@ -324,7 +324,7 @@ TEST_F(NewAssessmentTest, WarningsNameTheCaptionAndImpossibleValuesAreFramed) {
   ASSERT_NE(list, nullptr);
   QStringList lines;
   for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  EXPECT_TRUE(lines.contains(QStringLiteral("Impossible value: U-value outside 0.1 to 6 W/m2K: Walls Type 1 29, U-Value")))
+  EXPECT_TRUE(lines.contains(QStringLiteral("Impossible value: U-value not between 0.1 and 6 W/(m²·K): Walls Type 1 29, U-Value")))
       << lines.join(u'\n').toStdString();
   for (const QString& line : lines) EXPECT_FALSE(line.contains(QStringLiteral("(box "))) << line.toStdString();
   EXPECT_TRUE(app::HasImpossibleFrame(*BoxEdit(3, 61)));

@@ -15,6 +15,7 @@
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel::testing_gui {
 namespace {
@@ -229,6 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "Instantanious water heating at point"},
         StepCase{"ComboItem", [](UndoStepTest& s) { s.FlipCombo("Cb0203"); },
                  [](const Worksheet& ws) { return double(ws.Opts[opt::kDraughtLobby]); }, nullptr},
+        StepCase{"WaterHeaterChoice", [](UndoStepTest& s) { s.FlipCombo("Cb0903"); },
+                 [](const Worksheet& ws) { return double(ws.Opts[opt::kWaterHeater]); }, nullptr},
+        StepCase{"SeparateWaterHeaterEfficiency", [](UndoStepTest& s) { s.TypeBox(9, 212, "100"); },
+                 [](const Worksheet& ws) { return ws.Vals[212]; }, "box 212"},
+        StepCase{"ThermalBridgingChoice", [](UndoStepTest& s) { s.FlipCombo("Cb0301"); },
+                 [](const Worksheet& ws) { return ws.Vals[77]; }, nullptr},
+        StepCase{"TypedThermalBridging", [](UndoStepTest& s) { s.TypeBox(3, 82, "0.11"); },
+                 [](const Worksheet& ws) { return ws.Vals[82]; }, "box 82"},
         StepCase{"HeldValueDialog", [](UndoStepTest& s) { s.AnswerHeldValue("Lb1016", "1234.5"); },
                  [](const Worksheet& ws) { return ws.Vals[235]; }, "box 235"},
         StepCase{"ProjectField", [](UndoStepTest& s) { s.TypeProjectField("Ed1402", "Villa Zonnehoek", "Ed1403"); },

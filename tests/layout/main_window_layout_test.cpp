@@ -117,8 +117,10 @@ struct EditRun {
 
 constexpr EditRun kEditRuns[] = {
     {1, 1, 14, 1},     {2, 1, 18, 16},    {2, 19, 23, 35},   {2, 24, 24, 42},   {3, 1, 37, 45},
+    {3, 38, 38, 82},   // the typed thermal bridging of line 34, added after the designed page
     {4, 1, 4, 85},     {4, 5, 5, 91},     {4, 6, 16, 93},    {5, 1, 11, 107},   {6, 1, 59, 120},
     {7, 1, 5, 180},    {7, 6, 6, 13},     {7, 7, 10, 185},   {8, 1, 3, 190},    {9, 1, 17, 195},
+    {9, 18, 18, 212},  // the separate water heater of line 86, likewise
     {10, 1, 1, 199},   {10, 2, 3, 220},   {10, 4, 4, 200},   {10, 5, 7, 222},   {10, 8, 9, 226},
     {10, 10, 10, 225}, {10, 11, 19, 229}, {10, 20, 21, 246}, {10, 22, 29, 238}, {11, 1, 1, 245},
     {11, 2, 4, 250},   {12, 1, 10, 260},  {12, 11, 11, 211}, {12, 12, 13, 270}, {12, 14, 14, 206},
@@ -214,6 +216,12 @@ TEST(MainWindowLayoutTest, ComboBoxesHoldTheirItems) {
         "Keep-hot facility, no time clock"},
        ""},
       {"Cb1301", 37, {"None", "Evacuated tube", "Flat plate, glazed", "Flat plate, unglazed"}, ""},
+      {"Cb0301",
+       39,
+       {"Default, y = 0.15", "Accredited construction details, y = 0.08", "y typed below, W/m²K",
+        "Sum of length × ψ typed below, W/K"},
+       ""},
+      {"Cb0903", 38, {"Main heating system", "Secondary heating system", "Separate water heater"}, ""},
   };
   std::set<std::string> listed;
   for (const Combo& want : combos) {
@@ -450,6 +458,7 @@ TEST(MainWindowLayoutTest, LookupsSitOnExactlyTheirControls) {
       {"fuel", {"Ed1002", "Ed1005", "Ed1008", "Ed1011", "Ed1013", "Ed1015", "Ed1018"}},
       {"heating", {"Lb0705", "Lb0707", "Lb0709", "Lb0711", "Lb0713", "Lb0715", "Lb0717"}},
       {"onpeak", {"Lb1010"}},
+      {"waterheater", {"Ed0918", "Lb0920"}},
   };
   std::map<std::string, std::set<std::string>> found;
   for (const Control* c : AllControls(W().parsed.layout))

@@ -81,7 +81,7 @@ TEST(ReportControlsTest, EveryControlTheReportReadsIsOnTheWindow) {
   expect_class(recording.checks, {"TCheckBox"});
   expect_class(recording.tags, {"TLabel"});
   EXPECT_EQ(recording.tags.size(), 21u);
-  EXPECT_EQ(recording.combos.size(), 8u);
+  EXPECT_EQ(recording.combos.size(), 10u);
   EXPECT_EQ(recording.checks.size(), 7u);
 }
 
@@ -129,7 +129,7 @@ TEST(LayoutView, ProjectLabelTagsFollowTheRowMask) {
   EXPECT_EQ(view.Tag("Lb1403"), 0);
   EXPECT_EQ(view.Tag("Lb1422"), 1);
   EXPECT_EQ(view.Tag("Bu0702"), 2) << "other controls keep their own Tag";
-  EXPECT_EQ(BuildReport(view).size(), 281u);
+  EXPECT_EQ(BuildReport(view).size(), 285u);
 }
 
 // Tag mode: every edit shows its tag label ("0101: 1"), project edits too;
@@ -140,7 +140,7 @@ TEST(LayoutView, TagModeBuildsTheReportFromTheTagLabels) {
   settings.tag_mode = true;
   const LayoutReportView view(English(), ws, settings);
   const ReportLines lines = BuildReport(view);
-  ASSERT_EQ(lines.size(), 283u);
+  ASSERT_EQ(lines.size(), 287u);
   EXPECT_EQ(lines[3], "Project Name: 1402: 2");
   EXPECT_EQ(lines[25], "  1. Overall dwelling dimensions    Area m²Average height m  Volume m³");
   EXPECT_EQ(lines[26], "  Ground floor 1" + std::string(16, ' ') + "     0101: 1     0102: 2     0103: 3");

@@ -12,6 +12,7 @@
 namespace wendrel::report {
 namespace {
 
+using testing::GoldenLines;
 using testing::MatchesGolden;
 using testing::ReadWholeFile;
 using testing::ResourcePath;
@@ -73,9 +74,9 @@ TEST(ReportCommand, AppliesSetAndOptBeforeTheReport) {
   TempDir dir;
   const CalcRun r = Calc({"--report", "--set", "1=50", "--opt", "4=1", ExampleCopy(dir)});
   const std::vector<std::string> lines = SplitTextLines(r.out);
-  ASSERT_EQ(lines.size(), 283u);
+  ASSERT_EQ(lines.size(), 287u);
   EXPECT_EQ(lines[26], "  Ground floor 1                       50.00        2.50     125.000");
-  EXPECT_EQ(lines[85], "  Community heating                       Yes  ");
+  EXPECT_EQ(lines[87], "  Community heating                       Yes  ");
 }
 
 TEST(ReportCommand, WritesTheReportWithCrLfInsteadOfPrinting) {
@@ -98,9 +99,10 @@ TEST(ReportCommand, ReportsOfSeveralFilesFollowOneAnotherPastABadFile) {
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_NE(r.err.find("missing.dbl"), std::string::npos) << r.err;
   std::vector<std::string> lines = SplitTextLines(r.out);
-  ASSERT_EQ(lines.size(), 2 * 283u);
-  EXPECT_TRUE(MatchesGolden({lines.begin(), lines.begin() + 283}, "sapdata_en.txt"));
-  EXPECT_TRUE(MatchesGolden({lines.begin() + 283, lines.end()}, "sapdata_en.txt"));
+  const auto one = static_cast<std::ptrdiff_t>(GoldenLines("sapdata_en.txt").size());
+  ASSERT_EQ(lines.size(), 2 * static_cast<std::size_t>(one));
+  EXPECT_TRUE(MatchesGolden({lines.begin(), lines.begin() + one}, "sapdata_en.txt"));
+  EXPECT_TRUE(MatchesGolden({lines.begin() + one, lines.end()}, "sapdata_en.txt"));
 
   const std::string out = dir.File("both.txt");
   EXPECT_EQ(Calc({"--report-out", out, a, b}).status, 0);

@@ -35,7 +35,7 @@ TEST(ReportFromNames, ListsTheControlsOfEveryLineInOrder) {
 
 TEST(ReportSections, HaveTheLengthsOfTheirTables) {
   const NamesView view = ProjectView();
-  const std::size_t want[kSectionCount] = {8, 26, 21, 24, 15, 20, 34, 6, 30, 24, 6, 16, 25};
+  const std::size_t want[kSectionCount] = {8, 26, 23, 24, 15, 20, 34, 6, 32, 24, 6, 16, 25};
   for (int section = 1; section <= kSectionCount; ++section) {
     ReportLines lines;
     AppendReportSection(section, view, lines);
@@ -86,9 +86,9 @@ std::vector<int> AllRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, ProjectRowsInTheHeader,
-                         ::testing::Values(GreyCase{"none", {}, 283}, GreyCase{"all", AllRows(), 262},
-                                           GreyCase{"project_name_only", {2}, 282},
-                                           GreyCase{"rows_17_to_22", {17, 18, 19, 20, 21, 22}, 277}),
+                         ::testing::Values(GreyCase{"none", {}, 287}, GreyCase{"all", AllRows(), 266},
+                                           GreyCase{"project_name_only", {2}, 286},
+                                           GreyCase{"rows_17_to_22", {17, 18, 19, 20, 21, 22}, 281}),
                          [](const auto& param_info) { return std::string(param_info.param.what); });
 
 TEST(ReportOrder, PrintsSection11AfterSection13JustBeforeTheFooter) {
@@ -144,7 +144,7 @@ TEST(ReportText, KeepsTheLineCountWhenATextHoldsALineBreak) {
   view.ws.ProjData[2].SetText("name\nmore");
   view.captions["Lb0105"] = "Ground\nfloor";
   const ReportLines lines = BuildReport(view);
-  EXPECT_EQ(lines.size(), 283u);
+  EXPECT_EQ(lines.size(), 287u);
   EXPECT_EQ(lines[0], "heading  second line");
   EXPECT_EQ(lines[lines.size() - 3], "End of report for: name more");
   for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);

@@ -47,7 +47,7 @@ std::vector<std::string> ShippedTables() {
 }
 
 bool IsLanguageTable(const std::string& name) {
-  return name.starts_with("data/t06e") || name.starts_with("data/t13e");
+  return name.starts_with("data/t06e") || name.starts_with("data/t13e") || name.starts_with("data/t04wh");
 }
 
 // The English table a shipped Dutch twin belongs to ("data/t11n.txt" ->
@@ -75,6 +75,7 @@ Range SingleValueRange(const std::string& name) {
   if (name == "data/t03.txt") return {0, 1500};
   if (name == "data/t03a.txt") return {0, 1000};
   if (name == "data/t11e.txt") return {0, 0.3};
+  if (name.starts_with("data/t04wh")) return {40, 100};  // water heater efficiencies, %
   ADD_FAILURE() << "no range for " << name;
   return {0, 0};
 }
@@ -252,6 +253,7 @@ TEST(ShippedTables, EveryTableTheBoxesOpenIsShipped) {
   for (std::size_t i = english_only; i < designed; ++i) wanted.push_back(DutchTableName(wanted[i]));
   wanted.emplace_back("data/s16settings.txt");
   wanted.push_back(DutchTableName("data/s16settings.txt"));
+  for (const int language : {0, 1}) wanted.push_back(LangFileName(std::string(kWaterHeaterTableName), language));
   for (const auto& name : wanted) EXPECT_TRUE(fs::is_regular_file(Resources() / name)) << name;
 }
 

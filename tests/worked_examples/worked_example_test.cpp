@@ -37,7 +37,7 @@ namespace {
 
 // True once the engine computes the five mends; until then the dwellings that
 // need them are disabled.
-constexpr bool kEngineHasMends = false;
+constexpr bool kEngineHasMends = true;
 
 // Relative tolerance (with a floor of 1, so an absolute one for small values).
 // The script evaluates every formula in the worksheet's order with IEEE

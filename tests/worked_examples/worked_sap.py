@@ -52,10 +52,10 @@ BOX_TABLE = os.path.join(HERE, "..", "..", "worksheet", "box_table.cpp")
 # element of each choice with the item index of each answer, and the box of
 # each typed value. 0 means the program has no slot for it yet.
 SLOTS = {
-    "water_heater": ("opt", 0, {"main": 0, "secondary": 1, "separate": 2}),
-    "water_heater_efficiency": ("box", 0, None),
-    "thermal_bridging": ("opt", 0, {"default": 0, "accredited": 1, "y": 2, "psi": 3}),
-    "thermal_bridging_value": ("box", 0, None),
+    "water_heater": ("opt", 38, {"main": 0, "secondary": 1, "separate": 2}),
+    "water_heater_efficiency": ("box", 212, None),
+    "thermal_bridging": ("opt", 39, {"default": 0, "accredited": 1, "y": 2, "psi": 3}),
+    "thermal_bridging_value": ("box", 82, None),
 }
 NAMED_DEFAULTS = {"water_heater": "main", "water_heater_efficiency": 0.0,
                   "thermal_bridging": "default", "thermal_bridging_value": 0.0}
@@ -630,8 +630,19 @@ def import_boxes(dump, name, labels):
             elif len(parts) == 3 and parts[0] == "opt":
                 opts[int(parts[1])] = int(parts[2])
     given = {n: v for n, v in boxes.items() if v != 0}
+    # The two added choices and their typed values are named inputs.
+    named = {}
+    for key, (kind, slot, items) in SLOTS.items():
+        if slot == 0:
+            continue
+        if kind == "opt" and opts.get(slot, 0) != 0:
+            answers = {v: k for k, v in items.items()}
+            if opts[slot] in answers:
+                named[key] = answers[opts[slot]]
+        elif kind == "box" and slot in given:
+            named[key] = given.pop(slot)
     trial = Boxes(given)
-    calculate(trial, opts, dict(NAMED_DEFAULTS), True)
+    calculate(trial, opts, dict(NAMED_DEFAULTS, **named), ALL_MENDS)
     lines = [f"## {name}, read from a data file with `wendrel-calc --no-calc --boxes`:",
              "## its non-zero boxes that the calculation does not write, and the",
              "## choices the calculation reads."]
@@ -641,6 +652,8 @@ def import_boxes(dump, name, labels):
     for n in CALC_OPTS:
         if opts.get(n, 0) != 0:
             lines.append(f"opt {n} = {opts[n]}")
+    for key, value in named.items():
+        lines.append(f"{key} = {value if isinstance(value, str) else fmt(number(repr(value)))}")
     with open(os.path.join(HERE, name + ".inputs"), "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
 
