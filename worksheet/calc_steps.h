@@ -12,8 +12,15 @@ namespace wendrel::calc {
 double AssumedOccupancy(double total_floor_area);
 
 // Truncates toward zero into a 64-bit integer; NaN gives 0 and values beyond
-// +-1e15 are held there, so no conversion is ever undefined.
-std::int64_t TruncToInt(double x);
+// +-1e15 are held there, so no conversion is ever undefined. Inline: the
+// steps call it for every table column and count.
+inline std::int64_t TruncToInt(double x) {
+  constexpr double kLimit = 1e15;
+  if (x > kLimit) return static_cast<std::int64_t>(kLimit);
+  if (x < -kLimit) return -static_cast<std::int64_t>(kLimit);
+  if (!(x == x)) return 0;  // NaN
+  return static_cast<std::int64_t>(x);
+}
 
 // Rating band 1..7 ("A".."G") of a SAP rating, from its integer part.
 int RatingBand(double sap_rating);

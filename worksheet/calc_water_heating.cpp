@@ -1,5 +1,6 @@
 // Steps 4 to 6: hot water demand (lines 39-40), solar water heating
 // (lines H1-H17) and the storage, primary and combi losses (lines 41-52).
+#include <algorithm>
 #include <cmath>
 
 #include "worksheet/calc_steps.h"
@@ -54,9 +55,11 @@ void Step5SolarWaterHeating(Worksheet& ws) {
   // collector and is treated as "None".
   if (collector != CollectorType::EvacuatedTube && collector != CollectorType::FlatPlateGlazed &&
       collector != CollectorType::FlatPlateUnglazed) {
-    for (int box = 360; box <= 376; ++box) {
-      if (box != 364 && box != 365 && box != 370 && box != 371) V[box] = 0;
-    }
+    // Every box of the solar page but the typed 364, 365, 370 and 371.
+    double* const solar = &V[360];
+    std::fill(solar, solar + 4, 0.0);       // 360..363
+    std::fill(solar + 6, solar + 10, 0.0);  // 366..369
+    std::fill(solar + 12, solar + 17, 0.0); // 372..376
     return;
   }
   const Collector& c = kCollectorTable[type - 1];

@@ -1,6 +1,7 @@
 #include "worksheet/calc_worksheet.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "worksheet/box_names.h"
@@ -8,24 +9,60 @@
 
 namespace wendrel {
 
-namespace calc {
-
-std::int64_t TruncToInt(double x) {
-  constexpr double kLimit = 1e15;
-  if (std::isnan(x)) return 0;
-  if (x > kLimit) return static_cast<std::int64_t>(kLimit);
-  if (x < -kLimit) return -static_cast<std::int64_t>(kLimit);
-  return static_cast<std::int64_t>(x);
-}
-
-}  // namespace calc
-
 namespace {
 
-// Sets every NaN or infinite box to 0. Written as a comparison (false for
-// NaN) so the compiler turns the loop into a few vector instructions.
+// Whether any box is NaN or infinite. x - x is +0 for every finite x and NaN
+// for an infinity or a NaN, and a sum that meets a NaN stays NaN: so the sums
+// stay exactly 0 while every box is finite. Nothing is written, and with GCC
+// and Clang the sums run a vector of boxes at a time in four independent
+// chains: two boxes a step everywhere, four where the processor has AVX2
+// (chosen when the program starts).
+#if defined(__GNUC__)
+using Pair = double __attribute__((vector_size(16)));
+using Quad = double __attribute__((vector_size(32)));
+
+template <typename Lanes>
+[[gnu::always_inline]] inline bool SumsStayZero(const double* v) {
+  constexpr int kLanes = sizeof(Lanes) / sizeof(double);
+  constexpr int kStep = 4 * kLanes;
+  static_assert(kBoxCount % kStep == 0);
+  Lanes a{}, b{}, c{}, d{};
+  const auto add = [v](Lanes& sum, int i) {
+    Lanes x;
+    std::memcpy(&x, v + i, sizeof x);
+    sum += x - x;
+  };
+  for (int i = 0; i < kBoxCount; i += kStep) {
+    add(a, i);
+    add(b, i + kLanes);
+    add(c, i + 2 * kLanes);
+    add(d, i + 3 * kLanes);
+  }
+  const Lanes lanes = (a + b) + (c + d);
+  double total = 0;
+  for (int i = 0; i < kLanes; ++i) total += lanes[i];
+  return total == 0.0;
+}
+#endif
+
+#if defined(__GNUC__) && defined(__x86_64__)
+[[gnu::target("default")]] bool AnyNonFinite(const double* v) { return !SumsStayZero<Pair>(v); }
+[[gnu::target("avx2")]] bool AnyNonFinite(const double* v) { return !SumsStayZero<Quad>(v); }
+#elif defined(__GNUC__)
+bool AnyNonFinite(const double* v) { return !SumsStayZero<Pair>(v); }
+#else
+bool AnyNonFinite(const double* v) {
+  double sum = 0;
+  for (int i = 0; i < kBoxCount; ++i) sum += v[i] - v[i];
+  return sum != 0.0;
+}
+#endif
+
+// Sets every NaN or infinite box to 0; after a calculation that is seldom
+// needed, so the boxes are only looked at until then.
 void ZeroNonFinite(Worksheet& ws) {
   double* v = ws.Vals.data();
+  if (!AnyNonFinite(v)) return;
   for (int i = 0; i < kBoxCount; ++i) {
     v[i] = std::fabs(v[i]) <= std::numeric_limits<double>::max() ? v[i] : 0.0;
   }

@@ -65,10 +65,10 @@ constexpr double kSecondaryFraction[] = {
 
 }  // namespace
 
-const HalfStepTable kLivingAreaTemperatureTable{kLivingArea, 5};
-const HalfStepTable kZoneTemperatureDifferenceTable{kZoneDifference, 3};
-const HalfStepTable kDegreeDayTable{kDegreeDays, 1};
-const HalfStepTable kSecondaryFractionTable{kSecondaryFraction, 3};
+constinit const HalfStepTable kLivingAreaTemperatureTable{kLivingArea, 5};
+constinit const HalfStepTable kZoneTemperatureDifferenceTable{kZoneDifference, 3};
+constinit const HalfStepTable kDegreeDayTable{kDegreeDays, 1};
+constinit const HalfStepTable kSecondaryFractionTable{kSecondaryFraction, 3};
 
 double HalfStepLookup(const HalfStepTable& table, double x, int column) {
   const double scaled = 200.0 * x;  // rounded to a double first
@@ -76,7 +76,7 @@ double HalfStepLookup(const HalfStepTable& table, double x, int column) {
   const std::int64_t i = p / 100;  // whole half-steps
   const double fraction = static_cast<double>(p % 100) / 100.0;
   const std::int64_t r = i - 2;    // the row keyed i / 2
-  const int last = table.Rows() - 1;
+  const int last = table.rows - 1;
   if (r < 0) return table.At(0, column);
   if (r >= last) return table.At(last, column);
   const int row = static_cast<int>(r);

@@ -7,11 +7,15 @@
 namespace wendrel {
 
 // A constant table: rows of `columns` values, the first row keyed 1.0 and
-// each next row 0.5 higher.
+// each next row 0.5 higher. The row count is kept rather than found by a
+// division at every lookup.
 struct HalfStepTable {
   std::span<const double> values;  // row after row
   int columns;
-  int Rows() const { return static_cast<int>(values.size()) / columns; }
+  int rows;
+  constexpr HalfStepTable(std::span<const double> v, int c)
+      : values(v), columns(c), rows(static_cast<int>(v.size()) / c) {}
+  int Rows() const { return rows; }
   double At(int row, int column) const { return values[row * columns + column - 1]; }
 };
 
