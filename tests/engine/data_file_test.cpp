@@ -83,6 +83,29 @@ TEST(DataFile, FileCutInsideAValueKeepsTheRestOfThatValue) {
   EXPECT_EQ(ws.Opts[1], 0x0A0B0304);
 }
 
+// An image cut anywhere, on a region's edge or inside an element of each
+// region, reads as the whole image of the old worksheet with the bytes the
+// cut image holds laid over it: an element the cut reaches only in part keeps
+// its other bytes, and nothing beyond the cut changes.
+TEST(DataFile, ImageCutAnywhereOverlaysTheOldWorksheet) {
+  const DataImage cut_from = EncodeDataImage(Filled());
+  Worksheet old_ws;
+  for (int n = 1; n <= kBoxCount; ++n) old_ws.Vals[n] = -n * 0.5;
+  for (int n = 1; n <= kOptCount; ++n) old_ws.Opts[n] = 1000 + n;
+  for (int n = 1; n <= kProjRowCount; ++n) old_ws.ProjData[n].SetText("old " + std::to_string(n));
+  for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{3199}, kOptsOffset, std::size_t{3203},
+                                 kProjDataOffset, std::size_t{4100}, std::size_t{16799}, kFontBlockOffset,
+                                 kDataFileSize}) {
+    Worksheet ws = old_ws;
+    DecodeDataImage(cut_from.data(), size, ws);
+    DataImage overlaid = EncodeDataImage(old_ws);
+    std::copy(cut_from.begin(), cut_from.begin() + static_cast<std::ptrdiff_t>(size), overlaid.begin());
+    Worksheet expected;
+    DecodeDataImage(overlaid.data(), overlaid.size(), expected);
+    EXPECT_EQ(ws, expected) << "cut at " << size;
+  }
+}
+
 TEST(DataFile, LongerFileIsReadTo16836BytesAndItsTailSurvivesASave) {
   TempDir dir;
   const std::string path = dir.File("long.dbl");
