@@ -51,7 +51,7 @@ bool SetFlag(const std::string& a, Options& o) {
 }
 
 bool TakesValue(const std::string& a) {
-  for (const char* option : {"--report-out", "--lang", "--vary", "--write", "--set", "--opt", "--text"})
+  for (const char* option : {"--report-out", "--lang", "--vary", "--write", "--set", "--opt", "--text", "--jobs"})
     if (a == option) return true;
   return false;
 }
@@ -86,6 +86,19 @@ void SetOpt(const std::string& value, Options& o) {
   }
 }
 
+// "--jobs 4": how many threads calculate the files, 1 to kMaxJobs.
+void SetJobs(const std::string& value, Options& o) {
+  int n = 0;
+  const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (r.ec == std::errc() && r.ptr == value.data() + value.size() && !value.empty() && n >= 1 &&
+      n <= kMaxJobs) {
+    o.jobs = n;
+  } else {
+    o.errors.push_back("wendrel-calc: bad --jobs '" + OneLineText(value) + "' (expected a whole number 1-" +
+                       std::to_string(kMaxJobs) + ")");
+  }
+}
+
 // An option of TakesValue with its value.
 void SetValueOption(const std::string& a, const std::string& value, Options& o) {
   if (a == "--report-out") {
@@ -115,6 +128,8 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
     } else {
       o.write_path = value;
     }
+  } else if (a == "--jobs") {
+    SetJobs(value, o);
   } else if (a == "--set") {
     SetBox(value, o);
   } else if (a == "--opt") {
@@ -167,6 +182,8 @@ std::string UsageText() {
          "  --no-calc         print the file as stored, without recalculating\n"
          "  --write OUT.dbl   write the (recalculated) worksheet to OUT.dbl (one input only)\n"
          "  --new             start from an empty worksheet instead of a file\n"
+         "  --jobs N          calculate the files on N threads at once (default 1); the\n"
+         "                    output keeps the order of the files\n"
          "  --help            this text\n"
          "\n"
          "Numbers use a point as decimal mark. Exit status 2 when a file or argument\n"

@@ -9,6 +9,8 @@
 
 namespace wendrel::cli {
 
+constexpr int kMaxJobs = 256;  // --jobs at most
+
 enum class OutputMode { Summary, Csv, Boxes, Report };
 
 struct BoxSetting {
@@ -40,6 +42,7 @@ struct Options {
   bool compare = false;  // --compare: the first file is the base, the others variants
   bool vary = false;     // --vary N=FROM:TO:STEP
   bool check = false;    // --check: the missing basics of each file
+  int jobs = 1;          // --jobs N: files calculated by N threads at once
   variants::VaryRange vary_range;
 };
 

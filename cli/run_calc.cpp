@@ -1,10 +1,13 @@
 #include "cli/run_calc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 #include <sstream>
 
+#include "cli/batch_runner.h"
 #include "cli/cli_options.h"
 #include "cli/compare_text.h"
 #include "cli/one_line_text.h"
@@ -47,22 +50,43 @@ constexpr Figure kFigures[] = {
 
 char Band(const Worksheet& ws) { return BandLetter(ws.Opts[opt::kRatingBand]); }
 
+// A summary line is cut to this many characters, as its first 160-byte buffer cut it.
+constexpr std::size_t kSummaryLineMax = 159;
+
 }  // namespace
 
-std::string SummaryText(const std::string& name, const Worksheet& ws) {
-  std::ostringstream s;
-  s << name << "\n";
+void AppendSummary(std::string& out, std::string_view name, const Worksheet& ws) {
+  out += name;
+  out += '\n';
   for (const Figure& f : kFigures) {
-    char line[160];
-    std::string value = Fixed3(ws.Vals[f.box]);
-    std::string unit = f.unit;
-    if (f.box == box::kSapRating) unit = std::string("band ") + Band(ws);
-    std::snprintf(line, sizeof line, "  %-27s %14s %s", f.title, value.c_str(), unit.c_str());
-    std::string text(line);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    s << text << "\n";
+    // "  %-27s %14s %s" cut to 159 characters, without trailing blanks.
+    const std::size_t start = out.size();
+    out += "  ";
+    out += f.title;
+    const std::size_t title_length = std::char_traits<char>::length(f.title);
+    if (title_length < 27) out.append(27 - title_length, ' ');
+    out += ' ';
+    const std::size_t value_start = out.size();
+    AppendFixed3(out, ws.Vals[f.box]);
+    const std::size_t value_length = out.size() - value_start;
+    if (value_length < 14) out.insert(value_start, 14 - value_length, ' ');
+    out += ' ';
+    if (f.box == box::kSapRating) {
+      out += "band ";
+      out += Band(ws);
+    } else {
+      out += f.unit;
+    }
+    if (out.size() - start > kSummaryLineMax) out.resize(start + kSummaryLineMax);
+    while (out.size() > start && out.back() == ' ') out.pop_back();
+    out += '\n';
   }
-  return s.str();
+}
+
+std::string SummaryText(const std::string& name, const Worksheet& ws) {
+  std::string text;
+  AppendSummary(text, name, ws);
+  return text;
 }
 
 std::string CsvHeader() {
@@ -75,13 +99,23 @@ std::string CsvHeader() {
   return header + "\n";
 }
 
-std::string CsvRow(const std::string& name, const Worksheet& ws) {
-  std::string row = CsvField(name);
+void AppendCsvRow(std::string& out, std::string_view name, const Worksheet& ws) {
+  AppendCsvField(out, name);
   for (const Figure& f : kFigures) {
-    row += "," + Fixed3(ws.Vals[f.box]);
-    if (f.box == box::kSapRating) row += std::string(",") + Band(ws);
+    out += ',';
+    AppendFixed3(out, ws.Vals[f.box]);
+    if (f.box == box::kSapRating) {
+      out += ',';
+      out += Band(ws);
+    }
   }
-  return row + "\n";
+  out += '\n';
+}
+
+std::string CsvRow(const std::string& name, const Worksheet& ws) {
+  std::string row;
+  AppendCsvRow(row, name, ws);
+  return row;
 }
 
 std::string CheckText(const std::string& name, const std::vector<MissingInput>& missing) {
@@ -91,19 +125,44 @@ std::string CheckText(const std::string& name, const std::vector<MissingInput>& 
   return text;
 }
 
+void AppendBoxes(std::string& out, const Worksheet& ws) {
+  char buffer[64];
+  const auto append = [&out, &buffer](auto value) {
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+  };
+  for (int n = 1; n <= kBoxCount; ++n) {
+    append(n);
+    out += '\t';
+    append(ws.Vals[n]);  // the shortest text that reads back as the same double
+    out += '\n';
+  }
+  for (int n = 1; n <= kOptCount; ++n) {
+    out += "opt ";
+    append(n);
+    out += '\t';
+    append(ws.Opts[n]);
+    out += '\n';
+  }
+}
+
 std::string BoxesText(const Worksheet& ws) {
   std::string text;
-  for (int n = 1; n <= kBoxCount; ++n) text += std::to_string(n) + "\t" + FormatRoundTrip(ws.Vals[n]) + "\n";
-  for (int n = 1; n <= kOptCount; ++n) text += "opt " + std::to_string(n) + "\t" + std::to_string(ws.Opts[n]) + "\n";
+  AppendBoxes(text, ws);
   return text;
 }
 
 namespace {
 
+// The line that says why a file could not be used.
+std::string FileFailureLine(const std::string& path, const std::string& reason) {
+  return "wendrel-calc: " + OneLineText(path) + ": " + OneLineText(reason) + "\n";
+}
+
 // Reads one data file; says why on one line when it can't be read.
 bool ReadOrSay(const std::string& path, Worksheet& ws, std::ostream& err) {
   const FileResult read = ReadDataFile(path, ws);
-  if (!read.ok) err << "wendrel-calc: " << OneLineText(path) << ": " << OneLineText(read.reason) << "\n";
+  if (!read.ok) err << FileFailureLine(path, read.reason);
   return read.ok;
 }
 
@@ -281,18 +340,45 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (o.mode == OutputMode::Csv) out << CsvHeader();
   ReportMaker reports(environment);
   std::vector<std::string> report_lines;  // --report-out: every report, one after another
-  for (const Input& input : inputs) {
+  // The summary, CSV rows and boxes are made straight into the batch's
+  // buffer, by as many threads as --jobs asks for; any other output goes
+  // through Output, on one thread.
+  const bool fast_output =
+      o.mode == OutputMode::Summary || o.mode == OutputMode::Csv || o.mode == OutputMode::Boxes;
+  const auto run_one = [&](std::size_t i, OrderedOutput& output) {
+    const Input& input = inputs[i];
     Worksheet ws;
-    const std::string name = NameOf(input);
-    if (!input.blank && !ReadOrSay(input.path, ws, err)) {
-      status = 2;
-      continue;
+    if (!input.blank) {
+      const FileResult read = ReadDataFile(input.path, ws);
+      if (!read.ok) {
+        output.Err() += FileFailureLine(input.path, read.reason);
+        return 2;
+      }
     }
     ApplyChanges(o, ws);
     if (o.calculate) CalcWorksheet(ws);
-    status |= Output(o, name, ws, reports, report_lines, out, err);
-    if (can_write) status |= WriteOrSay(o.write_path, ws, err);
-  }
+    int result = 0;
+    const std::string name = NameOf(input);
+    switch (fast_output ? o.mode : OutputMode::Report) {
+      case OutputMode::Summary: AppendSummary(output.Out(), OneLineText(name), ws); break;
+      case OutputMode::Csv: AppendCsvRow(output.Out(), name, ws); break;
+      case OutputMode::Boxes: AppendBoxes(output.Out(), ws); break;
+      default: {
+        std::ostringstream made, said;
+        result |= Output(o, name, ws, reports, report_lines, made, said);
+        output.Err() += said.str();
+        output.Out() += made.str();
+        break;
+      }
+    }
+    if (can_write) {
+      std::ostringstream said;
+      result |= WriteOrSay(o.write_path, ws, said);
+      output.Err() += said.str();
+    }
+    return result;
+  };
+  status |= RunInOrder(inputs.size(), fast_output ? o.jobs : 1, run_one, out, err);
   // Written as the window's Save writes it, replacing the file in one step;
   // when no report could be made the file is left as it was.
   if (!o.report_path.empty() && !report_lines.empty()) {

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/report_output.h"
@@ -25,6 +26,10 @@ std::string SummaryText(const std::string& name, const Worksheet& ws);
 std::string CsvHeader();
 std::string CsvRow(const std::string& name, const Worksheet& ws);
 std::string BoxesText(const Worksheet& ws);
+// The same three appended to `out`, for a batch that writes through one buffer.
+void AppendSummary(std::string& out, std::string_view name, const Worksheet& ws);
+void AppendCsvRow(std::string& out, std::string_view name, const Worksheet& ws);
+void AppendBoxes(std::string& out, const Worksheet& ws);
 // --check's lines for one worksheet: "NAME: complete", or "NAME: incomplete,
 // N missing" and one line per missing input.
 std::string CheckText(const std::string& name, const std::vector<MissingInput>& missing);

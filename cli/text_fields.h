@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "worksheet/worksheet.h"
 
@@ -9,7 +10,10 @@ namespace wendrel::cli {
 
 // Three decimals with a point; a value that rounds to zero has no minus sign.
 std::string Fixed3(double value);
+// The same appended to `out`, without a string of its own.
+void AppendFixed3(std::string& out, double value);
 // A CSV field, quoted when it holds a comma, quote or line break.
 std::string CsvField(const std::string& text);
+void AppendCsvField(std::string& out, std::string_view text);
 
 }  // namespace wendrel::cli

@@ -68,6 +68,12 @@ class Descriptor {
   int fd_;
 };
 
+// Back to blocking reads on a file opened with O_RDONLY | O_NONBLOCK |
+// O_CLOEXEC: of those flags only O_NONBLOCK is one F_SETFL changes, so
+// setting none clears just that one, without asking for the flags first (a
+// batch opens thousands of files).
+void ClearNonBlocking(int fd) { (void)::fcntl(fd, F_SETFL, 0); }
+
 // Takes the lock without waiting.
 Status TakeLock(int fd, Lock lock) {
   if (lock == Lock::None) return {};
@@ -316,8 +322,7 @@ Status OpenForReading(const std::string& path, Lock lock, OpenFile& file) {
   if (::fstat(fd.get(), &info) != 0) return SystemFailure("cannot examine the file", errno);
   // Devices and pipes could feed bytes without end; a folder has none.
   if (!S_ISREG(info.st_mode)) return Failure("not a regular file");
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) (void)::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  ClearNonBlocking(fd.get());
   if (Status s = TakeLock(fd.get(), lock); !s.ok) return s;
   file.handle_ = fd.release();
   file.size_ = static_cast<std::uint64_t>(info.st_size);
@@ -350,8 +355,7 @@ Status OpenForReplacing(const std::string& path, Replacement& target) {
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) return SystemFailure("cannot examine the file", errno);
   if (Status s = CheckWritable(path, info); !s.ok) return s;
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags >= 0) (void)::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  ClearNonBlocking(fd.get());
   if (Status s = TakeLock(fd.get(), Lock::Exclusive); !s.ok) return s;
   target.exists = true;
   target.permissions = PermissionsOf(info);
