@@ -1,9 +1,15 @@
-// The window's input cycle: one committed input is the store, CalcWorksheet
-// and SetDims over every control of the window. Runs on the offscreen
+// The window's input cycle: one committed input is the store, CalcWorksheet,
+// SetDims over every control of the window, the badge and the plausibility
+// checks; and the cold start to the first painted page. Runs on the offscreen
 // platform unless another is asked for.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLineEdit>
+
+#include <memory>
 
 #include "app/aids/assessor_aids.h"
 #include "app/shell/dialogs.h"
@@ -104,5 +110,43 @@ void BM_UndoStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
+
+// Notes the first paint of the widget it watches.
+class FirstPaint final : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The cold start up to the first painted page, as `wendrel` makes it: the
+// layout read, the window built and shown, and the events processed until
+// the window has painted; the rest of the start-up (data, settings) runs
+// after that and is not timed. Each run builds a new window.
+void BM_ColdStartToFirstPaint(benchmark::State& state) {
+  static wendrel::app::QtDialogs dialogs;
+  for (auto _ : state) {
+    const wendrel::layout::ParseResult layout = wendrel::layout::ParseWindowLayout();
+    wendrel::app::WindowOptions options;
+    options.separators = {'.', ','};
+    options.start_timers = false;
+    auto window = std::make_unique<TForm1>(layout.layout, dialogs, options);
+    FirstPaint probe;
+    window->installEventFilter(&probe);
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!probe.painted && waited.elapsed() < 5000) QCoreApplication::processEvents();
+    state.PauseTiming();
+    if (!probe.painted) state.SkipWithError("the window was never painted");
+    window->removeEventFilter(&probe);
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ColdStartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -44,7 +44,10 @@ std::string Printf(const char* format, int precision, double value) {
 std::string FormatBoxValue(int decimals, double value, std::string_view decimal_separator) {
   decimals = std::clamp(decimals, 0, 18);
   if (!std::isfinite(value)) value = 0.0;
-  std::string text = Printf("%.*f", decimals, value);
+  // to_chars with a precision writes exactly what printf's "%.*f" writes.
+  char buffer[400];  // the largest double has 309 digits before the point
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, written.ptr);
   // "-0.000": a negative value too small to show keeps no sign.
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   text = ReplacePoint(std::move(text), decimal_separator);

@@ -59,6 +59,10 @@ void FrameImpossibleValues(const ComponentList& components, const std::vector<Pl
     auto* edit = qobject_cast<QLineEdit*>(component);
     if (edit == nullptr) continue;
     const bool frame = framed.count(edit) != 0;
+    // The frame is the only style sheet an edit is given, so an edit without
+    // one has no frame: most edits are passed by without the slower
+    // look-up of the property.
+    if (!frame && edit->styleSheet().isEmpty()) continue;
     if (edit->property(kFrameProperty).toBool() == frame) continue;
     edit->setProperty(kFrameProperty, frame);
     edit->setStyleSheet(frame ? kFrameStyle : QString());

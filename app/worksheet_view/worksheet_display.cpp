@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <cstring>
 #include <utility>
 
 #include "app/widgets/ui_text.h"
@@ -45,10 +46,10 @@ WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(cont
         box_edits_.push_back({edit, TagOf(edit), DecimalsOf(edit)});
     } else if (kind == ComponentKind::kCheckBox) {
       auto* box = qobject_cast<QCheckBox*>(component);
-      if (box && IsOptIndex(TagOf(box))) check_boxes_.push_back(box);
+      if (box && IsOptIndex(TagOf(box))) check_boxes_.push_back({box, TagOf(box)});
     } else if (kind == ComponentKind::kComboBox) {
       auto* box = qobject_cast<QComboBox*>(component);
-      if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back(box);
+      if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back({box, TagOf(box)});
     }
   }
   heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
@@ -74,16 +75,24 @@ void WorksheetDisplay::SetDims() {
   const std::string separator(1, context_.separators.decimal);
   const bool was_quiet = SetQuiet(true);
 
-  for (const BoxEdit& box : box_edits_) {
-    const QString text = FromUtf8(FormatBoxValue(box.decimals, ws.Vals[box.box], separator));
-    if (box.edit->text() != text) box.edit->setText(text);
+  for (BoxEdit& box : box_edits_) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &ws.Vals[box.box], sizeof bits);
+    if (!box.formatted || box.value_bits != bits || box.separator != context_.separators.decimal) {
+      box.text = FromUtf8(FormatBoxValue(box.decimals, ws.Vals[box.box], separator));
+      box.formatted = true;
+      box.value_bits = bits;
+      box.separator = context_.separators.decimal;
+    }
+    // Compared every time: the user may have typed into the edit since.
+    if (box.edit->text() != box.text) box.edit->setText(box.text);
   }
-  for (QCheckBox* box : check_boxes_) box->setChecked(ws.Opts[TagOf(box)] != 0);
-  for (QComboBox* box : combo_boxes_) {
-    const int index = ws.Opts[TagOf(box)];
+  for (const auto& [box, index] : check_boxes_) box->setChecked(ws.Opts[index] != 0);
+  for (const auto& [box, index] : combo_boxes_) {
+    const int item = ws.Opts[index];
     // An index the list does not have (only a damaged data file holds one)
     // shows no selection.
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+    box->setCurrentIndex(item >= 0 && item < box->count() ? item : -1);
   }
 
   if (heating_grid_ != nullptr) {

@@ -4,6 +4,7 @@
 // accepted input: CalcWorksheet once, then SetDims once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -47,12 +48,23 @@ class WorksheetDisplay {
     QLineEdit* edit;
     int box;
     int decimals;
+    // The value last formatted for the edit and its text, so that a box
+    // whose value has not changed is not formatted again.
+    bool formatted = false;
+    std::uint64_t value_bits = 0;
+    char separator = '.';
+    QString text;
+  };
+  template <typename T>
+  struct OptControl {
+    T* control;
+    int index;  // its Opts element
   };
 
   const WindowContext& context_;
   std::vector<BoxEdit> box_edits_;
-  std::vector<QCheckBox*> check_boxes_;
-  std::vector<QComboBox*> combo_boxes_;
+  std::vector<OptControl<QCheckBox>> check_boxes_;
+  std::vector<OptControl<QComboBox>> combo_boxes_;
   QTableWidget* heating_grid_ = nullptr;  // Sg0701
   QLabel* system_label_ = nullptr;        // Lb0728
   QLabel* rating_label_ = nullptr;        // Lb1106

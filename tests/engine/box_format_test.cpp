@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "worksheet/box_format.h"
 
@@ -39,6 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"negative zero shows no minus", 3, -0.0, ".", "   0.000"},
         FixedCase{"not a number shows zero", 3, std::numeric_limits<double>::quiet_NaN(), ".",
                   "   0.000"}));
+
+// The digits are printf's "%.*f" for every number of decimals, halfway
+// cases, the largest doubles and the smallest included.
+TEST(FormatBoxValue, DigitsAreThoseOfPrintf) {
+  const double max = std::numeric_limits<double>::max();
+  for (const double v : {0.0, 0.5, 1.5, 2.5, 0.125, 0.0005, 2.675, 1.005, -1.005, 1e15 / 3, 123456789.987654321,
+                         1e22, 1e300, max, -max, std::numeric_limits<double>::denorm_min(), -0.0004}) {
+    for (int decimals = 0; decimals <= 18; ++decimals) {
+      char expected[400];
+      std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+      std::string digits = expected;
+      if (digits[0] == '-' && digits.find_first_not_of("-0.") == std::string::npos) digits.erase(0, 1);
+      if (digits.size() < 8) digits.insert(0, 8 - digits.size(), ' ');
+      EXPECT_EQ(FormatBoxValue(decimals, v), digits) << v << " with " << decimals << " decimals";
+    }
+  }
+}
 
 TEST(BoxDecimals, CharCaseCarriesTheDecimals) {
   EXPECT_EQ(BoxDecimals(CharCase::Normal), 3);

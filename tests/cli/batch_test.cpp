@@ -1,0 +1,149 @@
+// Batches: --jobs spreads the files over threads and changes nothing of the
+// output, an unreadable file's line stands where the file does, and the
+// figures are written as printf wrote them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../engine/temp_dir.h"
+#include "cli/batch_runner.h"
+#include "cli/run_calc.h"
+#include "cli/text_fields.h"
+#include "persistence/data_file.h"
+
+namespace wendrel {
+namespace {
+
+using testing_support::TempDir;
+
+struct CalcRun {
+  int status;
+  std::string out, err;
+};
+
+CalcRun Calc(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = cli::RunCalc(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// 150 files (several blocks of work), every tenth one missing.
+std::vector<std::string> ManyFiles(const TempDir& dir) {
+  Worksheet ws;
+  EXPECT_TRUE(ReadDataFile(std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl", ws).ok);
+  std::vector<std::string> files;
+  for (int i = 0; i < 150; ++i) {
+    const std::string path = dir.File("f" + std::to_string(i) + ".dbl");
+    if (i % 10 != 3) {
+      ws.Vals[1] = 30 + i;
+      EXPECT_TRUE(WriteDataFile(path, ws).ok);
+    }
+    files.push_back(path);
+  }
+  return files;
+}
+
+TEST(Batch, JobsGiveTheSameOutputInTheOrderOfTheFiles) {
+  TempDir dir;
+  const std::vector<std::string> files = ManyFiles(dir);
+  for (const std::vector<std::string> mode : {std::vector<std::string>{}, {"--csv"}, {"--boxes"}}) {
+    std::vector<std::string> args = mode;
+    args.insert(args.end(), files.begin(), files.end());
+    const CalcRun one = Calc(args);
+    EXPECT_EQ(one.status, 2);
+    for (const char* jobs : {"2", "3", "8"}) {
+      std::vector<std::string> threaded = {"--jobs", jobs};
+      threaded.insert(threaded.end(), args.begin(), args.end());
+      const CalcRun many = Calc(threaded);
+      EXPECT_EQ(many.status, one.status);
+      EXPECT_EQ(many.out, one.out) << (mode.empty() ? "summary" : mode[0]) << " --jobs " << jobs;
+      EXPECT_EQ(many.err, one.err) << (mode.empty() ? "summary" : mode[0]) << " --jobs " << jobs;
+    }
+    // The missing files' lines, in the order of the files.
+    std::size_t at = 0;
+    for (int i = 3; i < 150; i += 10) {
+      const std::size_t line = one.err.find(dir.File("f" + std::to_string(i) + ".dbl") + ":", at);
+      ASSERT_NE(line, std::string::npos) << i;
+      at = line;
+    }
+  }
+}
+
+// Written to one stream, a file's error line stands between the outputs of
+// the files before and after it, however many threads made them.
+TEST(Batch, ErrorLinesStandWhereTheirFilesDo) {
+  for (const int jobs : {1, 4}) {
+    std::ostringstream both;
+    const int status = cli::RunInOrder(
+        100, jobs,
+        [](std::size_t i, cli::OrderedOutput& output) {
+          if (i % 7 == 0) {
+            output.Err() += "error " + std::to_string(i) + "\n";
+            return 2;
+          }
+          output.Out() += "file " + std::to_string(i) + "\n";
+          return 0;
+        },
+        both, both);
+    EXPECT_EQ(status, 2);
+    std::string expected;
+    for (int i = 0; i < 100; ++i) expected += (i % 7 == 0 ? "error " : "file ") + std::to_string(i) + "\n";
+    EXPECT_EQ(both.str(), expected) << "--jobs " << jobs;
+  }
+}
+
+TEST(Batch, BadJobsAreABadArgument) {
+  TempDir dir;
+  const std::vector<std::string> files = ManyFiles(dir);
+  for (const char* bad : {"0", "-1", "x", "2x", "", "257", "99999999999"}) {
+    const CalcRun r = Calc({"--jobs", bad, files[0]});
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("bad --jobs"), std::string::npos) << bad << ": " << r.err;
+  }
+  EXPECT_EQ(Calc({"--jobs", "256", files[0]}).status, 0);
+}
+
+// The figures' text is what printf's "%.3f" wrote into a 64-byte buffer,
+// and a summary line what "  %-27s %14s %s" wrote into 160 bytes.
+std::string PrintfFixed3(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  std::string text(buffer);
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+TEST(Batch, FiguresAreWrittenAsPrintfWroteThem) {
+  const double max = std::numeric_limits<double>::max();
+  for (const double v : {0.0, -0.0, -0.0004, -0.0005, 0.0005, 0.0015, 2.675, 1e15 / 3, 123456789.0125, -42.5, 1e59,
+                         -1e60, 1e300, max, -max, std::numeric_limits<double>::denorm_min(),
+                         std::numeric_limits<double>::infinity(), std::nan("")}) {
+    EXPECT_EQ(cli::Fixed3(v), PrintfFixed3(v)) << v;
+  }
+  Worksheet ws;
+  ws.Vals[13] = 1e300;  // total floor area: a figure cut to 63 characters
+  ws.Vals[14] = -1e-9;  // dwelling volume: rounds to zero, no minus
+  ws.Vals[252] = 71.25;
+  ws.Opts[opt::kRatingBand] = 3;
+  const std::string summary = cli::SummaryText("name", ws);
+  std::istringstream lines(summary);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "name");
+  std::getline(lines, line);
+  char expected[160];
+  std::snprintf(expected, sizeof expected, "  %-27s %14s %s", "Total floor area", PrintfFixed3(1e300).c_str(), "m2");
+  EXPECT_EQ(line, expected);
+  std::getline(lines, line);
+  EXPECT_EQ(line, "  Dwelling volume                      0.000 m3");
+  EXPECT_NE(summary.find("\n  SAP rating                          71.250 band C\n"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\n  Energy cost factor (ECF)             0.000\n"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace wendrel
