@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../engine/temp_dir.h"
+#include "calc_run.h"
 #include "cli/batch_runner.h"
 #include "cli/run_calc.h"
 #include "cli/text_fields.h"
@@ -21,16 +22,8 @@ namespace {
 
 using testing_support::TempDir;
 
-struct CalcRun {
-  int status;
-  std::string out, err;
-};
-
-CalcRun Calc(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = cli::RunCalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::Calc;
+using testing_support::CalcRun;
 
 // 150 files (several blocks of work), every tenth one missing.
 std::vector<std::string> ManyFiles(const TempDir& dir) {

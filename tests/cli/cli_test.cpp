@@ -7,6 +7,7 @@
 #include "cli/run_calc.h"
 #include "persistence/data_file.h"
 #include "../engine/temp_dir.h"
+#include "calc_run.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {
@@ -15,16 +16,8 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 
-struct CalcRun {
-  int status;
-  std::string out, err;
-};
-
-CalcRun Calc(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = cli::RunCalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::Calc;
+using testing_support::CalcRun;
 
 std::string WriteSample(const TempDir& dir, const std::string& name, double area) {
   Worksheet ws;
