@@ -64,7 +64,7 @@ void MendDecoded(Worksheet& ws) {
 
 DataImage EncodeDataImage(const Worksheet& ws) {
   DataImage image;  // every byte is written below
-  if constexpr (kFileByteOrder) {
+  if (kFileByteOrder) {
     std::memcpy(image.data() + kValsOffset, ws.Vals.data(), 8 * kBoxCount);
     std::memcpy(image.data() + kOptsOffset, ws.Opts.data(), 4 * kOptCount);
     std::memcpy(image.data() + kProjDataOffset, ws.ProjData.data(), 128 * kProjRowCount);
@@ -89,7 +89,7 @@ DataImage EncodeDataImage(const Worksheet& ws) {
 
 void DecodeDataImage(const std::uint8_t* bytes, std::size_t size, Worksheet& ws) {
   size = std::min(size, kDataFileSize);
-  if constexpr (kFileByteOrder) {
+  if (kFileByteOrder) {
     // What the bytes do not reach, down to the last byte of a partly covered
     // element, keeps its value.
     CopyRegion(bytes, size, kValsOffset, kOptsOffset, ws.Vals.data());

@@ -46,8 +46,12 @@ template <typename Lanes>
 #endif
 
 #if defined(__GNUC__) && defined(__x86_64__)
-[[gnu::target("default")]] bool AnyNonFinite(const double* v) { return !SumsStayZero<Pair>(v); }
-[[gnu::target("avx2")]] bool AnyNonFinite(const double* v) { return !SumsStayZero<Quad>(v); }
+[[gnu::target("avx2")]] bool SumsStayZeroAvx2(const double* v) { return SumsStayZero<Quad>(v); }
+
+bool AnyNonFinite(const double* v) {
+  static const bool avx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+  return !(avx2 ? SumsStayZeroAvx2(v) : SumsStayZero<Pair>(v));
+}
 #elif defined(__GNUC__)
 bool AnyNonFinite(const double* v) { return !SumsStayZero<Pair>(v); }
 #else
