@@ -44,7 +44,7 @@ std::vector<std::string> ManyFiles(const TempDir& dir) {
 TEST(Batch, JobsGiveTheSameOutputInTheOrderOfTheFiles) {
   TempDir dir;
   const std::vector<std::string> files = ManyFiles(dir);
-  for (const std::vector<std::string> mode : {std::vector<std::string>{}, {"--csv"}, {"--boxes"}}) {
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{}, {"--csv"}, {"--boxes"}}) {
     std::vector<std::string> args = mode;
     args.insert(args.end(), files.begin(), files.end());
     const CalcRun one = Calc(args);
