@@ -43,7 +43,7 @@ WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(cont
       auto* edit = qobject_cast<QLineEdit*>(component);
       // The Project page's edits show project texts, not boxes.
       if (edit && WorksheetPageOf(edit) != 0 && IsBox(TagOf(edit)))
-        box_edits_.push_back({edit, TagOf(edit), DecimalsOf(edit)});
+        box_edits_.push_back({edit, TagOf(edit), DecimalsOf(edit), false, 0, '.', QString()});
     } else if (kind == ComponentKind::kCheckBox) {
       auto* box = qobject_cast<QCheckBox*>(component);
       if (box && IsOptIndex(TagOf(box))) check_boxes_.push_back({box, TagOf(box)});
