@@ -9,7 +9,7 @@
 
 namespace wendrel::cli {
 
-enum class OutputMode { Summary, Csv, Boxes, Report };
+enum class OutputMode { Summary, Csv, Boxes, Report, Json };
 
 struct BoxSetting {
   int box;
@@ -40,6 +40,7 @@ struct Options {
   bool compare = false;  // --compare: the first file is the base, the others variants
   bool vary = false;     // --vary N=FROM:TO:STEP
   bool check = false;    // --check: the missing basics of each file
+  bool describe = false;  // --describe: every box and option, no file
   variants::VaryRange vary_range;
 };
 

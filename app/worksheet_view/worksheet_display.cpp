@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <utility>
 
+#include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_descriptions.h"
 #include "worksheet/box_format.h"
@@ -49,6 +50,8 @@ WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(cont
     } else if (kind == ComponentKind::kComboBox) {
       auto* box = qobject_cast<QComboBox*>(component);
       if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back(box);
+    } else if (auto* chart = qobject_cast<EnergyChart*>(component)) {
+      charts_.push_back(chart);
     }
   }
   heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
@@ -103,6 +106,7 @@ void WorksheetDisplay::SetDims() {
   const long long band = ws.Opts[opt::kRatingBand];
   const QChar letter = QChar::fromLatin1(BandLetter(band, band == 0 ? '@' : '?'));
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
+  for (EnergyChart* chart : charts_) chart->ShowWorksheet(ws);
 
   SetQuiet(was_quiet);
   for (const auto& on_shown : on_shown_) on_shown();

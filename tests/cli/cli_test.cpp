@@ -154,13 +154,16 @@ TEST(CommandLine, UnreadableFileIsReportedAndTheBatchGoesOn) {
   EXPECT_NE(r.out.find(a + ",100.000"), std::string::npos);
 }
 
-TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndExitStatus2) {
+// A bad argument stops the run before any output: the rating of the file
+// without the change asked for must not pass for the changed one.
+TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndStopWithExitStatus2) {
   TempDir dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const std::vector<std::vector<std::string>> cases = {
       {"--set"},           {"--set", "0=1"},     {"--set", "401=1"}, {"--set", "1=abc"},
       {"--set", "1=1,5"},  {"--set", "=5"},      {"--opt", "1=1.5"}, {"--opt", "201=1"},
       {"--opt", "3="},     {"--text", "101=x"},  {"--bogus"},        {"--write"},
+      {"--lang", "fr"},    {"--vary", "61=0:1:1", "--json"},             {"--describe"},
   };
   for (const auto& bad : cases) {
     std::vector<std::string> args = bad;
@@ -169,9 +172,9 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndExitStatus2) {
     const CalcRun r = Calc(args);
     EXPECT_EQ(r.status, 2) << bad[0];
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    const std::string named = bad.size() > 1 ? bad[1] : bad[0];
+    const std::string named = bad.size() == 2 ? bad[1] : bad[0];
     EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
-    EXPECT_NE(r.out.find("SAP rating"), std::string::npos) << "the file is still processed";
+    EXPECT_EQ(r.out, "") << "nothing is calculated or printed";
   }
 }
 
@@ -213,7 +216,8 @@ TEST(CommandLine, BadArgumentMeansNothingIsWritten) {
   const auto before = ReadBytes(house);
   const CalcRun r = Calc({house, "--set", "1=80", "--set", "2=abc", "--write", house});
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("not written"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("bad --set '2=abc'"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
   EXPECT_EQ(ReadBytes(house), before);
 }
 

@@ -174,7 +174,7 @@ TEST(VaryCommand, PrintsOneRowPerValue) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4);
   EXPECT_EQ(r.out.rfind("box_61,sap_rating,", 0), 0u);
-  EXPECT_NE(r.out.find("\n0.4,"), std::string::npos);
+  EXPECT_NE(r.out.find("\n0.400,"), std::string::npos) << "with the box's decimals";
 }
 
 }  // namespace
