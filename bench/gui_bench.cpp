@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "app/aids/assessor_aids.h"
 #include "app/shell/dialogs.h"
@@ -69,6 +70,28 @@ void BM_SetDims(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetDims)->Unit(benchmark::kMicrosecond);
+
+// The refresh with page "11" in view, so its two charts (the cost by use,
+// the heat loss by element) are redrawn too; out of sight they only keep
+// the values, as during every input, which no box of page 11 takes.
+void BM_SetDimsChartsInView(benchmark::State& state) {
+  TForm1& form = Window();
+  QTabWidget* pages = form.PControl();
+  const int shown = pages->currentIndex();
+  for (int i = 0; i < pages->count(); ++i)
+    if (pages->tabText(i) == u"11") pages->setCurrentIndex(i);
+  wendrel::Worksheet& ws = form.Document().Ws();
+  double area = 48.5;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ws.Vals[1] = (area = area == 48.5 ? 52.25 : 48.5);
+    wendrel::CalcWorksheet(ws);
+    state.ResumeTiming();
+    form.Display().SetDims();
+  }
+  pages->setCurrentIndex(shown);
+}
+BENCHMARK(BM_SetDimsChartsInView)->Unit(benchmark::kMicrosecond);
 
 // "Preview" on the Reports page over the example dwelling: SetDims, the
 // report read from the widgets, and the memo filled with its lines.

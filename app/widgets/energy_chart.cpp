@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QEvent>
 #include <QHorizontalBarSeries>
+#include <QLocale>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,16 @@ void EnergyChart::ApplyLabels() {
   names_->setCategories(bottom_up);
 }
 
-void EnergyChart::ShowWorksheet(const Worksheet& ws) {
+void EnergyChart::ShowWorksheet(const Worksheet& ws, char decimal_mark) {
+  if (decimal_mark != decimal_mark_) {
+    decimal_mark_ = decimal_mark;
+    // The numbers at the bars and on the axis as the boxes write them,
+    // without thousands separators.
+    QLocale locale = decimal_mark == ',' ? QLocale(QLocale::Dutch, QLocale::Netherlands) : QLocale::c();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(locale);
+    chart()->setLocalizeNumbers(true);
+  }
   pending_ = PartValues(parts_, ws);
   if (isVisible()) Draw();
 }
@@ -108,7 +118,7 @@ void EnergyChart::ShowWorksheet(const Worksheet& ws) {
 std::vector<double> EnergyChart::Values() const {
   std::vector<double> values(parts_.size());
   for (std::size_t i = 0; i < values.size(); ++i)
-    values[i] = bars_->at(static_cast<qsizetype>(values.size() - 1 - i));
+    values[i] = bars_->at(static_cast<int>(values.size() - 1 - i));
   return values;
 }
 
@@ -130,7 +140,7 @@ void EnergyChart::Draw() {
   double high = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const double v = std::isfinite(shown_[i]) ? shown_[i] : 0.0;
-    bars_->replace(static_cast<qsizetype>(n - 1 - i), v);
+    bars_->replace(static_cast<int>(n - 1 - i), v);
     low = std::min(low, v);
     high = std::max(high, v);
   }
@@ -150,6 +160,7 @@ void EnergyChart::ApplyColours() {
   bars_->setBorderColor(text);
   bars_->setLabelColor(text);
   QFont small = font();
+  small.setBold(false);  // a group box's font is bold; the chart's words are not headings
   bars_->setLabelFont(small);
   for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(names_), static_cast<QAbstractAxis*>(values_)}) {
     axis->setLabelsBrush(text);

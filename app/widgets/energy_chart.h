@@ -39,8 +39,9 @@ class EnergyChart final : public QChartView {
   // False when there is no such bar.
   bool SetLabel(int index, const QString& label);
 
-  // The parts of the worksheet, drawn now or when the chart comes into view.
-  void ShowWorksheet(const Worksheet& ws);
+  // The parts of the worksheet, drawn now or when the chart comes into view;
+  // the numbers with the decimal mark the boxes show ('.' or ',').
+  void ShowWorksheet(const Worksheet& ws, char decimal_mark = '.');
   // The values the bars show, in the parts' order.
   std::vector<double> Values() const;
 
@@ -61,6 +62,7 @@ class EnergyChart final : public QChartView {
   QBarSet* bars_ = nullptr;
   QBarCategoryAxis* names_ = nullptr;
   QValueAxis* values_ = nullptr;
+  char decimal_mark_ = '.';
 };
 
 }  // namespace wendrel::app

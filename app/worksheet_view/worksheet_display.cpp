@@ -106,7 +106,7 @@ void WorksheetDisplay::SetDims() {
   const long long band = ws.Opts[opt::kRatingBand];
   const QChar letter = QChar::fromLatin1(BandLetter(band, band == 0 ? '@' : '?'));
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
-  for (EnergyChart* chart : charts_) chart->ShowWorksheet(ws);
+  for (EnergyChart* chart : charts_) chart->ShowWorksheet(ws, context_.separators.decimal);
 
   SetQuiet(was_quiet);
   for (const auto& on_shown : on_shown_) on_shown();
