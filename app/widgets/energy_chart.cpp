@@ -34,6 +34,30 @@ QColor Faint(const QColor& text, const QColor& background) {
                 mix(text.blue(), background.blue()));
 }
 
+struct Scale {
+  double low;
+  double high;
+  int ticks;
+};
+
+// The value axis: from 0 (or below the lowest value) to a round number with
+// room for the value beside the longest bar, in steps of 1, 2 or 5 times a
+// power of ten, at most six of them.
+Scale ScaleFor(double low, double high) {
+  high *= 1.2;
+  low *= 1.2;
+  const double span = std::max(high - low, 1e-9);
+  const double power = std::pow(10.0, std::floor(std::log10(span / 5)));
+  double step = power;
+  for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+    step = factor * power;
+    if (span / step <= 5) break;
+  }
+  const double from = std::floor(low / step) * step;
+  const double to = std::max(std::ceil(high / step) * step, from + step);
+  return {from, to, static_cast<int>(std::lround((to - from) / step)) + 1};
+}
+
 }  // namespace
 
 EnergyChart::EnergyChart(std::span<const BreakdownPart> parts, const QString& caption, const QStringList& labels,
@@ -134,20 +158,25 @@ void EnergyChart::changeEvent(QEvent* event) {
 
 void EnergyChart::Draw() {
   if (pending_ == shown_) return;
-  shown_ = pending_;
-  const std::size_t n = shown_.size();
+  const std::size_t n = pending_.size();
   double low = 0;
   double high = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const double v = std::isfinite(shown_[i]) ? shown_[i] : 0.0;
-    bars_->replace(static_cast<int>(n - 1 - i), v);
+    const double v = std::isfinite(pending_[i]) ? pending_[i] : 0.0;
+    // Only the bars that change: each one redraws the series.
+    if (v != shown_[i]) bars_->replace(static_cast<int>(n - 1 - i), v);
     low = std::min(low, v);
     high = std::max(high, v);
   }
-  // Room at the end for the value beside the longest bar.
-  if (high <= 0 && low >= 0) high = 1;
-  values_->setRange(low < 0 ? low * 1.25 : 0.0, high * 1.25);
-  values_->applyNiceNumbers();
+  shown_ = pending_;
+  for (double& v : shown_) v = std::isfinite(v) ? v : 0.0;
+  const Scale scale = ScaleFor(low, high);
+  // The axis only when its scale changes: a new range lays the chart out
+  // again.
+  if (scale.low != values_->min() || scale.high != values_->max() || scale.ticks != values_->tickCount()) {
+    values_->setRange(scale.low, scale.high);
+    values_->setTickCount(scale.ticks);
+  }
 }
 
 void EnergyChart::ApplyColours() {

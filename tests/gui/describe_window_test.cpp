@@ -13,6 +13,7 @@
 #include "report/layout_report_view.h"
 #include "report/window_description.h"
 #include "tests/gui/window_fixture.h"
+#include "worksheet/box_names.h"
 
 namespace wendrel::testing_gui {
 namespace {
@@ -55,8 +56,9 @@ TEST_F(DescribeWindowTest, NamesEveryBoxAndOptionOfTheWindowUnderItsRowCaption) 
         ++checked_captions;
       }
       if ((kind == app::ComponentKind::kComboBox || kind == app::ComponentKind::kCheckBox) && IsOptIndex(tag) &&
-          tag > 0)
+          tag > 0) {
         EXPECT_TRUE(options.count(tag)) << "option " << tag;
+      }
     }
     EXPECT_GT(checked_captions, 100);
   }
