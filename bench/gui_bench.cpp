@@ -56,9 +56,8 @@ void BM_InputCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_InputCommit)->Unit(benchmark::kMicrosecond);
 
-// The refresh alone, with every box changed since the last one.
-void BM_SetDims(benchmark::State& state) {
-  TForm1& form = Window();
+// SetDims timed alone, with every box changed since the last one.
+void TimeRefreshes(benchmark::State& state, TForm1& form) {
   wendrel::Worksheet& ws = form.Document().Ws();
   double area = 48.5;
   for (auto _ : state) {
@@ -69,6 +68,9 @@ void BM_SetDims(benchmark::State& state) {
     form.Display().SetDims();
   }
 }
+
+// The refresh alone.
+void BM_SetDims(benchmark::State& state) { TimeRefreshes(state, Window()); }
 BENCHMARK(BM_SetDims)->Unit(benchmark::kMicrosecond);
 
 // The refresh with page "11" in view, so its two charts (the cost by use,
@@ -80,15 +82,7 @@ void BM_SetDimsChartsInView(benchmark::State& state) {
   const int shown = pages->currentIndex();
   for (int i = 0; i < pages->count(); ++i)
     if (pages->tabText(i) == u"11") pages->setCurrentIndex(i);
-  wendrel::Worksheet& ws = form.Document().Ws();
-  double area = 48.5;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ws.Vals[1] = (area = area == 48.5 ? 52.25 : 48.5);
-    wendrel::CalcWorksheet(ws);
-    state.ResumeTiming();
-    form.Display().SetDims();
-  }
+  TimeRefreshes(state, form);
   pages->setCurrentIndex(shown);
 }
 BENCHMARK(BM_SetDimsChartsInView)->Unit(benchmark::kMicrosecond);

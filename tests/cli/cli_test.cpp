@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/run_calc.h"
+#include "tests/cli/cli_run.h"
 #include "persistence/data_file.h"
 #include "../engine/temp_dir.h"
 #include "worksheet/calc_worksheet.h"
@@ -15,16 +15,8 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 
-struct CalcRun {
-  int status;
-  std::string out, err;
-};
-
-CalcRun Calc(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = cli::RunCalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using cli::run_support::Calc;
+using CalcRun = cli::run_support::CliRun;
 
 std::string WriteSample(const TempDir& dir, const std::string& name, double area) {
   Worksheet ws;

@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../engine/temp_dir.h"
-#include "cli/run_calc.h"
+#include "tests/cli/cli_run.h"
 #include "layout/window_layout_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/box_names.h"
@@ -26,18 +26,9 @@ namespace {
 using nlohmann::json;
 using testing_support::TempDir;
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Calc(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunCalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-const std::string kExample = std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl";
+using run_support::Calc;
+using run_support::CliRun;
+using run_support::kExample;
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
