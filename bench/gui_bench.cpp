@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <memory>
 
@@ -61,9 +62,8 @@ void BM_InputCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_InputCommit)->Unit(benchmark::kMicrosecond);
 
-// The refresh alone, with every box changed since the last one.
-void BM_SetDims(benchmark::State& state) {
-  TForm1& form = Window();
+// SetDims timed alone, with every box changed since the last one.
+void TimeRefreshes(benchmark::State& state, TForm1& form) {
   wendrel::Worksheet& ws = form.Document().Ws();
   double area = 48.5;
   for (auto _ : state) {
@@ -74,7 +74,24 @@ void BM_SetDims(benchmark::State& state) {
     form.Display().SetDims();
   }
 }
+
+// The refresh alone.
+void BM_SetDims(benchmark::State& state) { TimeRefreshes(state, Window()); }
 BENCHMARK(BM_SetDims)->Unit(benchmark::kMicrosecond);
+
+// The refresh with page "11" in view, so its two charts (the cost by use,
+// the heat loss by element) are redrawn too; out of sight they only keep
+// the values, as during every input, which no box of page 11 takes.
+void BM_SetDimsChartsInView(benchmark::State& state) {
+  TForm1& form = Window();
+  QTabWidget* pages = form.PControl();
+  const int shown = pages->currentIndex();
+  for (int i = 0; i < pages->count(); ++i)
+    if (pages->tabText(i) == u"11") pages->setCurrentIndex(i);
+  TimeRefreshes(state, form);
+  pages->setCurrentIndex(shown);
+}
+BENCHMARK(BM_SetDimsChartsInView)->Unit(benchmark::kMicrosecond);
 
 // "Preview" on the Reports page over the example dwelling: SetDims, the
 // report read from the widgets, and the memo filled with its lines.

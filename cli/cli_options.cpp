@@ -34,6 +34,10 @@ bool SetFlag(const std::string& a, Options& o) {
     o.mode = OutputMode::Boxes;
   } else if (a == "--report") {
     o.mode = OutputMode::Report;
+  } else if (a == "--json") {
+    o.mode = OutputMode::Json;
+  } else if (a == "--describe") {
+    o.describe = true;
   } else if (a == "--compare") {
     o.compare = true;
   } else if (a == "--check") {
@@ -145,18 +149,29 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
   }
 }
 
+// --describe reads no worksheet; --json is its only other output form.
+void CheckDescribe(Options& o) {
+  if (!o.describe) return;
+  if (!o.files.empty() || o.new_worksheet || !o.boxes.empty() || !o.opts.empty() || !o.texts.empty() ||
+      !o.write_path.empty() || !o.calculate || o.compare || o.vary || o.check ||
+      (o.mode != OutputMode::Summary && o.mode != OutputMode::Json))
+    o.errors.push_back("wendrel-calc: --describe takes no file or other option (only --lang and --json)");
+}
+
 // The comparison and the sensitivity table are outputs of their own.
 void CheckCombinations(Options& o) {
   const int special = (o.compare ? 1 : 0) + (o.vary ? 1 : 0) + (o.mode == OutputMode::Boxes ? 1 : 0) +
-                      (o.mode == OutputMode::Report ? 1 : 0);
+                      (o.mode == OutputMode::Report ? 1 : 0) + (o.mode == OutputMode::Json ? 1 : 0);
   if (o.check && (o.compare || o.vary || o.mode != OutputMode::Summary || !o.write_path.empty()))
     o.errors.push_back("wendrel-calc: --check is an output of its own (no --compare, --vary, --csv, --boxes, "
                        "--report or --write)");
   if ((o.compare || o.vary) && special > 1)
-    o.errors.push_back("wendrel-calc: --compare and --vary can't be combined with each other, --boxes or --report");
+    o.errors.push_back(
+        "wendrel-calc: --compare and --vary can't be combined with each other, --boxes, --report or --json");
   if ((o.compare || o.vary) && (!o.write_path.empty() || o.new_worksheet || !o.calculate))
     o.errors.push_back("wendrel-calc: --compare and --vary take data files and always recalculate "
                        "(no --write, --new or --no-calc)");
+  CheckDescribe(o);
 }
 
 }  // namespace
@@ -169,25 +184,37 @@ std::string UsageText() {
          "  --boxes           every box as 'N<TAB>value', then 'opt N<TAB>value'\n"
          "  --report          the worksheet report, as the window's Preview makes it\n"
          "  --report-out OUT  write the report(s) to OUT with CR LF line ends instead\n"
-         "  --lang en|nl      language of the report (default: the worksheet's own)\n"
+         "  --json            every box, option and project row with its meaning, and the\n"
+         "                    results, as JSON: one object, or an array for several files\n"
+         "  --describe        every box (number, worksheet line, kind, decimals, caption)\n"
+         "                    and every option with its items; with --json as JSON\n"
+         "  --lang en|nl      language of the report, --json and --describe captions\n"
+         "                    (default: the worksheet's own; --describe: English)\n"
          "  --compare         BASE.dbl VARIANT.dbl...: the inputs that differ and the change\n"
          "                    of rating, band, cost and CO2 (--set/--opt change the variants)\n"
          "  --vary N=FROM:TO:STEP  rating, cost and CO2 for each value of box N\n"
          "  --check           the basics each file still lacks (floor area, an element,\n"
          "                    the main heating efficiency, the prices of the fuels in use);\n"
          "                    exit status 1 when any file is incomplete\n"
-         "  --set N=VALUE     set box N (1-400) before the calculation (repeatable)\n"
+         "  --set N=VALUE     set box N (1-400) before the calculation (repeatable); a\n"
+         "                    computed box is replaced by the calculation (a warning says so)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"
          "  --text N=TEXT     set project row N (1-100), cut to 127 bytes (repeatable)\n"
          "  --no-calc         print the file as stored, without recalculating\n"
          "  --write OUT.dbl   write the (recalculated) worksheet to OUT.dbl (one input only)\n"
-         "  --new             start from an empty worksheet instead of a file\n"
+         "  --new             start from an empty worksheet instead of a file: every box 0,\n"
+         "                    every option 0 (each list at its first item, e.g. other\n"
+         "                    structural infiltration, no draught lobby, mechanical\n"
+         "                    ventilation without heat recovery, default thermal bridging\n"
+         "                    y = 0.15, water heated by the main system, no solar collector;\n"
+         "                    every check box clear), English, no fuel prices\n"
          "  --jobs N          calculate the files on N threads at once (default 1); the\n"
          "                    output keeps the order of the files\n"
          "  --help            this text\n"
          "\n"
-         "Numbers use a point as decimal mark. Exit status 2 when a file or argument\n"
-         "could not be used; the other files are still processed.\n";
+         "Numbers use a point as decimal mark. A bad option or argument stops the run\n"
+         "before any output, with exit status 2. Exit status 2 also when a file could\n"
+         "not be used; the other files are still processed.\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {

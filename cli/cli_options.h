@@ -11,7 +11,7 @@ namespace wendrel::cli {
 
 constexpr int kMaxJobs = 256;  // --jobs at most
 
-enum class OutputMode { Summary, Csv, Boxes, Report };
+enum class OutputMode { Summary, Csv, Boxes, Report, Json };
 
 struct BoxSetting {
   int box;
@@ -43,6 +43,7 @@ struct Options {
   bool vary = false;     // --vary N=FROM:TO:STEP
   bool check = false;    // --check: the missing basics of each file
   int jobs = 1;          // --jobs N: files calculated by N threads at once
+  bool describe = false; // --describe: every box and option, no file
   variants::VaryRange vary_range;
 };
 

@@ -54,6 +54,12 @@ ReportMaker::Language& ReportMaker::Load(std::int32_t language) {
   return entry;
 }
 
+const report::ReportControls* ReportMaker::Controls(const std::string& language, std::string& error) {
+  const Language& loaded = Load(language == "nl" ? kDutch : kEnglish);
+  if (!loaded.controls) error = loaded.error;
+  return loaded.controls.get();
+}
+
 ReportMaker::Result ReportMaker::Make(const Worksheet& ws, const std::string& language) {
   std::int32_t chosen = ws.Opts[opt::kLanguage] == 0 ? kEnglish : kDutch;
   if (language == "en") chosen = kEnglish;

@@ -47,6 +47,11 @@ class ReportMaker {
   // follow Opts[20], as in the window.
   Result Make(const Worksheet& ws, const std::string& language);
 
+  // The window's controls with the captions of the language file of
+  // `language` ("en" or "nl"); null when the file can't be used, and
+  // `error` says why.
+  const report::ReportControls* Controls(const std::string& language, std::string& error);
+
  private:
   struct Language {
     bool loaded = false;

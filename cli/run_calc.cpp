@@ -10,6 +10,7 @@
 #include "cli/batch_runner.h"
 #include "cli/cli_options.h"
 #include "cli/compare_text.h"
+#include "cli/machine_output.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
 #include "cli/vary_text.h"
@@ -199,16 +200,14 @@ std::vector<Input> InputsOf(const Options& o) {
 // The name an input goes by in the output.
 std::string NameOf(const Input& input) { return input.blank ? "(new worksheet)" : input.path; }
 
-// Whether --write may write. A bad argument leaves out a change the user
-// asked for, so the result is not what was meant: it is shown but never
-// written over a file.
+// Whether --write may write: with exactly one input. (A bad argument stops
+// the run before this, so a result without a change the user asked for is
+// never written over a file.)
 bool CanWrite(const Options& o, std::size_t inputs, std::ostream& err, int& status) {
-  const bool can_write = !o.write_path.empty() && inputs == 1 && o.errors.empty();
+  const bool can_write = !o.write_path.empty() && inputs == 1;
   if (!o.write_path.empty() && inputs != 1) {
     err << "wendrel-calc: --write takes exactly one input file\n";
     status = 2;
-  } else if (!o.write_path.empty() && !can_write) {
-    err << "wendrel-calc: " << OneLineText(o.write_path) << ": not written because of the bad arguments\n";
   }
   return can_write;
 }
@@ -217,8 +216,9 @@ bool CanWrite(const Options& o, std::size_t inputs, std::ostream& err, int& stat
 // for; a report for --report-out is kept in `report_lines`. 2 when a report
 // could not be made.
 int Output(const Options& o, const std::string& name, const Worksheet& ws, ReportMaker& reports,
-           std::vector<std::string>& report_lines, std::ostream& out, std::ostream& err) {
+           std::vector<std::string>& report_lines, JsonOutput& json, std::ostream& out, std::ostream& err) {
   switch (o.mode) {
+    case OutputMode::Json: return json.Add(o, name, ws, err);
     case OutputMode::Summary: out << SummaryText(OneLineText(name), ws); break;
     case OutputMode::Csv: out << CsvRow(name, ws); break;
     case OutputMode::Boxes: out << BoxesText(ws); break;
@@ -317,6 +317,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             const ReportEnvironment& environment) {
   const Options o = ParseOptions(args);
   int status = 0;
+  // A bad argument stops the run before any output: a result without the
+  // change asked for must not pass for the changed one.
   for (const std::string& e : o.errors) {
     err << e << "\n";
     status = 2;
@@ -325,6 +327,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << UsageText();
     return status;
   }
+  if (status != 0) return status;
+  ReportMaker reports(environment);
+  if (o.describe) return RunDescribe(o, reports, out, err);
 
   const std::vector<Input> inputs = InputsOf(o);
   if (inputs.empty()) {
@@ -332,14 +337,15 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   }
   const bool can_write = CanWrite(o, inputs.size(), err, status);
+  WarnComputedBoxes(o, err);
 
   if (o.compare) return status | RunCompare(o, out, err);
   if (o.check) return std::max(status, RunCheck(o, out, err));
   if (o.vary) return status | RunVary(o, out, err);
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();
-  ReportMaker reports(environment);
   std::vector<std::string> report_lines;  // --report-out: every report, one after another
+  JsonOutput json(reports, inputs.size() > 1);
   // The summary, CSV rows and boxes are made straight into the batch's
   // buffer, by as many threads as --jobs asks for; any other output goes
   // through Output, on one thread.
@@ -365,7 +371,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       case OutputMode::Boxes: AppendBoxes(output.Out(), ws); break;
       default: {
         std::ostringstream made, said;
-        result |= Output(o, name, ws, reports, report_lines, made, said);
+        result |= Output(o, name, ws, reports, report_lines, json, made, said);
         output.Err() += said.str();
         output.Out() += made.str();
         break;
@@ -379,6 +385,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return result;
   };
   status |= RunInOrder(inputs.size(), fast_output ? o.jobs : 1, run_one, out, err);
+  if (o.mode == OutputMode::Json) json.Write(out);
   // Written as the window's Save writes it, replacing the file in one step;
   // when no report could be made the file is left as it was.
   if (!o.report_path.empty() && !report_lines.empty()) {

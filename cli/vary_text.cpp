@@ -1,5 +1,6 @@
 #include "cli/vary_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,26 @@ std::optional<int> ParseBox(std::string_view text) {
   return box;
 }
 
+// The decimals a typed number needs (at most 9): 0.3 one, 2 none.
+int DecimalsOf(double x) {
+  for (int d = 0; d < 9; ++d) {
+    const double scale = std::pow(10.0, d);
+    if (std::fabs(std::round(x * scale) / scale - x) <= 1e-9 * std::max(1.0, std::fabs(x))) return d;
+  }
+  return 9;
+}
+
 }  // namespace
+
+int VaryValueDecimals(const variants::VaryRange& range) {
+  return std::max({BoxInfoFor(range.box).decimals, DecimalsOf(range.from), DecimalsOf(range.step)});
+}
+
+std::string VaryValueText(const variants::VaryRange& range, double value) {
+  std::string text = FormatBoxValue(VaryValueDecimals(range), value);
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
 
 std::optional<variants::VaryRange> ParseVaryRange(std::string_view text, std::string& error) {
   const auto fail = [&](const char* why) {
@@ -68,7 +88,7 @@ std::string VaryText(const std::string& name, const variants::VaryRange& range,
                 "CO2 kg/yr");
   s << line;
   for (const variants::VaryRow& r : rows) {
-    std::snprintf(line, sizeof line, "  %14s %10s %5c %14s %14s\n", FormatRoundTrip(r.value).c_str(),
+    std::snprintf(line, sizeof line, "  %14s %10s %5c %14s %14s\n", VaryValueText(range, r.value).c_str(),
                   Fixed3(r.outcome.sap).c_str(), r.outcome.band, Fixed3(r.outcome.cost).c_str(),
                   Fixed3(r.outcome.co2).c_str());
     s << line;
@@ -79,7 +99,7 @@ std::string VaryText(const std::string& name, const variants::VaryRange& range,
 std::string VaryCsv(const variants::VaryRange& range, const std::vector<variants::VaryRow>& rows) {
   std::string csv = "box_" + std::to_string(range.box) + ",sap_rating,band,total_energy_cost_gbp,co2_kg_per_year\n";
   for (const variants::VaryRow& r : rows)
-    csv += FormatRoundTrip(r.value) + "," + Fixed3(r.outcome.sap) + "," + r.outcome.band + "," +
+    csv += VaryValueText(range, r.value) + "," + Fixed3(r.outcome.sap) + "," + r.outcome.band + "," +
            Fixed3(r.outcome.cost) + "," + Fixed3(r.outcome.co2) + "\n";
   return csv;
 }

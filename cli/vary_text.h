@@ -19,6 +19,12 @@ constexpr long long kMaxVaryRows = 1000000;
 // types or picks; STEP must lead from FROM to TO. On failure, `error` says why.
 std::optional<variants::VaryRange> ParseVaryRange(std::string_view text, std::string& error);
 
+// A value of the range as the table shows it: with the box's decimals, or
+// more when FROM or STEP was typed with more ("0.900" for box 61, never
+// "0.8999999999999999").
+int VaryValueDecimals(const variants::VaryRange& range);
+std::string VaryValueText(const variants::VaryRange& range, double value);
+
 std::string VaryText(const std::string& name, const variants::VaryRange& range,
                      const std::vector<variants::VaryRow>& rows);
 std::string VaryCsv(const variants::VaryRange& range, const std::vector<variants::VaryRow>& rows);

@@ -67,7 +67,7 @@ ApplyResult ApplyLanguage(const std::vector<std::string>& lines, ComponentSink& 
       if (line.key == "Items[0]") component->ClearItems();
       if (line.key.starts_with("Items")) component->AppendItem(line.value);
       component->ItemsChanged();
-    } else if (cls == "TRadioGroup") {
+    } else if (cls == "TRadioGroup" || cls == "TChart") {
       if (line.key.starts_with("Items")) {
         const std::string_view key = line.key;
         const std::size_t close = key.find(']');

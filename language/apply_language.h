@@ -62,7 +62,8 @@ struct ApplyResult {
 //      TEdit: hint := value (a line without "=" clears the hint);
 //      TComboBox: key "Hint" sets the hint; key "Items[0]" removes every
 //        item; a key beginning with "Items" appends the value as an item;
-//      TRadioGroup: a key beginning with "Items" replaces item i, i being the
+//      TRadioGroup, TChart (the items are its bars, the caption its value
+//        axis): a key beginning with "Items" replaces item i, i being the
 //        number between the key's sixth character and its first "]" (not a
 //        whole number, or no such item, ends the applying with a failure);
 //        any other key is the caption;

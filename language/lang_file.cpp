@@ -145,7 +145,7 @@ void AppendComponentLines(std::string_view window, const ComponentTexts& compone
   } else if (cls == "TComboBox") {
     if (!component.hint.empty()) hint_line();
     item_lines();
-  } else if (cls == "TRadioGroup") {
+  } else if (cls == "TRadioGroup" || cls == "TChart") {
     caption_line();
     item_lines();
   }

@@ -96,7 +96,7 @@ struct ComponentTexts {
 //  - TMemo: prefix + "Hint=" + hint, also when the hint is empty;
 //  - TComboBox: prefix + "Hint=" + hint when the hint is not empty, then
 //    prefix + "Items[i]=" + item for each item from 0;
-//  - TRadioGroup: prefix + caption, then the items as for a combo box;
+//  - TRadioGroup, TChart: prefix + caption, then the items as for a combo box;
 //  - any other class: nothing.
 void AppendComponentLines(std::string_view window, const ComponentTexts& component,
                           std::vector<std::string>& lines);

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kClasses[] = {
     "TLabel",      "TStaticText", "TEdit",     "TMemo",        "TComboBox",
     "TCheckBox",   "TGroupBox",   "TButton",   "TSpeedButton", "TRadioGroup",
-    "TStringGrid", "TTreeView",   "TRichMemo", "TShape",       "TDirectoryEdit"};
+    "TStringGrid", "TTreeView",   "TRichMemo", "TShape",       "TDirectoryEdit",
+    "TChart"};
 
 bool IsKnownClass(std::string_view word) {
   for (std::string_view c : kClasses)
@@ -213,6 +214,9 @@ std::string ApplyAttributes(const std::vector<Attribute>& attributes, Control& c
     } else if (k == "lookup") {
       if (!IsOneOf(v, kLookupKinds)) return "unknown lookup '" + v + "'";
       c.lookup = v;
+    } else if (k == "chart") {
+      if (!IsOneOf(v, kChartKinds)) return "unknown chart '" + v + "'";
+      c.chart = v;
     } else if (k == "held") {
       std::string error = ParseHeldBoxes(v, c.held);
       if (!error.empty()) return error;

@@ -22,7 +22,8 @@ struct Control {
                            // "TEdit", "TMemo", "TComboBox", "TCheckBox", "TGroupBox",
                            // "TButton", "TSpeedButton", "TRadioGroup", and for controls
                            // the language files never name: "TStringGrid", "TTreeView",
-                           // "TRichMemo", "TShape", "TDirectoryEdit"
+                           // "TRichMemo", "TShape", "TDirectoryEdit", and a chart:
+                           // "TChart" (its caption the value axis, its items the bars)
   int tag = 0;             // edit: box number; combo/check box: Opts index; label: small code
   std::string caption;     // text of a label, check box, group box or button
   std::vector<std::string> items;  // combo box / radio group items
@@ -40,6 +41,7 @@ struct Control {
   std::vector<HeldBox> held;  // label: the boxes a right-click asks for, in order
   std::string switches;      // combo box: the edit its choice switches on and off
   bool autohide = false;     // tree: hidden again when the focus leaves it
+  std::string chart;         // chart: what it shows, one of kChartKinds
 };
 
 // One item of a menu: `action` names what it does (see kMenuActions).
@@ -92,6 +94,10 @@ inline constexpr const char* kMenuActions[] = {
 // The tables a control's `lookup` may name.
 inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak",
                                                "waterheater"};
+
+// What a chart may show: the yearly cost of each use of energy, the heat
+// loss of each kind of element (worksheet/energy_breakdown.h sums them).
+inline constexpr const char* kChartKinds[] = {"cost-by-use", "heat-loss"};
 
 struct ParseResult {
   WindowLayout layout;

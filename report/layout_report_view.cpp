@@ -37,7 +37,7 @@ bool IsWorksheetPage(const std::string& caption) {
 
 bool HasCaption(const std::string& cls) {
   return cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton" ||
-         cls == "TSpeedButton" || cls == "TGroupBox" || cls == "TRadioGroup";
+         cls == "TSpeedButton" || cls == "TGroupBox" || cls == "TRadioGroup" || cls == "TChart";
 }
 
 // The project row n (2..22) of a project control named prefix + two digits
@@ -67,7 +67,7 @@ class ControlComponent final : public LanguageComponent {
     if (control_->class_name == "TComboBox") control_->items.push_back(CutUtf8(text, kControlTextMax));
   }
   bool ReplaceItem(int index, const std::string& text) override {
-    if (control_->class_name != "TRadioGroup" || index < 0 ||
+    if ((control_->class_name != "TRadioGroup" && control_->class_name != "TChart") || index < 0 ||
         static_cast<std::size_t>(index) >= control_->items.size())
       return false;
     control_->items[static_cast<std::size_t>(index)] = CutUtf8(text, kControlTextMax);

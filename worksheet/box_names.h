@@ -36,7 +36,20 @@ constexpr std::array<int, 8> kFloorInputs{kGroundFloorArea, kGroundFloorHeight, 
 constexpr int kStructuralInfiltration = 28;
 constexpr int kWoodenFloorSealing = 29;
 constexpr int kEffectiveAirChange = 42;
-// Page 3.
+// Page 3: the A x U of each element (W/K), the thermal bridges and the
+// ventilation heat loss.
+constexpr int kDoorsLoss = 47;
+constexpr int kWindows1Loss = 50;
+constexpr int kWindows2Loss = 53;
+constexpr int kRooflightsLoss = 56;
+constexpr int kGroundFloorLoss = 59;
+constexpr int kWalls1Loss = 62;
+constexpr int kWalls2Loss = 65;
+constexpr int kRoof1Loss = 68;
+constexpr int kRoof2Loss = 71;
+constexpr int kOtherElementsLoss = 74;
+constexpr int kThermalBridgesLoss = 77;
+constexpr int kVentilationLoss = 79;
 constexpr int kHeatLossCoefficient = 80;
 constexpr int kHeatLossParameter = 81;
 constexpr int kThermalBridgesTyped = 82;  // y or the sum of length x psi, as Opts[39] says
@@ -52,6 +65,17 @@ constexpr int kWaterHeatingEnergy = 202;
 constexpr int kSecondaryFraction = 196;
 constexpr int kSeparateWaterHeaterEfficiency = 212;
 constexpr int kSecondaryHeatingCode = 219;
+// Page 10: the yearly cost of each use, pounds.
+constexpr int kMainHeatingCost = 221;
+constexpr int kSecondaryHeatingCost = 223;
+constexpr int kOnPeakWaterCost = 227;
+constexpr int kOffPeakWaterCost = 230;
+constexpr int kOtherFuelWaterCost = 232;
+constexpr int kPumpsFansCost = 234;
+constexpr int kLightingCost = 237;
+constexpr int kStandingCharges = 238;
+constexpr int kProducedOrSavedCost = 241;
+constexpr int kTechnologyCost = 244;
 // Page 10: held boxes (typed into a dialog, not an edit).
 constexpr int kLightingEnergy = 235;
 constexpr int kEnergyProducedOrSaved = 239;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 #include "language/lang_file.h"
 #include "worksheet/worksheet.h"
@@ -48,6 +49,7 @@ QString CaptionOf(QObject* component) {
   if (auto* button = qobject_cast<QAbstractButton*>(component)) return button->text();
   if (auto* group = qobject_cast<QGroupBox*>(component)) return group->title();
   if (auto* action = qobject_cast<QAction*>(component)) return action->text();
+  if (auto* chart = qobject_cast<EnergyChart*>(component)) return chart->Caption();
   return {};
 }
 
@@ -66,6 +68,8 @@ class WindowComponent final : public LanguageComponent {
       group->setTitle(caption);
     } else if (auto* action = qobject_cast<QAction*>(component_)) {
       action->setText(caption);
+    } else if (auto* chart = qobject_cast<EnergyChart*>(component_)) {
+      chart->SetCaption(caption);
     } else if (const auto [tabs, index] = TabOf(component_); tabs != nullptr) {
       tabs->setTabText(index, caption);
     }
@@ -89,6 +93,7 @@ class WindowComponent final : public LanguageComponent {
   }
 
   bool ReplaceItem(int index, const std::string& text) override {
+    if (auto* chart = qobject_cast<EnergyChart*>(component_)) return chart->SetLabel(index, ControlText(text));
     const QList<QRadioButton*> items = RadioItems(component_);
     if (index < 0 || index >= items.size()) return false;
     items[index]->setText(ControlText(text));
@@ -138,6 +143,8 @@ ComponentTexts TextsOf(QObject* component) {
     for (int i = 0; i < combo->count(); ++i) texts.items.push_back(combo->itemText(i).toStdString());
   }
   for (QRadioButton* item : RadioItems(component)) texts.items.push_back(item->text().toStdString());
+  if (auto* chart = qobject_cast<EnergyChart*>(component))
+    for (const QString& label : chart->Labels()) texts.items.push_back(label.toStdString());
   return texts;
 }
 

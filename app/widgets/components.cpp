@@ -40,6 +40,7 @@ constexpr KindName kKindNames[] = {
     {ComponentKind::kStringGrid, "TStringGrid"},
     {ComponentKind::kTreeView, "TTreeView"},
     {ComponentKind::kShape, "TShape"},
+    {ComponentKind::kChart, "TChart"},
     {ComponentKind::kImage, "TImage"},
     {ComponentKind::kTabSheet, "TTabSheet"},
     {ComponentKind::kPageControl, "TPageControl"},

@@ -39,6 +39,7 @@ enum class ComponentKind {
   kStringGrid,
   kTreeView,
   kShape,
+  kChart,
   kImage,
   kTabSheet,
   kPageControl,

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 
 namespace wendrel::app {
@@ -185,6 +186,11 @@ class Builder {
         shape->setAutoFillBackground(true);
         shape->setFixedSize(40, 18);
         return shape;
+      }
+      case ComponentKind::kChart: {
+        QStringList labels;
+        for (const std::string& item : c.items) labels.append(Q(item));
+        return new EnergyChart(BreakdownPartsOf(c.chart), Q(c.caption), labels);
       }
       default: return nullptr;
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_descriptions.h"
 #include "worksheet/box_format.h"
@@ -50,6 +51,8 @@ WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(cont
     } else if (kind == ComponentKind::kComboBox) {
       auto* box = qobject_cast<QComboBox*>(component);
       if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back({box, TagOf(box)});
+    } else if (auto* chart = qobject_cast<EnergyChart*>(component)) {
+      charts_.push_back(chart);
     }
   }
   heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
@@ -112,6 +115,7 @@ void WorksheetDisplay::SetDims() {
   const long long band = ws.Opts[opt::kRatingBand];
   const QChar letter = QChar::fromLatin1(BandLetter(band, band == 0 ? '@' : '?'));
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
+  for (EnergyChart* chart : charts_) chart->ShowWorksheet(ws, context_.separators.decimal);
 
   SetQuiet(was_quiet);
   for (const auto& on_shown : on_shown_) on_shown();

@@ -1,6 +1,6 @@
 // The display refresh (SetDims): every worksheet edit, check box and combo
-// box, the heating grid of page 7 and the rating label show the document's
-// Vals and Opts. It also runs the recalculation cycle that ends every
+// box, the heating grid of page 7, the rating label and the charts of page
+// 11 show the document's Vals and Opts. It also runs the recalculation cycle that ends every
 // accepted input: CalcWorksheet once, then SetDims once.
 #pragma once
 
@@ -19,6 +19,8 @@ class QLineEdit;
 class QTableWidget;
 
 namespace wendrel::app {
+
+class EnergyChart;
 
 class WorksheetDisplay {
  public:
@@ -65,6 +67,7 @@ class WorksheetDisplay {
   std::vector<BoxEdit> box_edits_;
   std::vector<OptControl<QCheckBox>> check_boxes_;
   std::vector<OptControl<QComboBox>> combo_boxes_;
+  std::vector<EnergyChart*> charts_;  // page 11: the cost by use, the heat loss by element
   QTableWidget* heating_grid_ = nullptr;  // Sg0701
   QLabel* system_label_ = nullptr;        // Lb0728
   QLabel* rating_label_ = nullptr;        // Lb1106

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../engine/temp_dir.h"
-#include "calc_run.h"
+#include "tests/cli/cli_run.h"
 #include "cli/batch_runner.h"
 #include "cli/run_calc.h"
 #include "cli/text_fields.h"
@@ -22,8 +22,8 @@ namespace {
 
 using testing_support::TempDir;
 
-using testing_support::Calc;
-using testing_support::CalcRun;
+using cli::run_support::Calc;
+using CalcRun = cli::run_support::CliRun;
 
 // 150 files (several blocks of work), every tenth one missing.
 std::vector<std::string> ManyFiles(const TempDir& dir) {

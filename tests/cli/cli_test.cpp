@@ -4,10 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "cli/run_calc.h"
+#include "tests/cli/cli_run.h"
 #include "persistence/data_file.h"
 #include "../engine/temp_dir.h"
-#include "calc_run.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {
@@ -16,8 +15,8 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::TempDir;
 
-using testing_support::Calc;
-using testing_support::CalcRun;
+using cli::run_support::Calc;
+using CalcRun = cli::run_support::CliRun;
 
 std::string WriteSample(const TempDir& dir, const std::string& name, double area) {
   Worksheet ws;
@@ -147,13 +146,16 @@ TEST(CommandLine, UnreadableFileIsReportedAndTheBatchGoesOn) {
   EXPECT_NE(r.out.find(a + ",100.000"), std::string::npos);
 }
 
-TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndExitStatus2) {
+// A bad argument stops the run before any output: the rating of the file
+// without the change asked for must not pass for the changed one.
+TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndStopWithExitStatus2) {
   TempDir dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const std::vector<std::vector<std::string>> cases = {
       {"--set"},           {"--set", "0=1"},     {"--set", "401=1"}, {"--set", "1=abc"},
       {"--set", "1=1,5"},  {"--set", "=5"},      {"--opt", "1=1.5"}, {"--opt", "201=1"},
       {"--opt", "3="},     {"--text", "101=x"},  {"--bogus"},        {"--write"},
+      {"--lang", "fr"},    {"--vary", "61=0:1:1", "--json"},             {"--describe"},
   };
   for (const auto& bad : cases) {
     std::vector<std::string> args = bad;
@@ -162,9 +164,9 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndExitStatus2) {
     const CalcRun r = Calc(args);
     EXPECT_EQ(r.status, 2) << bad[0];
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    const std::string named = bad.size() > 1 ? bad[1] : bad[0];
+    const std::string named = bad.size() == 2 ? bad[1] : bad[0];
     EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
-    EXPECT_NE(r.out.find("SAP rating"), std::string::npos) << "the file is still processed";
+    EXPECT_EQ(r.out, "") << "nothing is calculated or printed";
   }
 }
 
@@ -206,7 +208,8 @@ TEST(CommandLine, BadArgumentMeansNothingIsWritten) {
   const auto before = ReadBytes(house);
   const CalcRun r = Calc({house, "--set", "1=80", "--set", "2=abc", "--write", house});
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("not written"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("bad --set '2=abc'"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
   EXPECT_EQ(ReadBytes(house), before);
 }
 

@@ -8,6 +8,7 @@
 #include "cli/compare_text.h"
 #include "cli/run_calc.h"
 #include "cli/vary_text.h"
+#include "tests/cli/cli_run.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
 
@@ -124,18 +125,9 @@ TEST(Vary, EachValueIsCalculatedFromTheBaseAndBetterWallsRateHigher) {
 namespace wendrel::cli {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Calc(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunCalc(args, out, err);
-  return {status, out.str(), err.str()};
-}
-
-const std::string kExample = std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl";
+using run_support::Calc;
+using run_support::CliRun;
+using run_support::kExample;
 
 TEST(CompareCommand, SetChangesTheVariantOnly) {
   const CliRun r = Calc({"--compare", kExample, kExample, "--set", "61=0.3"});
@@ -174,7 +166,7 @@ TEST(VaryCommand, PrintsOneRowPerValue) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 4);
   EXPECT_EQ(r.out.rfind("box_61,sap_rating,", 0), 0u);
-  EXPECT_NE(r.out.find("\n0.4,"), std::string::npos);
+  EXPECT_NE(r.out.find("\n0.400,"), std::string::npos) << "with the box's decimals";
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 3: group G1 has no endgroup", "P Q G1 Ok"},
         BadCase{"unknown lookup table", "page P\nTEdit Ed1 lookup=prices\nTLabel Ok\n",
                 "line 2: unknown lookup 'prices'", "P Ok"},
+        BadCase{"unknown chart", "page P\nTChart Ch1 chart=pie\nTLabel Ok\n",
+                "line 2: unknown chart 'pie'", "P Ok"},
         BadCase{"held box without its words", "page P\nTLabel Lb1 held=89\nTLabel Ok\n",
                 "line 2: held wants BOX:text with a box from 1 to 400, not '89'", "P Ok"},
         BadCase{"held box beyond the boxes", "page P\nTLabel Lb1 held=\"401:x\"\nTLabel Ok\n",
@@ -189,10 +191,13 @@ TEST(LayoutParserTest, ReadsWhatClicksOpenAndAsk) {
       "TEdit Ed1 tag=46 lookup=uvalue\n"
       "TLabel Lb1 held=\"280:the energy (box 280)|281:the factor: kg CO2/kWh\"\n"
       "TComboBox Cb1 hint=Ed1 switches=Ed1\n"
-      "TTreeView Tv1 autohide=true\n");
+      "TTreeView Tv1 autohide=true\n"
+      "TChart Ch1 chart=heat-loss caption=W/K items=\"Walls|Roofs\"\n");
   ASSERT_TRUE(r.errors.empty()) << r.errors[0];
   const std::vector<const Control*> all = AllControls(r.layout);
-  ASSERT_EQ(all.size(), 4u);
+  ASSERT_EQ(all.size(), 5u);
+  EXPECT_EQ(all[4]->chart, "heat-loss");
+  EXPECT_EQ(all[4]->items, (std::vector<std::string>{"Walls", "Roofs"}));
   EXPECT_EQ(all[0]->lookup, "uvalue");
   ASSERT_EQ(all[1]->held.size(), 2u);
   EXPECT_EQ(all[1]->held[0].box, 280);

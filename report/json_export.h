@@ -1,0 +1,43 @@
+// The machine-readable forms of wendrel-calc: an assessment (--json) and
+// the description of every box and option (--describe --json), as JSON
+// documents (nlohmann::json). The schema is in the README's command-line
+// section; its name and version stand in each document's "schema" field.
+//
+// Numbers are written as their shortest text that reads back as the same
+// double, so a reader gets every box bit for bit; a box holding infinity or
+// not-a-number (only a damaged file does) is written as the string "inf",
+// "-inf" or "nan", which JSON has no number for.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "report/window_description.h"
+#include "worksheet/worksheet.h"
+
+namespace wendrel::report {
+
+inline constexpr const char* kAssessmentSchema = "wendrel-assessment/1";
+inline constexpr const char* kDescriptionSchema = "wendrel-description/1";
+
+// A box value as JSON: a number, or one of the strings above.
+nlohmann::json BoxValueJson(double value);
+
+// One worksheet: its boxes (all 400, with caption, line and kind where the
+// box has a meaning), its options (all 200, with caption and meaning where
+// a list or check box sets it), its project rows with text, and the
+// results. `language` is "en" or "nl"; `calculated` says whether the boxes
+// are the calculation's (false for --no-calc).
+nlohmann::json AssessmentJson(const std::string& name, const Worksheet& ws, const WindowDescription& description,
+                              const std::string& language, bool calculated);
+
+// Every box and option with its meaning, in `language`.
+nlohmann::json DescriptionJson(const WindowDescription& description, const std::string& language);
+
+// The text of a document: two blanks of indent, a line feed at the end; a
+// text that is not UTF-8 (a damaged project row) is written with U+FFFD in
+// place of its bad bytes.
+std::string JsonText(const nlohmann::json& document);
+
+}  // namespace wendrel::report
