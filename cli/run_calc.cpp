@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/compare_text.h"
+#include "cli/compliance_text.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
 #include "cli/vary_text.h"
@@ -276,6 +277,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
   if (o.compare) return status | RunCompare(o, out, err);
   if (o.check) return std::max(status, RunCheck(o, out, err));
+  if (o.compliance) return std::max(status, RunCompliance(o, out, err, environment));
   if (o.vary) return status | RunVary(o, out, err);
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();

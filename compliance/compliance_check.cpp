@@ -27,11 +27,11 @@ constexpr int kPressureTest = 35;
 // fans; 282 (line 109): lighting.
 constexpr int kSpaceAndWaterCo2 = 276, kPumpsFansCo2 = 279, kLightingCo2 = 282;
 
-// A figure compared with its limit: the small margin keeps a sum of areas
-// and U-values that lands a rounding error above the limit from failing.
-bool AtMost(double value, double limit) { return value <= limit + 1e-9; }
-
 double Round2(double x) { return std::round(x * 100) / 100; }
+
+// A figure compared with its limit as the report prints both, to two
+// decimals: an average of 2.203 shows as 2.20 and passes a limit of 2.2.
+bool AtMost(double value, double limit) { return Round2(value) <= limit + 1e-9; }
 
 template <std::size_t N>
 void AddElementChecks(const Worksheet& ws, const Row (&rows)[N], ElementType type, const char* average_limit,

@@ -15,7 +15,7 @@ namespace {
 constexpr std::pair<Text, std::string_view> kEnglish[] = {
     {Text::kTitle, "Part L1A 2006 compliance"},
     {Text::kMandatoryNote,
-     "Only DER <= TER is mandatory (Criterion 1); the other checks are reasonable provision."},
+     "Only DER ≤ TER is mandatory (Criterion 1); the other checks are reasonable provision."},
     {Text::kFuel, "Fuel for main heating"},
     {Text::kFuelNotRecognised, "not recognised from the CO2 factor %1; mains gas assumed"},
     {Text::kFuelFactor, "Fuel factor"},
@@ -24,7 +24,7 @@ constexpr std::pair<Text, std::string_view> kEnglish[] = {
     {Text::kPerM2, "kg/m² a year"},
     {Text::kPasses, "passes"},
     {Text::kFails, "fails"},
-    {Text::kVerdict, "DER <= TER"},
+    {Text::kVerdict, "DER ≤ TER"},
     {Text::kExcess, "excess emissions %1 kg/m² (%2 %)"},
     {Text::kNoFloorArea, "No total floor area: there is nothing to check."},
     {Text::kChecks, "Checks of Approved Document L1A 2006"},
@@ -40,13 +40,13 @@ constexpr std::pair<Text, std::string_view> kEnglish[] = {
     {Text::kCh, "C_H space and water heating, pumps and fans"},
     {Text::kCl, "C_L lighting"},
     {Text::kPerYear, "kg/year"},
-    {Text::kTerFormula, "TER = (C_H x FF + C_L) / TFA x (1 - 0.20)"},
+    {Text::kTerFormula, "TER: (C_H × FF + C_L) ÷ TFA × (1 − improvement)"},
     {Text::kFloorArea, "Total floor area (TFA), m²"},
     {Text::kSiteSummary, "Site summary"},
     {Text::kFile, "File"},
     {Text::kSapRating, "SAP rating"},
     {Text::kBand, "Band"},
-    {Text::kPass, "DER <= TER"},
+    {Text::kPass, "DER ≤ TER"},
     {Text::kFailedChecks, "Failed checks"},
     {Text::kUnreadable, "not readable: "},
     {Text::kExportCsv, "Export CSV…"},
@@ -74,10 +74,10 @@ std::string Row(const std::string& title, const std::string& value, const std::s
   std::size_t chars = 0;
   for (const char c : line)
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
-  while (chars < 50) {
+  do {
     line += ' ';
     ++chars;
-  }
+  } while (chars < 54);
   line += value;
   if (!unit.empty()) line += " " + unit;
   return line;
@@ -156,8 +156,8 @@ std::vector<std::string> ComplianceLines(const ComplianceResult& r, bool dutch, 
   lines.push_back(Row(TextOf(Text::kCh), Number(r.c_h, 2, decimal), TextOf(Text::kPerYear)));
   lines.push_back(Row(TextOf(Text::kCl), Number(r.c_l, 2, decimal), TextOf(Text::kPerYear)));
   lines.push_back("  " + TextOf(Text::kTerFormula));
-  lines.push_back("    = (" + Number(r.c_h, 2, decimal) + " x " + Number(r.fuel_factor, 2, decimal) + " + " +
-                  Number(r.c_l, 2, decimal) + ") / " + Number(r.floor_area, 2, decimal) + " x " +
+  lines.push_back("    = (" + Number(r.c_h, 2, decimal) + " × " + Number(r.fuel_factor, 2, decimal) + " + " +
+                  Number(r.c_l, 2, decimal) + ") ÷ " + Number(r.floor_area, 2, decimal) + " × " +
                   Number(1 - r.improvement, 2, decimal) + " = " + Number(r.ter, 2, decimal));
   lines.emplace_back();
   lines.push_back(TextOf(Text::kChecks));

@@ -24,7 +24,7 @@ enum class Text : int {
   kPerM2 = 307,
   kPasses = 308,
   kFails = 309,
-  kVerdict = 310,            // "DER <= TER"
+  kVerdict = 310,            // "DER ≤ TER" (no "=": a language file's text ends before one)
   kExcess = 311,             // %1 kg/m², %2 %
   kNoFloorArea = 312,
   kChecks = 313,
@@ -40,7 +40,7 @@ enum class Text : int {
   kCh = 323,
   kCl = 324,
   kPerYear = 325,
-  kTerFormula = 326,         // "TER = (C_H x FF + C_L) / TFA x (1 - improvement)"
+  kTerFormula = 326,         // "TER: (C_H × FF + C_L) ÷ TFA × (1 − improvement)"
   kFloorArea = 327,
   kSiteSummary = 328,
   kFile = 329,
