@@ -77,7 +77,7 @@ std::string Row(const std::string& title, const std::string& value, const std::s
   do {
     line += ' ';
     ++chars;
-  } while (chars < 54);
+  } while (chars < 58);
   line += value;
   if (!unit.empty()) line += " " + unit;
   return line;

@@ -17,6 +17,7 @@
 #include "app/pages/reports_page.h"
 #include "app/shell/data_files.h"
 #include "app/shell/window_menus.h"
+#include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "compliance/compliance_check.h"
@@ -38,27 +39,12 @@ const QString kCsvFilter = QStringLiteral("CSV files|*.csv|All files|*.*");
 // The site summary's columns.
 enum Column { kFile, kSap, kBand, kDer, kTer, kPass, kFailed, kColumns };
 
-// Sorts by the number kept with a cell when both have one, else by the text.
-class SortableItem final : public QTableWidgetItem {
- public:
-  SortableItem(const QString& text, double key, bool numeric) : QTableWidgetItem(text) {
-    if (numeric && std::isfinite(key)) setData(Qt::UserRole, key);
-    setFlags(flags() & ~Qt::ItemIsEditable);
-  }
-  bool operator<(const QTableWidgetItem& other) const override {
-    const QVariant mine = data(Qt::UserRole);
-    const QVariant theirs = other.data(Qt::UserRole);
-    if (mine.isValid() && theirs.isValid()) return mine.toDouble() < theirs.toDouble();
-    return QTableWidgetItem::operator<(other);
-  }
-};
-
 }  // namespace
 
 ComplianceWindow::ComplianceWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ComplianceWindow"));
   setModal(false);
-  resize(760, 560);
+  resize(900, 560);
   auto* layout = new QVBoxLayout(this);
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("ComplianceText"));
@@ -91,6 +77,8 @@ SiteSummaryWindow::SiteSummaryWindow(QWidget* parent) : QDialog(parent) {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->setVisible(false);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // By file name until a click on a heading sorts otherwise.
+  table_->horizontalHeader()->setSortIndicator(kFile, Qt::AscendingOrder);
   export_ = new QPushButton(this);
   export_->setObjectName(QStringLiteral("SiteSummaryExport"));
   auto* buttons = new QHBoxLayout;
@@ -201,20 +189,20 @@ void ComplianceView::FillSite() {
   };
   for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
     const compliance::SiteRow& r = rows_[static_cast<std::size_t>(i)];
-    auto* file = new SortableItem(FromUtf8(r.name), 0, false);
+    auto* file = new SortableItem(FromUtf8(r.name), std::nullopt);
     file->setData(Qt::UserRole + 1, i);  // the row of rows_, whatever the sorting
     table->setItem(i, kFile, file);
     if (!r.readable) {
-      for (int c = kSap; c < kFailed; ++c) table->setItem(i, c, new SortableItem(QString(), 0, false));
-      table->setItem(i, kFailed, new SortableItem(Q(Text::kUnreadable) + FromUtf8(r.reason), 0, false));
+      for (int c = kSap; c < kFailed; ++c) table->setItem(i, c, new SortableItem(QString(), std::nullopt));
+      table->setItem(i, kFailed, new SortableItem(Q(Text::kUnreadable) + FromUtf8(r.reason), std::nullopt));
       continue;
     }
-    table->setItem(i, kSap, new SortableItem(number(r.sap), r.sap, true));
-    table->setItem(i, kBand, new SortableItem(QString(QChar::fromLatin1(r.band)), 0, false));
-    table->setItem(i, kDer, new SortableItem(number(r.der), r.der, true));
-    table->setItem(i, kTer, new SortableItem(number(r.ter), r.ter, true));
-    table->setItem(i, kPass, new SortableItem(Q(r.pass ? Text::kPasses : Text::kFails), 0, false));
-    table->setItem(i, kFailed, new SortableItem(FromUtf8(r.failed), 0, false));
+    table->setItem(i, kSap, new SortableItem(number(r.sap), r.sap));
+    table->setItem(i, kBand, new SortableItem(QString(QChar::fromLatin1(r.band)), std::nullopt));
+    table->setItem(i, kDer, new SortableItem(number(r.der), r.der));
+    table->setItem(i, kTer, new SortableItem(number(r.ter), r.ter));
+    table->setItem(i, kPass, new SortableItem(Q(r.pass ? Text::kPasses : Text::kFails), std::nullopt));
+    table->setItem(i, kFailed, new SortableItem(FromUtf8(r.failed), std::nullopt));
     for (const int c : {kSap, kDer, kTer}) table->item(i, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   table->setSortingEnabled(true);

@@ -4,10 +4,13 @@
 // opened by a double-click.
 #include <QAbstractButton>
 #include <QAction>
+#include <cstdlib>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "app/aids/compliance_view.h"
@@ -25,6 +28,12 @@ class ComplianceViewTest : public DataWindowTest {
     StartShippedExample();
   }
   app::ComplianceView& View() { return Form().Compliance(); }
+  // WENDREL_SCREENSHOTS=DIR keeps a picture of `window` there, to look at.
+  static void Picture(QWidget* window, const char* name) {
+    const char* dir = std::getenv("WENDREL_SCREENSHOTS");
+    if (dir == nullptr || *dir == '\0') return;
+    window->grab().save(QString::fromUtf8(dir) + u'/' + QString::fromUtf8(name));
+  }
   QString Shown() { return View().Window()->Text()->toPlainText(); }
 };
 
@@ -35,13 +44,14 @@ TEST_F(ComplianceViewTest, ShowsTerDerVerdictAndChecksAndFollowsChanges) {
   for (const char* part : {"Mains gas", "22.86", "29.36", "fails, excess emissions 6.50 kg/m²", "Floors, average U"})
     EXPECT_TRUE(Shown().contains(QString::fromUtf8(part))) << part << "\n" << Shown().toStdString();
   EXPECT_FALSE(Shown().contains(QStringLiteral("Worksheet of the notional dwelling")));
+  Picture(View().Window(), "compliance-en.png");
   View().Window()->ShowNotional()->setChecked(true);
   EXPECT_TRUE(Shown().contains(QStringLiteral("Worksheet of the notional dwelling")));
 
   // A better boiler, typed on page 7's table row as a change of the worksheet:
   // the view follows the recalculation.
   Ws().Vals[300] = 200;
-  Form().Display().SetDims();
+  Form().Display().Cycle();
   EXPECT_TRUE(Shown().contains(QStringLiteral("passes"))) << Shown().toStdString();
 }
 
@@ -52,6 +62,13 @@ TEST_F(ComplianceViewTest, SpeaksDutchWithTheDutchWindow) {
   Action("Mn00Compliance")->trigger();
   for (const char* part : {"Aardgas", "Brandstoffactor", "22,86", "voldoet niet", "Referentiewoning"})
     EXPECT_TRUE(Shown().contains(QString::fromUtf8(part))) << part << "\n" << Shown().toStdString();
+  Picture(View().Window(), "compliance-nl.png");
+  // The site summary in Dutch, of the example's own folder.
+  Dialogs().ExpectOpenFile(DataDir() + QStringLiteral("sapdata.dbl"));
+  Action("Mn00SiteSummary")->trigger();
+  ASSERT_NE(View().Site(), nullptr);
+  EXPECT_EQ(View().Site()->Table()->item(0, 5)->text(), QStringLiteral("voldoet niet"));
+  Picture(View().Site(), "site-summary-nl.png");
 }
 
 TEST_F(ComplianceViewTest, SiteSummaryListsEveryFileExportsAndOpens) {
@@ -71,9 +88,13 @@ TEST_F(ComplianceViewTest, SiteSummaryListsEveryFileExportsAndOpens) {
   EXPECT_EQ(table.item(0, 5)->text(), QStringLiteral("fails"));
   EXPECT_EQ(table.item(1, 5)->text(), QStringLiteral("passes"));
   EXPECT_TRUE(table.item(2, 6)->text().startsWith(QStringLiteral("not readable: ")));
-  // Sorted by DER, the plot with the better boiler comes first.
+  // Sorted by DER, the plot with the better boiler comes before the other
+  // (the unreadable file, without a DER, before both).
   table.sortByColumn(3, Qt::AscendingOrder);
-  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("plot2.dbl"));
+  Picture(View().Site(), "site-summary-en.png");
+  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("plot3.dbl"));
+  EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("plot2.dbl"));
+  EXPECT_EQ(table.item(2, 0)->text(), QStringLiteral("plot1.dbl"));
 
   const QString csv = AppDir() + QStringLiteral("site.csv");
   Dialogs().ExpectSaveFile(csv);
@@ -84,10 +105,10 @@ TEST_F(ComplianceViewTest, SiteSummaryListsEveryFileExportsAndOpens) {
   EXPECT_TRUE(text.startsWith(QStringLiteral("file,sap_rating,band,der,ter,pass,failed_checks"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("plot1.dbl,71.08,C,29.36,22.86,no,"))) << text.toStdString();
 
-  // A double-click opens the plot (row 0 is plot2 now).
-  emit table.cellDoubleClicked(0, 0);
-  Settle();
-  EXPECT_EQ(Form().Document().DataFile, site + QStringLiteral("plot2.dbl"));
+  // A double-click opens the plot (row 1 is plot2 now).
+  emit table.cellDoubleClicked(1, 0);
+  StartUp();
+  EXPECT_EQ(Doc().DataFile, site + QStringLiteral("plot2.dbl"));
   EXPECT_EQ(Ws().Vals[300], 200);
 }
 
