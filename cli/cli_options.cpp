@@ -42,6 +42,8 @@ bool SetFlag(const std::string& a, Options& o) {
     o.compare = true;
   } else if (a == "--check") {
     o.check = true;
+  } else if (a == "--compliance") {
+    o.compliance = true;
   } else if (a == "--no-calc") {
     o.calculate = false;
   } else if (a == "--new") {
@@ -165,6 +167,10 @@ void CheckCombinations(Options& o) {
   if (o.check && (o.compare || o.vary || o.mode != OutputMode::Summary || !o.write_path.empty()))
     o.errors.push_back("wendrel-calc: --check is an output of its own (no --compare, --vary, --csv, --boxes, "
                        "--report or --write)");
+  if (o.compliance && (o.compare || o.vary || o.check || special > 0 || !o.write_path.empty() || o.new_worksheet ||
+                       !o.calculate || !o.boxes.empty() || !o.opts.empty() || !o.texts.empty()))
+    o.errors.push_back("wendrel-calc: --compliance takes data files or folders as they are (with --csv and "
+                       "--lang only)");
   if ((o.compare || o.vary) && special > 1)
     o.errors.push_back(
         "wendrel-calc: --compare and --vary can't be combined with each other, --boxes, --report or --json");
@@ -196,6 +202,9 @@ std::string UsageText() {
          "  --check           the basics each file still lacks (floor area, an element,\n"
          "                    the main heating efficiency, the prices of the fuels in use);\n"
          "                    exit status 1 when any file is incomplete\n"
+         "  --compliance      FILE.dbl or FOLDER...: the Part L1A 2006 check (fuel factor,\n"
+         "                    TER, DER, verdict, U-value and air permeability checks);\n"
+         "                    with --csv one row per dwelling; exit status 1 when one fails\n"
          "  --set N=VALUE     set box N (1-400) before the calculation (repeatable); a\n"
          "                    computed box is replaced by the calculation (a warning says so)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"

@@ -44,6 +44,7 @@ struct Options {
   bool check = false;    // --check: the missing basics of each file
   int jobs = 1;          // --jobs N: files calculated by N threads at once
   bool describe = false; // --describe: every box and option, no file
+  bool compliance = false;  // --compliance: the Part L1A 2006 check of each file or folder
   variants::VaryRange vary_range;
 };
 

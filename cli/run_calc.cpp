@@ -10,6 +10,7 @@
 #include "cli/batch_runner.h"
 #include "cli/cli_options.h"
 #include "cli/compare_text.h"
+#include "cli/compliance_text.h"
 #include "cli/machine_output.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
@@ -341,6 +342,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
   if (o.compare) return status | RunCompare(o, out, err);
   if (o.check) return std::max(status, RunCheck(o, out, err));
+  if (o.compliance) return std::max(status, RunCompliance(o, out, err, environment));
   if (o.vary) return status | RunVary(o, out, err);
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/aids/plausibility_marker.h"
+#include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
 #include "app/shell/window_menus.h"
 #include "persistence/data_file.h"
@@ -23,21 +24,6 @@ namespace {
 
 constexpr char kDataFileFilter[] = "Sap Data Files|*.dbl|All files|*.*";
 constexpr int kColumns = 4;
-
-// Sorts by the number kept with a cell when both cells have one ("box 9"
-// before "box 61", 9.5 before 10), else by the text.
-class SortableItem final : public QTableWidgetItem {
- public:
-  SortableItem(const QString& text, std::optional<double> key) : QTableWidgetItem(text) {
-    if (key && std::isfinite(*key)) setData(Qt::UserRole, *key);
-  }
-  bool operator<(const QTableWidgetItem& other) const override {
-    const QVariant mine = data(Qt::UserRole);
-    const QVariant theirs = other.data(Qt::UserRole);
-    if (mine.isValid() && theirs.isValid()) return mine.toDouble() < theirs.toDouble();
-    return QTableWidgetItem::operator<(other);
-  }
-};
 
 // "box 61" -> {"box", 61}.
 std::pair<QString, int> ItemParts(const std::string& what) {

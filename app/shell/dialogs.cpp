@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -112,6 +113,19 @@ std::optional<int> QtDialogs::Choose(const QString& prompt, const QStringList& i
   const qsizetype index = items.indexOf(chosen);
   if (index < 0) return std::nullopt;
   return static_cast<int>(index);
+}
+
+std::optional<QString> Dialogs::ChooseFolder(FileDialogState& dialog) {
+  const std::optional<QString> file = OpenFile(dialog);
+  if (!file) return std::nullopt;
+  return QFileInfo(*file).absolutePath();
+}
+
+std::optional<QString> QtDialogs::ChooseFolder(FileDialogState& dialog) {
+  const QString folder = QFileDialog::getExistingDirectory(parent_, dialog.title, dialog.initial_dir);
+  if (folder.isEmpty()) return std::nullopt;
+  dialog.initial_dir = folder;
+  return folder;
 }
 
 std::optional<QStringList> Dialogs::AskValues(const QString& title, const QStringList& labels,

@@ -47,6 +47,10 @@ class Dialogs {
   // field, "title: label" as its prompt (so a script answers field by field).
   virtual std::optional<QStringList> AskValues(const QString& title, const QStringList& labels,
                                                const QStringList& initial);
+  // A folder, starting at dialog.initial_dir; nothing on Cancel. By default
+  // the folder of a file chosen with OpenFile (so a script answers it with a
+  // file in that folder).
+  virtual std::optional<QString> ChooseFolder(FileDialogState& dialog);
 };
 
 // "Name|*.ext|Other|*.*" as Qt writes it: "Name (*.ext);;Other (*.*)".
@@ -67,6 +71,7 @@ class QtDialogs final : public Dialogs {
   std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) override;
   std::optional<QStringList> AskValues(const QString& title, const QStringList& labels,
                                        const QStringList& initial) override;
+  std::optional<QString> ChooseFolder(FileDialogState& dialog) override;
 
  private:
   QWidget* parent_;

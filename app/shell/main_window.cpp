@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "app/aids/assessor_aids.h"
+#include "app/aids/compliance_view.h"
 #include "app/shell/data_files.h"
 
 #include "app/aids/lighting_helper.h"
@@ -172,6 +173,7 @@ void TForm1::CreateParts() {
       owner);
 
   lighting_ = new LightingHelper(context, *display_, owner);
+  compliance_ = new ComplianceView(context, *display_, *data_files_, owner);
 
   AttachPopupMenus(components_);
 

@@ -85,6 +85,7 @@ class DataFiles;
 class LanguageSwitch;
 class LanguageFileEditor;
 class AssessorAids;
+class ComplianceView;
 class WorksheetFiles;
 class RecoveryCopyKeeper;
 class LightingHelper;
@@ -159,6 +160,8 @@ class TForm1 final : public QMainWindow {
   WorksheetFiles& Files() { return *files_; }
   RecoveryCopyKeeper& Recovery() { return *recovery_; }
   LightingHelper& Lighting() { return *lighting_; }
+  // Reports > Part L 2006 compliance and Files > Site summary….
+  ComplianceView& Compliance() { return *compliance_; }
 
 
   // --- Start-up, status bar, quit ---
@@ -242,6 +245,7 @@ class TForm1 final : public QMainWindow {
   WorksheetFiles* files_ = nullptr;
   RecoveryCopyKeeper* recovery_ = nullptr;
   LightingHelper* lighting_ = nullptr;
+  ComplianceView* compliance_ = nullptr;
 
 };
 

@@ -27,7 +27,8 @@ struct Layer {
 
 // The plain folders below the report, which may include each other.
 const std::vector<std::string> kPlain = {"worksheet", "input",  "persistence", "language",
-                                         "settings",  "layout", "rtf",         "variants"};
+                                         "settings",  "layout", "rtf",         "variants",
+                                         "compliance"};
 
 std::vector<std::string> With(std::vector<std::string> folders, const std::vector<std::string>& more) {
   folders.insert(folders.end(), more.begin(), more.end());
@@ -44,6 +45,7 @@ const std::vector<Layer>& Layers() {
       {"layout", kPlain},
       {"rtf", kPlain},
       {"variants", kPlain},
+      {"compliance", kPlain},
       {"report", kPlain},
       {"cli", With(kPlain, {"report"})},
       {"app", With(kPlain, {"report"}), true},
@@ -133,6 +135,8 @@ TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
       {"app/k.cpp", "#include <QWidget>", false},
       {"app/shell/l.cpp", "#include \"variants/compare.h\"", false},
       {"rtf/m.cpp", "#include <vector>", false},
+      {"compliance/n.cpp", "#include \"cli/run_calc.h\"", true},
+      {"compliance/o.cpp", "#include \"persistence/data_file.h\"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.include);

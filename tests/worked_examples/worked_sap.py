@@ -658,6 +658,118 @@ def import_boxes(dump, name, labels):
         f.write("\n".join(lines) + "\n")
 
 
+# --------------------------------------------------------------------------
+# The notional dwelling of Part L1A 2006 (SAP 2005 Appendix R) and the TER,
+# worked out again here from the reference values of the 2002-standard
+# dwelling: the actual dwelling's floors, heights, living area and element
+# areas, with openings of 25 % of the floor area (never more than the gross
+# exposed wall; a door of up to 1.85 m2, the rest windows facing east and
+# west), walls 0.35, floor 0.25, roof 0.16 (rooflights become roof), y = 0.11,
+# natural ventilation with 2 or 3 fans and q50 = 10, a 78 % gas boiler with
+# radiators, programmer, room thermostat and TRVs, a 150-litre cylinder with
+# 35 mm foam and a cylinder thermostat, uninsulated primary pipework, 10 %
+# direct electric secondary heating, 30 % low-energy lighting and the SAP 2005
+# CO2 factors. Written as NN_name.notional, which the compliance test holds
+# the program's notional worksheet against box by box.
+
+NOTIONAL_GAS, NOTIONAL_ELECTRICITY = 0.194, 0.422
+# Fuel factors by the SAP 2005 CO2 factor of the main heating fuel.
+FUEL_FACTORS = {0.194: 1.00, 0.234: 1.10, 0.265: 1.17, 0.291: 1.28, 0.317: 1.28, 0.392: 1.28,
+                0.025: 1.00, 0.422: 1.47}
+
+
+def appendix_l_lighting(tfa, windows):
+    """Appendix L: 10 outlets of which 3 low-energy, double glazing (light
+    transmittance 0.80), frame factor 0.7, average overshading (0.83)."""
+    n = occupancy(tfa)
+    base = 59.73 * (tfa * n) ** 0.4714
+    c1 = 1 - 0.5 * 3 / 10
+    g = 0.9 * windows * 0.80 * 0.7 * 0.83 / tfa if tfa > 0 else 0
+    c2 = 52.2 * g * g - 9.94 * g + 1.433 if g <= 0.095 else 0.96
+    return base * c1 * c2
+
+
+def notional_inputs(boxes, opts):
+    """The notional dwelling's boxes and choices from the actual's inputs."""
+    b, o = dict(boxes), dict(opts)
+    get = lambda n: b.get(n, 0)
+    tfa = get(1) + get(4) + get(7) + get(10)
+    gross = max(get(60) + get(63) + get(45) + get(48) + get(51), 0)
+    openings = min(max(0.25 * tfa, 0), gross)
+    door = min(1.85, openings)
+    windows = max(openings - door, 0)
+    b.update({16: 0, 18: 0, 20: 3 if tfa > 80 else 2, 22: 0, 35: 10, 37: 2})
+    o.update({33: 3, 24: 0, 34: 0})
+    roof = get(66) + get(69) + get(54)
+    other_u = 0 if get(73) == 0 else 0.35
+    b.update({45: door, 46: 2.0, 48: windows, 49: 2.0, 51: 0, 52: 0, 54: 0, 55: 0,
+              57: get(57), 58: 0.25, 60: gross - openings, 61: 0.35, 63: 0, 64: 0,
+              66: roof, 67: 0.16, 69: 0, 70: 0, 72: get(72), 73: other_u, 82: 0.11})
+    o.update({39: 2, 38: 0, 3: 0, 4: 0, 5: 0, 37: 0, 9: 0, 6: 0, 8: 0, 35: 0, 36: 0})
+    b.update({88: 0, 91: 150, 93: 0.0191, 95: 0.54, 99: 610, 100: 0, 108: 10, 109: 3, 112: 1})
+    for box in range(120, 174):
+        if (box - 120) % 6 != 5:
+            b[box] = 0
+    for row in (2, 6):                                    # east and west
+        k = 120 + 6 * row
+        b.update({k: 77, k + 1: windows / 2, k + 2: 48, k + 3: 0.72, k + 4: 0.7})
+    for box in range(300, 342):
+        b[box] = 0
+    b.update({300: 78, 301: 1, 302: 1, 309: 1, 310: 1, 311: 2, 312: 2, 313: 0, 321: 100, 322: 1, 323: 1})
+    lighting = appendix_l_lighting(tfa, windows)
+    b.update({196: 10, 219: 0, 212: 0, 203: 1, 205: 1, 235: lighting, 280: lighting, 239: 0, 243: 0,
+              261: NOTIONAL_GAS, 267: NOTIONAL_GAS, 264: NOTIONAL_ELECTRICITY, 278: NOTIONAL_ELECTRICITY,
+              281: NOTIONAL_ELECTRICITY, 284: 0, 287: 0})
+    named = {"water_heater": "main", "water_heater_efficiency": 0.0,
+             "thermal_bridging": "y", "thermal_bridging_value": 0.11}
+    return {n: v for n, v in b.items() if v != 0}, o, named
+
+
+def actual_boxes_and_opts(boxes, opts, named):
+    """The actual dwelling's inputs with the named inputs in their slots."""
+    b, o = dict(boxes), dict(opts)
+    for key, (kind, slot, items) in SLOTS.items():
+        value = named[key]
+        if kind == "opt":
+            if items[value]:
+                o[slot] = items[value]
+        elif value:
+            b[slot] = value
+    return b, o
+
+
+def write_notional(path, out_dir, labels):
+    name = os.path.splitext(os.path.basename(path))[0]
+    boxes, opts, named, notes = read_inputs(path)
+    actual_b, actual_o = actual_boxes_and_opts(boxes, opts, named)
+    actual = Boxes(actual_b)
+    calculate(actual, actual_o, named, ALL_MENDS)
+    nb, no, nnamed = notional_inputs(actual_b, actual_o)
+    V = Boxes(nb)
+    calculate(V, no, nnamed, ALL_MENDS)
+    tfa = V[13]
+    c_h = V[276] + V[279]
+    c_l = V[282]
+    factor = next((f for co2, f in FUEL_FACTORS.items() if abs(co2 - actual[261]) <= 0.0005), 1.00)
+    ter = (c_h * factor + c_l) / tfa * (1 - 0.20) if tfa > 0 else 0
+    lines = [f"# {name}: the notional dwelling of Part L1A 2006, worked out by worked_sap.py from {name}.inputs.",
+             "# Written by the script; change the inputs and run it again rather than editing this file.",
+             f"dwelling {name}"]
+    for n in sorted(actual_b):
+        lines.append(f"input box {n} = {fmt(actual_b[n])}  # {labels.get(n, '')}".rstrip("# "))
+    for n in sorted(actual_o):
+        if actual_o[n]:
+            lines.append(f"input opt {n} = {actual_o[n]}")
+    for n in range(1, 401):
+        if V[n] != 0:
+            lines.append(f"expect box {n} = {fmt(V[n])}  # {labels.get(n, '')}".rstrip("# "))
+    lines += [f"expect fuel_factor = {fmt(factor)}", f"expect c_h = {fmt(c_h)}", f"expect c_l = {fmt(c_l)}",
+              f"expect ter = {fmt(ter)}", f"expect der = {fmt(actual[290])}"]
+    with open(os.path.join(out_dir, name + ".notional"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    return name, ter, actual[290]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--unmended", action="store_true",
@@ -691,6 +803,9 @@ def main():
                 os.path.join(HERE, entry), args.out, not args.unmended, labels)
             print(f"{name}: SAP {rating:.3f} band {'ABCDEFG'[band - 1]}"
                   f"{'  (needs the mends)' if needs else ''}")
+            if not args.unmended:
+                _, ter, der = write_notional(os.path.join(HERE, entry), args.out, labels)
+                print(f"{name}: notional dwelling, TER {ter:.2f} DER {der:.2f}")
 
 
 if __name__ == "__main__":
