@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -261,6 +262,30 @@ TEST(Help, SaysWhatAnEmptyWorksheetStartsWith) {
   const std::string rest = r.out.substr(at, r.out.find("  --help", at) - at);
   for (const char* words : {"every box 0", "first item", "y = 0.15", "check box clear", "English"})
     EXPECT_NE(rest.find(words), std::string::npos) << words;
+}
+
+
+// The JSON carries the Part L1A 2006 check as --compliance --csv gives it:
+// the DER is box 290, TER and verdict the same as the site summary's row.
+TEST(JsonOutput, CarriesTheComplianceCheckAsTheSiteSummaryGivesIt) {
+  const json doc = json::parse(Calc({"--json", kExample}).out);
+  const json& c = doc["compliance"];
+  ASSERT_TRUE(c.is_object());
+  EXPECT_EQ(c["der"].get<double>(), doc["boxes"][box::kCo2EmissionRate - 1]["value"].get<double>());
+  const CliRun csv = Calc({"--compliance", "--csv", kExample});
+  std::istringstream rows(csv.out);
+  std::string header, row;
+  std::getline(rows, header);
+  std::getline(rows, row);
+  char ter[32];
+  std::snprintf(ter, sizeof ter, ",%.2f,", c["ter"].get<double>());
+  EXPECT_NE(row.find(ter), std::string::npos) << row;
+  EXPECT_NE(row.find(c["pass"].get<bool>() ? ",yes," : ",no,"), std::string::npos) << row;
+  EXPECT_EQ(c["fuel"], "mains_gas");
+  for (const json& check : c["checks"]) EXPECT_TRUE(check.contains("limit"));
+  const json without_floor = json::parse(Calc({"--json", "--new"}).out);
+  EXPECT_TRUE(without_floor["compliance"].is_null());
+  EXPECT_FALSE(json::parse(Calc({"--json", "--no-calc", kExample}).out).contains("compliance"));
 }
 
 }  // namespace
