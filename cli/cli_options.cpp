@@ -38,6 +38,8 @@ bool SetFlag(const std::string& a, Options& o) {
     o.compare = true;
   } else if (a == "--check") {
     o.check = true;
+  } else if (a == "--improve") {
+    o.improve = true;
   } else if (a == "--no-calc") {
     o.calculate = false;
   } else if (a == "--new") {
@@ -137,6 +139,8 @@ void CheckCombinations(Options& o) {
   if (o.check && (o.compare || o.vary || o.mode != OutputMode::Summary || !o.write_path.empty()))
     o.errors.push_back("wendrel-calc: --check is an output of its own (no --compare, --vary, --csv, --boxes, "
                        "--report or --write)");
+  if (o.improve && (o.compare || o.vary || o.check || special > 0 || !o.write_path.empty() || !o.calculate))
+    o.errors.push_back("wendrel-calc: --improve is an output of its own (with --csv, --lang, --set and --opt only)");
   if ((o.compare || o.vary) && special > 1)
     o.errors.push_back("wendrel-calc: --compare and --vary can't be combined with each other, --boxes or --report");
   if ((o.compare || o.vary) && (!o.write_path.empty() || o.new_worksheet || !o.calculate))
@@ -154,13 +158,17 @@ std::string UsageText() {
          "  --boxes           every box as 'N<TAB>value', then 'opt N<TAB>value'\n"
          "  --report          the worksheet report, as the window's Preview makes it\n"
          "  --report-out OUT  write the report(s) to OUT with CR LF line ends instead\n"
-         "  --lang en|nl      language of the report (default: the worksheet's own)\n"
+         "  --lang en|nl      language of the report and the improvements (default: the\n"
+         "                    worksheet's own)\n"
          "  --compare         BASE.dbl VARIANT.dbl...: the inputs that differ and the change\n"
          "                    of rating, band, cost and CO2 (--set/--opt change the variants)\n"
          "  --vary N=FROM:TO:STEP  rating, cost and CO2 for each value of box N\n"
          "  --check           the basics each file still lacks (floor area, an element,\n"
          "                    the main heating efficiency, the prices of the fuels in use);\n"
          "                    exit status 1 when any file is incomplete\n"
+         "  --improve         the recommended improvements of the measures file\n"
+         "                    (data/measures.txt): rating, band, cost and CO2 after each\n"
+         "                    measure, cumulative, and the potential rating\n"
          "  --set N=VALUE     set box N (1-400) before the calculation (repeatable)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"
          "  --text N=TEXT     set project row N (1-100), cut to 127 bytes (repeatable)\n"

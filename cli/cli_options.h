@@ -40,6 +40,7 @@ struct Options {
   bool compare = false;  // --compare: the first file is the base, the others variants
   bool vary = false;     // --vary N=FROM:TO:STEP
   bool check = false;    // --check: the missing basics of each file
+  bool improve = false;  // --improve: the recommended improvements of each file
   variants::VaryRange vary_range;
 };
 

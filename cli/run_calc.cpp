@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/compare_text.h"
+#include "cli/improve_text.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
 #include "cli/vary_text.h"
@@ -277,6 +278,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (o.compare) return status | RunCompare(o, out, err);
   if (o.check) return std::max(status, RunCheck(o, out, err));
   if (o.vary) return status | RunVary(o, out, err);
+  if (o.improve) return status | RunImprove(o, out, err, environment);
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();
   ReportMaker reports(environment);
