@@ -86,14 +86,7 @@ std::string Folder(const std::string& dir) {
 }  // namespace
 
 std::string MeasureErrorText(const MeasureError& error, const MessageOf& message) {
-  Msg why = Msg::kMeasureShape;
-  switch (error.fault) {
-    case MeasureFault::Shape: why = Msg::kMeasureShape; break;
-    case MeasureFault::Condition: why = Msg::kMeasureCondition; break;
-    case MeasureFault::Setting: why = Msg::kMeasureSetting; break;
-    case MeasureFault::NoSettings: why = Msg::kMeasureNoSettings; break;
-  }
-  return error.file + ":" + std::to_string(error.line) + ": " + message(why) + ": " + OneLineText(error.text);
+  return error.file + ":" + std::to_string(error.line) + ": " + message(variants::MeasureFaultMessage(error.fault)) + ": " + OneLineText(error.text);
 }
 
 std::string ImprovementsText(const std::string& name, const variants::Improvements& im, const MessageOf& message) {

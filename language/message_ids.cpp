@@ -104,6 +104,8 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kEnergyLabelPotential, "Potential"},
     {Msg::kEnergyLabelTop, "Very energy efficient - lower running costs"},
     {Msg::kEnergyLabelBottom, "Not energy efficient - higher running costs"},
+    {Msg::kImprovementsLoad, "Load the improved worksheet"},
+    {Msg::kImprovementsExportPdf, "Improvements report as PDF…"},
 };
 
 // Which message asks for which held box.

@@ -106,6 +106,8 @@ enum class Msg : int {
   kEnergyLabelPotential = 139,
   kEnergyLabelTop = 140,            // the words above and below the A-G bars
   kEnergyLabelBottom = 141,
+  kImprovementsLoad = 142,          // the buttons of the improvements window
+  kImprovementsExportPdf = 143,
 };
 
 // The English text compiled in for a message; empty for a number the program

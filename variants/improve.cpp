@@ -30,6 +30,16 @@ void MakeMeasure(const Measure& m, Worksheet& ws) {
 
 }  // namespace
 
+Msg MeasureFaultMessage(MeasureFault fault) {
+  switch (fault) {
+    case MeasureFault::Shape: return Msg::kMeasureShape;
+    case MeasureFault::Condition: return Msg::kMeasureCondition;
+    case MeasureFault::Setting: return Msg::kMeasureSetting;
+    case MeasureFault::NoSettings: return Msg::kMeasureNoSettings;
+  }
+  return Msg::kMeasureShape;
+}
+
 Improvements ImproveWorksheet(const Worksheet& ws, const std::vector<Measure>& measures) {
   Improvements result;
   result.improved = ws;

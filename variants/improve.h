@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/measures_file.h"
+#include "language/message_ids.h"
 #include "variants/compare.h"
 #include "worksheet/worksheet.h"
 
@@ -29,6 +30,9 @@ struct Improvements {
   Outcome potential;                  // after the last step (the current one without steps)
   Worksheet improved;                 // the worksheet with every step, calculated
 };
+
+// The message that says why a line of the measures file was left out.
+Msg MeasureFaultMessage(MeasureFault fault);
 
 // The improvements of `ws` (left as it is; a copy is calculated first).
 Improvements ImproveWorksheet(const Worksheet& ws, const std::vector<Measure>& measures);

@@ -41,11 +41,12 @@ inline constexpr char kSaveTemplate[] = "save-template";
 inline constexpr char kUndo[] = "undo";
 inline constexpr char kRedo[] = "redo";
 inline constexpr char kCompare[] = "compare";
+inline constexpr char kImprovements[] = "improvements";
 inline constexpr std::string_view kAll[] = {
     kNone,          kLoadData,    kSaveData,        kNewWorksheet, kSaveAs,           kSaveTemplate,
     kQuit,          kHelp,        kAbout,           kSetTags,      kSetValues,        kLoadLanguage,
     kSaveLanguage,  kGenerateLanguage, kShadeFactor, kTransmittance, kFrameFactor,    kAllFrameFactors,
-    kFluxReset,     kUndo,        kRedo,            kCompare,
+    kFluxReset,     kUndo,        kRedo,            kCompare,      kImprovements,
 };
 }  // namespace MenuAction
 

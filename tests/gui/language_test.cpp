@@ -551,7 +551,7 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
   // 50 to 67: texts the window composes itself; 70 to 82: what a held-value
   // prompt asks for; 83 to 90 and 49: the plausibility warnings; 91 to 99: undo,
   // the rating badge and the warnings' heading; 100 to 108: the comparison
-  // window; 121 to 141: the improvements and the energy label.
+  // window; 121 to 143: the improvements and the energy label.
 
   // 1 to 8, 17 to 36, 40, 68 and 69 (where free): a new assessment, the
   // missing basics, the recovery copy, input feedback and the lighting helper.
@@ -562,7 +562,7 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
                         76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95,
                         96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108,
                         121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137,
-                        138, 139, 140, 141};
+                        138, 139, 140, 141, 142, 143};
 
   struct File {
     const char* name;

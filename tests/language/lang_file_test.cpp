@@ -65,7 +65,7 @@ TEST(MessageLines, WrittenWithFourDigitsAndThePlaceholderOfTheLanguage) {
   EXPECT_EQ(english[11], "WnD.0012:TArray;Save the changes?");
   EXPECT_EQ(english[19], "WnD.0020:TArray;For future use");
   EXPECT_EQ(english[99], "WnD.0100:TArray;Hundred");
-  EXPECT_EQ(english.back(), "WnD.0141:TArray;For future use");
+  EXPECT_EQ(english.back(), "WnD.0143:TArray;For future use");
   // A language file with more messages than the program's keeps them all.
   messages.Set(160, "Beyond");
   const auto longer = WriteMessageLines(messages, 0);
