@@ -1,6 +1,7 @@
 #include "app/aids/improvements.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
