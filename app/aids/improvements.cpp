@@ -54,7 +54,7 @@ QString ImprovedName(const QString& data_file, const QString& app_dir) {
 ImprovementsWindow::ImprovementsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ImprovementsWindow"));
   setModal(false);
-  resize(820, 620);
+  resize(940, 640);
   auto* layout = new QVBoxLayout(this);
   table_ = new QTableWidget(0, kColumns, this);
   table_->setObjectName(QStringLiteral("ImprovementsTable"));
