@@ -16,14 +16,6 @@ namespace wendrel::cli {
 
 namespace {
 
-std::string Signed(double change) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%+.3f", change);
-  std::string text(buffer);
-  if (text.find_first_not_of("+-0.") == std::string::npos) return "0.000";
-  return text;
-}
-
 // Characters of a UTF-8 text (not bytes).
 std::size_t Width(const std::string& text) {
   std::size_t chars = 0;

@@ -12,6 +12,14 @@ std::string Fixed3(double value) {
   return text;
 }
 
+std::string Signed(double change) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%+.3f", change);
+  std::string text(buffer);
+  if (text.find_first_not_of("+-0.") == std::string::npos) return "0.000";
+  return text;
+}
+
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";

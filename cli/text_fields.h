@@ -9,6 +9,9 @@ namespace wendrel::cli {
 
 // Three decimals with a point; a value that rounds to zero has no minus sign.
 std::string Fixed3(double value);
+// A change with its sign and three decimals ("+1.250", "-0.500"); one that
+// rounds to zero is "0.000".
+std::string Signed(double change);
 // A CSV field, quoted when it holds a comma, quote or line break.
 std::string CsvField(const std::string& text);
 
