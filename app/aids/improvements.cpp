@@ -126,7 +126,7 @@ QByteArray ImprovementsPdf(const ImprovementsView& view, const QString& heading)
   {
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Wendrel"));
-    writer.setTitle(view.title);
+    writer.setTitle(MesText(Msg::kImprovementsReport));
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMargin, kMargin, kMargin, kMargin), QPageLayout::Millimeter));
@@ -138,7 +138,8 @@ QByteArray ImprovementsPdf(const ImprovementsView& view, const QString& heading)
     painter.setFont(font);
     const double line = QFontMetricsF(font, &writer).lineSpacing();
     double y = 0;
-    painter.drawText(QRectF(0, y, page.width(), line * 1.4), Qt::AlignLeft | Qt::AlignVCenter, view.title);
+    painter.drawText(QRectF(0, y, page.width(), line * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
+                     MesText(Msg::kImprovementsReport));
     y += line * 1.4;
     font.setBold(false);
     font.setPixelSize(static_cast<int>(page.height() / 60));
@@ -149,9 +150,13 @@ QByteArray ImprovementsPdf(const ImprovementsView& view, const QString& heading)
       y += small * 1.5;
     }
     // The label over the upper part of the page, the measures under it.
+    painter.drawText(QRectF(0, y, page.width(), small), Qt::AlignLeft | Qt::AlignVCenter, MesText(Msg::kEnergyLabel));
+    y += small * 1.2;
     const QRectF label_area(0, y, page.width() * 0.8, page.height() * 0.36);
     PaintEnergyLabel(painter, label_area, view.label);
     y = label_area.bottom() + small;
+    painter.drawText(QRectF(0, y, page.width(), small), Qt::AlignLeft | Qt::AlignVCenter, view.title);
+    y += small * 1.5;
     const double widths[kColumns] = {0.42, 0.12, 0.08, 0.19, 0.19};
     const auto draw_row = [&](const QStringList& cells, bool bold) {
       QFont f = font;
