@@ -1,9 +1,12 @@
-// Undo of one step, and the sensitivity table's recalculations per second.
+// Undo of one step, the sensitivity table's recalculations per second and the
+// improvements list of one dwelling.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "cli/vary_text.h"
+#include "input/measures_file.h"
+#include "variants/improve.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/undo_history.h"
@@ -67,5 +70,30 @@ void BM_VaryWallUValue(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * range->count);
 }
 BENCHMARK(BM_VaryWallUValue)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The improvements list of one dwelling (target: under 1 ms): the shipped
+// measures tried on the example, each one that applies made and the
+// worksheet recalculated; with and without reading the measures file.
+void BM_ImprovementsOfOneDwelling(benchmark::State& state) {
+  wendrel::Worksheet ws;
+  if (!ReadExample(ws, state)) return;
+  const std::string path = std::string(WENDREL_RESOURCE_DIR) + "/data/measures.txt";
+  const bool read_file = state.range(0) != 0;
+  const wendrel::MeasureList list = wendrel::ReadMeasuresFile(path);
+  if (!list.read) {
+    state.SkipWithError(("cannot read " + path).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    const wendrel::variants::Improvements im =
+        wendrel::variants::ImproveWorksheet(ws, read_file ? wendrel::ReadMeasuresFile(path).measures : list.measures);
+    benchmark::DoNotOptimize(im.potential.sap);
+  }
+}
+BENCHMARK(BM_ImprovementsOfOneDwelling)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -44,6 +44,8 @@ bool SetFlag(const std::string& a, Options& o) {
     o.check = true;
   } else if (a == "--compliance") {
     o.compliance = true;
+  } else if (a == "--improve") {
+    o.improve = true;
   } else if (a == "--no-calc") {
     o.calculate = false;
   } else if (a == "--new") {
@@ -171,6 +173,8 @@ void CheckCombinations(Options& o) {
                        !o.calculate || !o.boxes.empty() || !o.opts.empty() || !o.texts.empty()))
     o.errors.push_back("wendrel-calc: --compliance takes data files or folders as they are (with --csv and "
                        "--lang only)");
+  if (o.improve && (o.compare || o.vary || o.check || o.compliance || o.describe || special > 0 || !o.write_path.empty() || !o.calculate))
+    o.errors.push_back("wendrel-calc: --improve is an output of its own (with --csv, --lang, --set and --opt only)");
   if ((o.compare || o.vary) && special > 1)
     o.errors.push_back(
         "wendrel-calc: --compare and --vary can't be combined with each other, --boxes, --report or --json");
@@ -194,14 +198,18 @@ std::string UsageText() {
          "                    results, as JSON: one object, or an array for several files\n"
          "  --describe        every box (number, worksheet line, kind, decimals, caption)\n"
          "                    and every option with its items; with --json as JSON\n"
-         "  --lang en|nl      language of the report, --json and --describe captions\n"
-         "                    (default: the worksheet's own; --describe: English)\n"
+         "  --lang en|nl      language of the report, the improvements, the compliance\n"
+         "                    check, --json and --describe captions (default: the\n"
+         "                    worksheet's own; --describe: English)\n"
          "  --compare         BASE.dbl VARIANT.dbl...: the inputs that differ and the change\n"
          "                    of rating, band, cost and CO2 (--set/--opt change the variants)\n"
          "  --vary N=FROM:TO:STEP  rating, cost and CO2 for each value of box N\n"
          "  --check           the basics each file still lacks (floor area, an element,\n"
          "                    the main heating efficiency, the prices of the fuels in use);\n"
          "                    exit status 1 when any file is incomplete\n"
+         "  --improve         the recommended improvements of the measures file\n"
+         "                    (data/measures.txt): rating, band, cost and CO2 after each\n"
+         "                    measure, cumulative, and the potential rating\n"
          "  --compliance      FILE.dbl or FOLDER...: the Part L1A 2006 check (fuel factor,\n"
          "                    TER, DER, verdict, U-value and air permeability checks);\n"
          "                    with --csv one row per dwelling; exit status 1 when one fails\n"

@@ -45,6 +45,7 @@ struct Options {
   int jobs = 1;          // --jobs N: files calculated by N threads at once
   bool describe = false; // --describe: every box and option, no file
   bool compliance = false;  // --compliance: the Part L1A 2006 check of each file or folder
+  bool improve = false;  // --improve: the recommended improvements of each file
   variants::VaryRange vary_range;
 };
 

@@ -8,18 +8,6 @@
 
 namespace wendrel::cli {
 
-namespace {
-
-std::string Signed(double change) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%+.3f", change);
-  std::string text(buffer);
-  if (text.find_first_not_of("+-0.") == std::string::npos) return "0.000";
-  return text;
-}
-
-}  // namespace
-
 std::string ComparisonText(const std::string& base_name, const std::vector<variants::Comparison>& comparisons) {
   std::ostringstream s;
   s << "Base: " << OneLineText(base_name) << "\n";

@@ -11,6 +11,7 @@
 #include "cli/cli_options.h"
 #include "cli/compare_text.h"
 #include "cli/compliance_text.h"
+#include "cli/improve_text.h"
 #include "cli/machine_output.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
@@ -344,6 +345,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (o.check) return std::max(status, RunCheck(o, out, err));
   if (o.compliance) return std::max(status, RunCompliance(o, out, err, environment));
   if (o.vary) return status | RunVary(o, out, err);
+  if (o.improve) return status | RunImprove(o, out, err, environment);
 
   if (o.mode == OutputMode::Csv) out << CsvHeader();
   std::vector<std::string> report_lines;  // --report-out: every report, one after another

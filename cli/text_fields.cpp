@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace wendrel::cli {
 
@@ -26,6 +27,14 @@ void AppendFixed3(std::string& out, double value) {
 std::string Fixed3(double value) {
   std::string text;
   AppendFixed3(text, value);
+  return text;
+}
+
+std::string Signed(double change) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%+.3f", change);
+  std::string text(buffer);
+  if (text.find_first_not_of("+-0.") == std::string::npos) return "0.000";
   return text;
 }
 

@@ -12,6 +12,9 @@ namespace wendrel::cli {
 std::string Fixed3(double value);
 // The same appended to `out`, without a string of its own.
 void AppendFixed3(std::string& out, double value);
+// A change with its sign and three decimals ("+1.250", "-0.500"); one that
+// rounds to zero is "0.000".
+std::string Signed(double change);
 // A CSV field, quoted when it holds a comma, quote or line break.
 std::string CsvField(const std::string& text);
 void AppendCsvField(std::string& out, std::string_view text);

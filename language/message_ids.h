@@ -83,6 +83,31 @@ enum class Msg : int {
   kComparisonBand = 106,
   kComparisonCost = 107,
   kComparisonCo2 = 108,
+  // The recommended improvements (Files > Improvements…, wendrel-calc
+  // --improve) and the energy label of page 11.
+  kImprovementsTitle = 121,
+  kImprovementsMeasure = 122,       // the column heads, with 105 and 106
+  kImprovementsCostChange = 123,
+  kImprovementsCo2Change = 124,
+  kImprovementsCurrent = 125,
+  kImprovementsPotential = 126,
+  kImprovementsNone = 127,
+  kMeasureShape = 128,              // why a line of the measures file was left out
+  kMeasureCondition = 129,
+  kMeasureSetting = 130,
+  kMeasureNoSettings = 131,
+  kMeasuresUnreadable = 132,        // before the path
+  kImprovementsReport = 133,        // the PDF's title
+  kImprovementsSavePdf = 134,       // its save dialog
+  kImprovementsLoaded = 135,        // the status bar after loading the improved worksheet
+  kEnergyLabel = 136,
+  kImprovementsCumulative = 137,    // the note under the list
+  kEnergyLabelCurrent = 138,
+  kEnergyLabelPotential = 139,
+  kEnergyLabelTop = 140,            // the words above and below the A-G bars
+  kEnergyLabelBottom = 141,
+  kImprovementsLoad = 142,          // the buttons of the improvements window
+  kImprovementsExportPdf = 143,
 };
 
 // The English text compiled in for a message; empty for a number the program

@@ -9,9 +9,9 @@
 
 namespace wendrel {
 
-// The messages the program itself uses, 1 to 108; a language file written
+// The messages the program itself uses, 1 to 143; a language file written
 // by the program (Generate Lang) has at least these lines.
-constexpr int kMessageCount = 108;
+constexpr int kMessageCount = 143;
 // The highest index a language file can give a message.
 constexpr int kMessageIndexMax = 9999;
 constexpr std::size_t kMessageMax = 127;

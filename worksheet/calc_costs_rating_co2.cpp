@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "worksheet/calc_steps.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::calc {
 
@@ -68,14 +69,7 @@ bool OnPeakFraction(int column_code, double floor_area, double& fraction) {
 }  // namespace
 
 int RatingBand(double sap_rating) {
-  const std::int64_t s = TruncToInt(sap_rating);
-  if (s >= 92) return 1;  // A
-  if (s >= 81) return 2;  // B
-  if (s >= 69) return 3;  // C
-  if (s >= 55) return 4;  // D
-  if (s >= 39) return 5;  // E
-  if (s >= 21) return 6;  // F
-  return 7;               // G
+  return BandOfWholeRating(TruncToInt(sap_rating));
 }
 
 void Step12FuelCosts(Worksheet& ws) {

@@ -1,6 +1,7 @@
 #include "app/aids/assessor_aids.h"
 
 #include "app/aids/assessment_messages.h"
+#include "app/aids/improvements.h"
 #include "app/aids/missing_inputs.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/aids/rating_badge.h"
@@ -24,6 +25,7 @@ AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& displ
   context.status_bar.SetCornerWidget(0, marker_);
   variants_ = new VariantComparison(context, this);
   missing_ = new MissingInputs(context, this);
+  improvements_ = new Improvements(context, display, this);
   badge_->OnIncompleteClick([this] { missing_->ShowList(*badge_); });
 
   context.document.Listen([this] { undo_->Capture(); }, [this] { undo_->MarkSaved(); });

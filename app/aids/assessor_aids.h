@@ -1,7 +1,7 @@
 // The aids an assessor has beside the worksheet itself, and how they hang
 // on the window: undo and redo (Edit menu), the energy-label badge in the
-// top row, the plausibility marker in the status bar and Files > Compare
-// with…. The window creates this once with its parts and tells it when a
+// top row, the plausibility marker in the status bar, Files > Compare
+// with… and Files > Improvements… with the energy label of page 11. The window creates this once with its parts and tells it when a
 // data file is about to be read and when it has been read; everything else
 // reaches it through the document (every accepted change, every save) and
 // through the display (every refresh).
@@ -21,6 +21,7 @@ class RatingBadge;
 class PlausibilityMarker;
 class VariantComparison;
 class MissingInputs;
+class Improvements;
 
 class AssessorAids final : public QObject {
  public:
@@ -42,6 +43,7 @@ class AssessorAids final : public QObject {
   PlausibilityMarker& Plausibility() { return *marker_; }
   VariantComparison& Variants() { return *variants_; }
   MissingInputs& Missing() { return *missing_; }
+  Improvements& Improvement() { return *improvements_; }
 
  private:
   void Shown();
@@ -54,6 +56,7 @@ class AssessorAids final : public QObject {
   PlausibilityMarker* marker_;
   VariantComparison* variants_;
   MissingInputs* missing_;
+  Improvements* improvements_;
 };
 
 }  // namespace wendrel::app

@@ -95,11 +95,14 @@ QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
 }
 
 PdfWriteResult WriteReportPdf(const QString& path, const QStringList& lines, const QFont& font) {
+  return WritePdfFile(path, ReportPdf(lines, font));
+}
+
+PdfWriteResult WritePdfFile(const QString& path, const QByteArray& bytes) {
   PdfWriteResult result;
   const std::string name = QFile::encodeName(path).toStdString();
   fs::Replacement target;
   if (fs::Status s = fs::CheckReplaceable(name, target); !s.ok) return {false, s.reason};
-  const QByteArray bytes = ReportPdf(lines, font);
   if (bytes.isEmpty()) return {false, "the PDF could not be made"};
   if (fs::Status s = fs::ReplaceFile(name, {std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))}, target);
       !s.ok)

@@ -22,6 +22,11 @@ struct PdfWriteResult {
   std::string reason;  // why not, for the error box
 };
 
+// Writes PDF bytes to `path`, replacing the file in one step as the data
+// file is replaced: a failure leaves an existing file as it was, and a
+// read-only file is refused.
+PdfWriteResult WritePdfFile(const QString& path, const QByteArray& bytes);
+
 // Writes ReportPdf(lines, font) to `path`, replacing the file in one step as
 // the data file is replaced: a failure leaves an existing file as it was,
 // and a read-only file is refused.

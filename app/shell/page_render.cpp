@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "app/aids/assessor_aids.h"
+#include "app/aids/improvements.h"
 #include "app/aids/missing_inputs.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/aids/rating_badge.h"
@@ -62,6 +63,9 @@ QStringList RenderPages(TForm1& form, const QString& folder, QString* error) {
     aids.Plausibility().ShowList();
     if (!save_list(aids.Plausibility().List(), "warnings.png")) return written;
   }
+  // The improvements window of Files > Improvements….
+  aids.Improvement().Open();
+  if (!save_list(aids.Improvement().Window(), "improvements.png")) return written;
   return written;
 }
 

@@ -546,12 +546,12 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
                            {59, true},  {62, true},  {63, true},  {64, true},  {65, true},  {91, true},
                            {92, true},  {93, true},  {94, true},  {95, true},  {97, true},  {98, true},
                            {19, true},  {20, true},  {23, true},  {28, true},  {40, true},  {69, true},
-                           {100, true}};
+                           {100, true}, {132, true}, {135, true}};
 
   // 50 to 67: texts the window composes itself; 70 to 82: what a held-value
   // prompt asks for; 83 to 90 and 49: the plausibility warnings; 91 to 99: undo,
   // the rating badge and the warnings' heading; 100 to 108: the comparison
-  // window.
+  // window; 121 to 143: the improvements and the energy label.
 
   // 1 to 8, 17 to 36, 40, 68 and 69 (where free): a new assessment, the
   // missing basics, the recovery copy, input feedback and the lighting helper.
@@ -560,7 +560,9 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
                         4,  5,  7,  9,  10, 11, 12, 13, 14, 15, 16, 24, 29, 32, 37, 38, 39, 41, 49, 50, 51, 52,
                         53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 70, 71, 72, 73, 74, 75,
                         76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95,
-                        96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108};
+                        96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108,
+                        121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137,
+                        138, 139, 140, 141, 142, 143};
 
   struct File {
     const char* name;

@@ -65,13 +65,13 @@ TEST(MessageLines, WrittenWithFourDigitsAndThePlaceholderOfTheLanguage) {
   EXPECT_EQ(english[11], "WnD.0012:TArray;Save the changes?");
   EXPECT_EQ(english[19], "WnD.0020:TArray;For future use");
   EXPECT_EQ(english[99], "WnD.0100:TArray;Hundred");
-  EXPECT_EQ(english.back(), "WnD.0108:TArray;For future use");
+  EXPECT_EQ(english.back(), "WnD.0143:TArray;For future use");
   // A language file with more messages than the program's keeps them all.
-  messages.Set(120, "Beyond");
+  messages.Set(160, "Beyond");
   const auto longer = WriteMessageLines(messages, 0);
-  ASSERT_EQ(longer.size(), 120u);
-  EXPECT_EQ(longer[119], "WnD.0120:TArray;Beyond");
-  EXPECT_EQ(longer[110], "WnD.0111:TArray;For future use");
+  ASSERT_EQ(longer.size(), 160u);
+  EXPECT_EQ(longer[159], "WnD.0160:TArray;Beyond");
+  EXPECT_EQ(longer[150], "WnD.0151:TArray;For future use");
   EXPECT_EQ(dutch[19], "WnD.0020:TArray;Gereserveerd");
   EXPECT_EQ(WriteMessageLines(messages, 7)[19], "WnD.0020:TArray;Gereserveerd");
   EXPECT_EQ(FormatMessageLine(5, "two\r\nlines", 0), "WnD.0005:TArray;two lines");

@@ -1,0 +1,37 @@
+// wendrel-calc --improve: the recommended improvements of each data file, as
+// text or CSV, in English or Dutch (the measures file and the headings of
+// the language chosen).
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "cli/cli_options.h"
+#include "cli/report_output.h"
+#include "input/measures_file.h"
+#include "language/message_ids.h"
+#include "variants/improve.h"
+
+namespace wendrel::cli {
+
+// A message's text in the language of the output.
+using MessageOf = std::function<std::string(Msg)>;
+
+// "FILE:LINE: why: text" for a line of the measures file that was left out.
+std::string MeasureErrorText(const MeasureError& error, const MessageOf& message);
+
+// The list under the file's name: the current rating, a row per measure
+// (cumulative rating, band, change of cost and CO2), the potential rating.
+std::string ImprovementsText(const std::string& name, const variants::Improvements& improvements,
+                             const MessageOf& message);
+std::string ImprovementsCsvHeader();
+// Rows "current", one per measure (numbered from 1) and "potential".
+std::string ImprovementsCsv(const std::string& name, const variants::Improvements& improvements,
+                            const MessageOf& message);
+
+// --improve FILE...: reads the measures file of the program folder in the
+// output's language, then lists each file's improvements.
+int RunImprove(const Options& o, std::ostream& out, std::ostream& err, const ReportEnvironment& environment);
+
+}  // namespace wendrel::cli

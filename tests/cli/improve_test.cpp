@@ -1,0 +1,206 @@
+// The recommended improvements: the measures tried in the file's order on
+// the worksheet as improved so far, the potential rating, and what
+// wendrel-calc --improve prints in both languages.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../engine/temp_dir.h"
+#include "cli/improve_text.h"
+#include "cli/run_calc.h"
+#include "cli/text_fields.h"
+#include "persistence/data_file.h"
+#include "variants/improve.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel::cli {
+namespace {
+
+using testing_support::TempDir;
+using variants::ImproveWorksheet;
+using variants::Improvements;
+
+const std::string kResources = WENDREL_RESOURCE_DIR;
+
+Worksheet Example() {
+  Worksheet ws;
+  EXPECT_TRUE(ReadDataFile(kResources + "/data/sapdata.dbl", ws).ok);
+  return ws;
+}
+
+std::vector<Measure> Measures(const std::vector<std::string>& lines) {
+  const MeasureList list = ParseMeasures(lines, "test");
+  EXPECT_TRUE(list.errors.empty());
+  return list.measures;
+}
+
+std::vector<Measure> ShippedMeasures(const char* name) {
+  const MeasureList list = ReadMeasuresFile(kResources + "/data/" + name);
+  EXPECT_TRUE(list.read && list.errors.empty()) << name;
+  return list.measures;
+}
+
+TEST(Improvements, EachMeasureCountsWithTheOnesBeforeItAndTheInputIsLeftAlone) {
+  Worksheet ws = Example();
+  ws.Vals[61] = 1.6;  // an unfilled cavity
+  const Worksheet before = ws;
+  const Improvements im = ImproveWorksheet(
+      ws, Measures({"Walls | box 61 > 0.5 | set 61=0.5", "Draughts | box 31 < 100 | set 31=100",
+                    "Roof | box 67 > 0.1 | set 67=0.1"}));
+  EXPECT_EQ(ws, before) << "the worksheet given is never changed";
+  ASSERT_EQ(im.steps.size(), 2u) << "the example is fully draught-stripped";
+  EXPECT_EQ(im.steps[0].name, "Walls");
+  EXPECT_EQ(im.steps[1].name, "Roof");
+  EXPECT_EQ(im.steps[1].line, 3);
+
+  // Each step is the worksheet with that measure and every earlier one.
+  Worksheet walls = before;
+  walls.Vals[61] = 0.5;
+  CalcWorksheet(walls);
+  Worksheet both = walls;
+  both.Vals[67] = 0.1;
+  CalcWorksheet(both);
+  Worksheet current = before;
+  CalcWorksheet(current);
+  EXPECT_EQ(im.current.sap, current.Vals[252]);
+  EXPECT_EQ(im.steps[0].after.sap, walls.Vals[252]);
+  EXPECT_EQ(im.steps[1].after.sap, both.Vals[252]);
+  EXPECT_EQ(im.steps[1].cost_change, both.Vals[245] - current.Vals[245]) << "cumulative, from the current worksheet";
+  EXPECT_EQ(im.steps[1].co2_change, both.Vals[289] - current.Vals[289]);
+  EXPECT_EQ(im.potential.sap, both.Vals[252]);
+  EXPECT_EQ(im.improved.Vals[61], 0.5);
+  EXPECT_EQ(im.improved.Vals[67], 0.1);
+}
+
+TEST(Improvements, AMeasureAnEarlierOneMadeNeedlessIsLeftOut) {
+  const Improvements im = ImproveWorksheet(
+      Example(), Measures({"Condensing boiler | box 300 < 84 | set 300=84",
+                           "Better boiler | box 300 < 80 | set 300=80",
+                           "Solar only with an old boiler | box 300 < 84 AND opt 37 = 0 | opt 37=2"}));
+  ASSERT_EQ(im.steps.size(), 1u);
+  EXPECT_EQ(im.steps[0].name, "Condensing boiler");
+}
+
+TEST(Improvements, LowEnergyLampsScaleTheLightingEnergyByAppendixL) {
+  // The example: 6 of 12 outlets low-energy, 560 kWh typed; C1 goes from 0.75 to 0.5.
+  const Improvements im =
+      ImproveWorksheet(Example(), Measures({"Lamps | box 109 < box 108 | set 109=box 108, lighting"}));
+  ASSERT_EQ(im.steps.size(), 1u);
+  EXPECT_EQ(im.improved.Vals[109], 12);
+  EXPECT_NEAR(im.improved.Vals[235], 560 * 0.5 / 0.75, 1e-9);
+  EXPECT_NEAR(im.improved.Vals[280], 560 * 0.5 / 0.75, 1e-9);
+  EXPECT_LT(im.steps[0].cost_change, 0);
+}
+
+TEST(Improvements, TheShippedMeasuresRaiseTheExampleInBothLanguages) {
+  for (const char* file : {"measures.txt", "measuresn.txt"}) {
+    SCOPED_TRACE(file);
+    const Improvements im = ImproveWorksheet(Example(), ShippedMeasures(file));
+    ASSERT_FALSE(im.steps.empty());
+    EXPECT_GE(im.potential.sap, im.current.sap);
+    double sap = im.current.sap;
+    for (const variants::ImprovementStep& step : im.steps) {
+      EXPECT_GT(step.after.sap, sap) << step.name << " improves the rating";
+      sap = step.after.sap;
+    }
+  }
+  // A poor house: every shipped measure applies and each one helps.
+  Worksheet poor = Example();
+  for (const auto& [box, value] : std::initializer_list<std::pair<int, double>>{
+           {67, 0.4}, {61, 1.6}, {31, 50}, {93, 0.1425}, {95, 0.78}, {99, 1220}, {311, 1}, {312, 1}, {313, 0.6},
+           {49, 4.8}, {300, 66}})
+    poor.Vals[box] = value;
+  const std::vector<Measure> shipped = ShippedMeasures("measures.txt");
+  const Improvements im = ImproveWorksheet(poor, shipped);
+  EXPECT_EQ(im.steps.size(), 10u);
+  double sap = im.current.sap;
+  for (const variants::ImprovementStep& step : im.steps) {
+    EXPECT_GT(step.after.sap, sap) << step.name;
+    sap = step.after.sap;
+  }
+}
+
+struct CalcRun {
+  int status;
+  std::string out, err;
+};
+
+CalcRun Calc(const std::vector<std::string>& args, const std::string& program_dir = kResources) {
+  std::ostringstream out, err;
+  const int status = RunCalc(args, out, err, {program_dir, [] { return std::tm{}; }});
+  return {status, out.str(), err.str()};
+}
+
+TEST(ImproveCommand, ListsTheMeasuresWithThePotentialRatingInEitherLanguage) {
+  const std::string example = kResources + "/data/sapdata.dbl";
+  const CalcRun en = Calc({"--improve", "--lang", "en", example});
+  EXPECT_EQ(en.status, 0) << en.err;
+  EXPECT_EQ(en.err, "");
+  EXPECT_NE(en.out.find("Recommended improvements"), std::string::npos);
+  EXPECT_NE(en.out.find("1. Low-energy lighting in all fixed outlets"), std::string::npos);
+  EXPECT_NE(en.out.find("Condensing boiler"), std::string::npos);
+  EXPECT_NE(en.out.find("Potential rating"), std::string::npos);
+  const CalcRun nl = Calc({"--improve", "--lang", "nl", example});
+  EXPECT_EQ(nl.status, 0) << nl.err;
+  EXPECT_NE(nl.out.find("Aanbevolen maatregelen"), std::string::npos);
+  EXPECT_NE(nl.out.find("HR-ketel"), std::string::npos);
+  EXPECT_NE(nl.out.find("Potentiële waardering"), std::string::npos);
+
+  // The CSV rows carry the same figures as the list worked out here.
+  const Improvements im = ImproveWorksheet(Example(), ShippedMeasures("measures.txt"));
+  const CalcRun csv = Calc({"--improve", "--csv", "--lang", "en", example});
+  std::istringstream lines(csv.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, ImprovementsCsvHeader().substr(0, ImprovementsCsvHeader().size() - 1));
+  std::vector<std::string> rows;
+  while (std::getline(lines, line)) rows.push_back(line);
+  ASSERT_EQ(rows.size(), im.steps.size() + 2);
+  EXPECT_EQ(rows.front().substr(rows.front().find(",current,")), ",current,Current rating," +
+                                                                     Fixed3(im.current.sap) + "," + im.current.band +
+                                                                     "," + Fixed3(im.current.cost) + "," +
+                                                                     Fixed3(im.current.co2) + ",0.000,0.000");
+  EXPECT_NE(rows.back().find(",potential,Potential rating," + Fixed3(im.potential.sap) + ","), std::string::npos);
+  EXPECT_NE(rows[1].find(",1,Low-energy lighting in all fixed outlets," + Fixed3(im.steps[0].after.sap)),
+            std::string::npos);
+}
+
+TEST(ImproveCommand, EditingTheMeasuresFileChangesTheListAndABadLineIsNamed) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.File("data"));
+  {
+    std::ofstream f(dir.File("data/measures.txt"));
+    f << "# my own\nThicker walls | box 61 > 0.2 | set 61=0.2\nBroken line\nBetter glass | box 49 > 1.5 | set 49=1.5\n";
+  }
+  const CalcRun r = Calc({"--improve", "--lang", "en", kResources + "/data/sapdata.dbl"}, dir.File(""));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("data/measures.txt:3: not NAME | CONDITION | SETTINGS: Broken line"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.out.find("1. Thicker walls"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2. Better glass"), std::string::npos);
+  EXPECT_EQ(r.out.find("Condensing boiler"), std::string::npos);
+
+  // No measures file: said once, exit status 2.
+  std::filesystem::remove(dir.File("data/measures.txt"));
+  const CalcRun missing = Calc({"--improve", "--lang", "en", kResources + "/data/sapdata.dbl"}, dir.File(""));
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("Cannot read the measures file: "), std::string::npos);
+  EXPECT_EQ(missing.out, "");
+}
+
+TEST(ImproveCommand, IsAnOutputOfItsOwn) {
+  const std::string example = kResources + "/data/sapdata.dbl";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--improve", "--boxes", example},
+                                               {"--improve", "--compare", example, example},
+                                               {"--improve", "--write", "x.dbl", example},
+                                               {"--improve", "--no-calc", example}}) {
+    const CalcRun r = Calc(args);
+    EXPECT_EQ(r.status & 2, 2);
+    EXPECT_NE(r.err.find("--improve is an output of its own"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace wendrel::cli

@@ -1,0 +1,174 @@
+// Files > Improvements… and the energy label of page 11: the window lists
+// what wendrel-calc --improve lists, in either language; its button loads
+// the improved worksheet as a new, unsaved one that Undo takes back; the
+// label follows the worksheet and shows nothing new in tag mode; the report
+// is a PDF.
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <sstream>
+
+#include "app/aids/assessor_aids.h"
+#include "app/aids/improvements.h"
+#include "cli/run_calc.h"
+#include "tests/gui/data_folder.h"
+#include "worksheet/box_names.h"
+
+namespace wendrel::testing_gui {
+namespace {
+
+class ImprovementsTest : public DataWindowTest {
+ protected:
+  void SetUp() override {
+    DataWindowTest::SetUp();
+    Ship({"measures.txt", "measuresn.txt"});
+    StartShippedExample();
+  }
+  app::Improvements& Part() { return Form().Aids().Improvement(); }
+  void Open() { Action("Mn00Improve")->trigger(); }
+  QTableWidget& Table() { return *Part().Window()->Table(); }
+
+  // wendrel-calc --improve --csv on the window's data file, from the same
+  // application folder: the rows split at their commas.
+  std::vector<std::vector<std::string>> CommandLineRows(const char* language) {
+    std::ostringstream out, err;
+    const int status = cli::RunCalc({"--improve", "--csv", "--lang", language, DataPath().toStdString()}, out, err,
+                                    {AppDir().toStdString(), [] { return std::tm{}; }});
+    EXPECT_EQ(status, 0) << err.str();
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(out.str());
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+      std::vector<std::string> cells;
+      std::istringstream cells_in(line);
+      for (std::string cell; std::getline(cells_in, cell, ',');) cells.push_back(cell);
+      rows.push_back(cells);
+    }
+    return rows;
+  }
+};
+
+double WindowNumber(QString text) { return text.replace(u',', u'.').toDouble(); }
+
+struct LanguageCase {
+  const char* language;
+  bool dutch;
+  const char* measure_head;
+};
+void PrintTo(const LanguageCase& c, std::ostream* out) { *out << c.language; }
+
+class ImprovementsLanguageTest : public ImprovementsTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(ImprovementsLanguageTest, TheWindowAndTheLabelAgreeWithTheCommandLine) {
+  const LanguageCase& c = GetParam();
+  if (c.dutch) {
+    OpenWindow(kDutch);
+    StartUp();
+    Form().Find<QAbstractButton>(u"SpDutch")->click();
+  }
+  const Worksheet before = Ws();
+  Open();
+  ASSERT_NE(Part().Window(), nullptr);
+  EXPECT_TRUE(Part().Window()->isVisible());
+  EXPECT_EQ(Table().horizontalHeaderItem(0)->text(), QString::fromUtf8(c.measure_head));
+
+  // Rows: the current rating, one per measure, the potential rating; each
+  // with the name, rating and band of the command line's row.
+  const auto rows = CommandLineRows(c.language);
+  ASSERT_GE(rows.size(), 3u) << "the example has measures that apply";
+  ASSERT_EQ(Table().rowCount(), static_cast<int>(rows.size()));
+  for (int r = 0; r < Table().rowCount(); ++r) {
+    SCOPED_TRACE(r);
+    const auto& cli = rows[static_cast<std::size_t>(r)];
+    ASSERT_EQ(cli.size(), 9u);
+    const QString name = Table().item(r, 0)->text();
+    if (cli[1] == "current" || cli[1] == "potential") {
+      EXPECT_EQ(name.toStdString(), cli[2]);
+    } else {
+      EXPECT_EQ(name.toStdString(), cli[1] + ". " + cli[2]);
+      EXPECT_NEAR(WindowNumber(Table().item(r, 3)->text()), std::stod(cli[7]), 0.006);
+      EXPECT_NEAR(WindowNumber(Table().item(r, 4)->text()), std::stod(cli[8]), 0.06);
+    }
+    EXPECT_NEAR(WindowNumber(Table().item(r, 1)->text()), std::stod(cli[3]), 0.006);
+    EXPECT_EQ(Table().item(r, 2)->text().toStdString(), cli[4]);
+  }
+  // The label of the window and the one of page 11: the same two ratings.
+  const app::EnergyLabelContent label = Part().Window()->Label()->Content();
+  ASSERT_TRUE(label.current && label.potential);
+  EXPECT_NEAR(*label.current, std::stod(rows.front()[3]), 0.0005);
+  EXPECT_NEAR(*label.potential, std::stod(rows.back()[3]), 0.0005);
+  EXPECT_GE(*label.potential, *label.current);
+  ShowPage(QStringLiteral("11"));
+  const app::EnergyLabelContent page = Part().PageLabel()->Content();
+  ASSERT_TRUE(page.current && page.potential);
+  EXPECT_EQ(*page.current, *label.current);
+  EXPECT_EQ(*page.potential, *label.potential);
+  EXPECT_EQ(page.potential_caption, label.potential_caption);
+  EXPECT_FALSE(Part().PageLabel()->isHidden());
+
+  EXPECT_EQ(Ws(), before) << "working out the list changes nothing";
+  EXPECT_EQ(Doc().Modified(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ImprovementsLanguageTest,
+                         ::testing::Values(LanguageCase{"en", false, "Measure"},
+                                           LanguageCase{"nl", true, "Maatregel"}));
+
+TEST_F(ImprovementsTest, TheButtonLoadsTheImprovedWorksheetUnsavedAndUndoTakesItBack) {
+  const Worksheet before = Ws();
+  const QString data_file = Doc().DataFile;
+  Open();
+  Part().Window()->LoadButton()->click();
+  EXPECT_EQ(Ws().Vals[109], Ws().Vals[108]) << "low-energy lamps in every outlet";
+  EXPECT_NE(Ws().Vals[box::kSapRating], before.Vals[box::kSapRating]);
+  EXPECT_EQ(Doc().Modified(), 1);
+  EXPECT_TRUE(Doc().DataFile.endsWith(QStringLiteral("sapdata-improved.dbl"))) << Doc().DataFile.toStdString();
+  EXPECT_FALSE(QFile::exists(Doc().DataFile)) << "not saved";
+  EXPECT_EQ(FileBytes(data_file), FileBytes(QCoreApplication::applicationDirPath() + QStringLiteral("/data/sapdata.dbl")))
+      << "the assessment's own file is untouched";
+
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Vals, before.Vals);
+  EXPECT_EQ(Ws().Opts, before.Opts);
+}
+
+TEST_F(ImprovementsTest, ThePageLabelFollowsTheWorksheetAndHidesInTagMode) {
+  ShowPage(QStringLiteral("11"));
+  const double potential = *Part().PageLabel()->Content().potential;
+  Type(BoxEdit(3, 61), QStringLiteral("1.6"), Qt::Key_Return);  // an unfilled cavity
+  ShowPage(QStringLiteral("11"));
+  const app::EnergyLabelContent after = Part().PageLabel()->Content();
+  ASSERT_TRUE(after.current && after.potential);
+  EXPECT_NEAR(*after.current, Ws().Vals[box::kSapRating], 1e-9);
+  EXPECT_NE(*after.potential, potential) << "the cavity wall insulation joins the list";
+
+  Action("Mn00Tags")->trigger();
+  EXPECT_TRUE(Part().PageLabel()->isHidden());
+  Action("Mn00Vals")->trigger();
+  EXPECT_FALSE(Part().PageLabel()->isHidden());
+}
+
+TEST_F(ImprovementsTest, AMalformedLineIsNamedAndTheReportIsAOnePagePdf) {
+  PutFile(DataDir() + QStringLiteral("measures.txt"),
+          "Thicker walls | box 61 > 0.2 | set 61=0.2\nBroken line\n");
+  Open();
+  EXPECT_EQ(Table().rowCount(), 3);
+  EXPECT_TRUE(Table().item(1, 0)->text().endsWith(QStringLiteral("Thicker walls")));
+  EXPECT_TRUE(Part().Window()->Errors()->text().contains(QStringLiteral("measures.txt:2: ")));
+
+  const QString pdf = AppDir() + QStringLiteral("report");
+  Dialogs().ExpectSaveFile(pdf);
+  Part().Window()->PdfButton()->click();
+  Dialogs().VerifyAllShown();
+  const QByteArray bytes = FileBytes(pdf + QStringLiteral(".pdf"));
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_TRUE(bytes.contains("/Count 1")) << "one page";
+}
+
+}  // namespace
+}  // namespace wendrel::testing_gui

@@ -1,0 +1,65 @@
+#include "variants/improve.h"
+
+#include "input/lighting_energy.h"
+#include "worksheet/box_names.h"
+#include "worksheet/calc_worksheet.h"
+
+namespace wendrel::variants {
+
+namespace {
+
+constexpr int kLightingOutlets = 108;
+constexpr int kLowEnergyOutlets = 109;
+
+// C1 of Appendix L for the worksheet's fixed and low-energy outlets.
+double LowEnergyFactor(const Worksheet& ws) {
+  LightingInputs in;
+  in.fixed_outlets = ws.Vals[kLightingOutlets];
+  in.low_energy_outlets = ws.Vals[kLowEnergyOutlets];
+  return LightingEnergy(in).low_energy_factor;
+}
+
+void MakeMeasure(const Measure& m, Worksheet& ws) {
+  const double before = LowEnergyFactor(ws);
+  m.ApplyTo(ws);
+  if (!m.scale_lighting || before <= 0) return;
+  const double scale = LowEnergyFactor(ws) / before;
+  ws.Vals[box::kLightingEnergy] *= scale;
+  ws.Vals[box::kLightingEnergyForCo2] *= scale;
+}
+
+}  // namespace
+
+Msg MeasureFaultMessage(MeasureFault fault) {
+  switch (fault) {
+    case MeasureFault::Shape: return Msg::kMeasureShape;
+    case MeasureFault::Condition: return Msg::kMeasureCondition;
+    case MeasureFault::Setting: return Msg::kMeasureSetting;
+    case MeasureFault::NoSettings: return Msg::kMeasureNoSettings;
+  }
+  return Msg::kMeasureShape;
+}
+
+Improvements ImproveWorksheet(const Worksheet& ws, const std::vector<Measure>& measures) {
+  Improvements result;
+  result.improved = ws;
+  CalcWorksheet(result.improved);
+  result.current = OutcomeOf(result.improved);
+  result.potential = result.current;
+  for (const Measure& m : measures) {
+    if (!m.AppliesTo(result.improved)) continue;
+    MakeMeasure(m, result.improved);
+    CalcWorksheet(result.improved);
+    ImprovementStep step;
+    step.name = m.name;
+    step.line = m.line;
+    step.after = OutcomeOf(result.improved);
+    step.cost_change = step.after.cost - result.current.cost;
+    step.co2_change = step.after.co2 - result.current.co2;
+    result.steps.push_back(std::move(step));
+    result.potential = result.steps.back().after;
+  }
+  return result;
+}
+
+}  // namespace wendrel::variants

@@ -1,0 +1,40 @@
+// The recommended improvements of a dwelling and its potential rating: the
+// measures of a measures file (input/measures_file.h) tried in the file's
+// order, each one that applies to the worksheet as improved so far made and
+// the worksheet recalculated. The command line prints the list
+// (cli/improve_text.h); the window shows it in Files > Improvements… and the
+// potential rating on the energy label of page 11.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "input/measures_file.h"
+#include "language/message_ids.h"
+#include "variants/compare.h"
+#include "worksheet/worksheet.h"
+
+namespace wendrel::variants {
+
+struct ImprovementStep {
+  std::string name;     // the measure's name, as its file gives it
+  int line = 0;         // its line in the file
+  Outcome after;        // rating, band, cost and CO2 with this and every earlier measure
+  double cost_change = 0;  // after.cost - the current cost (cumulative)
+  double co2_change = 0;   // after.co2 - the current CO2 (cumulative)
+};
+
+struct Improvements {
+  Outcome current;                    // the worksheet as it is, freshly calculated
+  std::vector<ImprovementStep> steps;  // the measures that applied, in order
+  Outcome potential;                  // after the last step (the current one without steps)
+  Worksheet improved;                 // the worksheet with every step, calculated
+};
+
+// The message that says why a line of the measures file was left out.
+Msg MeasureFaultMessage(MeasureFault fault);
+
+// The improvements of `ws` (left as it is; a copy is calculated first).
+Improvements ImproveWorksheet(const Worksheet& ws, const std::vector<Measure>& measures);
+
+}  // namespace wendrel::variants
