@@ -11,21 +11,13 @@ namespace wendrel::compliance {
 
 namespace {
 
-// Area and U-value boxes of the page 3 rows of each element type.
-struct Row {
-  int area;
-  int u;
-};
-constexpr Row kWallRows[] = {{60, 61}, {63, 64}};
-constexpr Row kFloorRows[] = {{57, 58}};
-constexpr Row kRoofRows[] = {{66, 67}, {69, 70}};
-// Doors, windows types 1 and 2, rooflights: the U typed, before line 27's
-// curtain allowance.
-constexpr Row kOpeningRows[] = {{45, 46}, {48, 49}, {51, 52}, {54, 55}};
-constexpr int kPressureTest = 35;
-// Box 276 (line 107): space and water heating; 279 (line 108): pumps and
-// fans; 282 (line 109): lighting.
-constexpr int kSpaceAndWaterCo2 = 276, kPumpsFansCo2 = 279, kLightingCo2 = 282;
+// The page 3 rows of each element type.
+using box::ElementRow;
+constexpr ElementRow kWallRows[] = {box::kWalls1Row, box::kWalls2Row};
+constexpr ElementRow kFloorRows[] = {box::kGroundFloorRow};
+constexpr ElementRow kRoofRows[] = {box::kRoof1Row, box::kRoof2Row};
+constexpr ElementRow kOpeningRows[] = {box::kDoorsRow, box::kWindows1Row, box::kWindows2Row, box::kRooflightsRow};
+using box::kPressureTest, box::kSpaceAndWaterCo2, box::kPumpsFansCo2, box::kLightingCo2;
 
 double Round2(double x) { return std::round(x * 100) / 100; }
 
@@ -34,11 +26,11 @@ double Round2(double x) { return std::round(x * 100) / 100; }
 bool AtMost(double value, double limit) { return Round2(value) <= limit + 1e-9; }
 
 template <std::size_t N>
-void AddElementChecks(const Worksheet& ws, const Row (&rows)[N], ElementType type, const char* average_limit,
+void AddElementChecks(const Worksheet& ws, const ElementRow (&rows)[N], ElementType type, const char* average_limit,
                       const char* worst_limit, const PartLTable& table, std::vector<Check>& checks) {
   double area = 0, au = 0, worst = 0;
   bool any = false;
-  for (const Row& r : rows) {
+  for (const ElementRow& r : rows) {
     const double a = ws.Vals[r.area];
     if (a <= 0) continue;
     any = true;

@@ -11,34 +11,9 @@ namespace wendrel::compliance {
 
 namespace {
 
-// The element rows of page 3, each an area box and a U-value box.
-struct Element {
-  int area;
-  int u;
-};
-constexpr Element kDoors{45, 46};
-constexpr Element kWindows1{48, 49};
-constexpr Element kWindows2{51, 52};
-constexpr Element kRooflights{54, 55};
-constexpr Element kGroundFloor{57, 58};
-constexpr Element kWalls1{60, 61};
-constexpr Element kWalls2{63, 64};
-constexpr Element kRoof1{66, 67};
-constexpr Element kRoof2{69, 70};
-constexpr Element kOther{72, 73};
+using box::ElementRow;
+using namespace box;
 
-// Page 2 inputs.
-constexpr int kChimneys = 16, kOpenFlues = 18, kFans = 20, kFluelessFires = 22;
-constexpr int kPressureTest = 35, kShelteredSides = 37;
-// Page 4 inputs.
-constexpr int kDeclaredLoss = 88, kCylinderVolume = 91, kStorageLossFactor = 93, kTemperatureFactor = 95;
-constexpr int kPrimaryLoss = 99, kCombiLoss = 100;
-// Page 5 inputs.
-constexpr int kLightingOutlets = 108, kLowEnergyOutlets = 109, kCentralHeatingPumps = 112;
-// Page 9 inputs.
-constexpr int kHeatingPumps = 203, kFanFlues = 205;
-// Page 10 and 12: energy produced or consumed by a technology.
-constexpr int kTechnologyEnergy = 243;
 // The solar rows facing east and west (0 North .. 8 Rooflights).
 constexpr int kEastRow = 2, kWestRow = 6;
 // Table 4 rows of page 7: row 4a (efficiency, heating type, responsiveness),
@@ -46,7 +21,7 @@ constexpr int kEastRow = 2, kWestRow = 6;
 // temperature adjustment).
 constexpr int kRow4a = 1, kRow4d = 4, kRow4e = 5;
 
-void SetElement(Worksheet& ws, Element e, double area, double u) {
+void SetElement(Worksheet& ws, ElementRow e, double area, double u) {
   ws.Vals[e.area] = area;
   ws.Vals[e.u] = u;
 }
@@ -70,7 +45,7 @@ int NotionalFans(double total_floor_area, const PartLTable& table) {
 
 double GrossExposedWall(const Worksheet& a) {
   const auto& V = a.Vals;
-  return V[kWalls1.area] + V[kWalls2.area] + V[kDoors.area] + V[kWindows1.area] + V[kWindows2.area];
+  return V[kWalls1Row.area] + V[kWalls2Row.area] + V[kDoorsRow.area] + V[kWindows1Row.area] + V[kWindows2Row.area];
 }
 
 Worksheet NotionalWorksheet(const Worksheet& actual, const PartLTable& t) {
@@ -96,16 +71,16 @@ Worksheet NotionalWorksheet(const Worksheet& actual, const PartLTable& t) {
 
   // Page 3: the elements.
   const NotionalOpenings open = NotionalOpeningsFor(tfa, GrossExposedWall(actual), t);
-  SetElement(n, kDoors, open.door, t.Value("door_u"));
-  SetElement(n, kWindows1, open.windows, t.Value("window_u"));
-  SetElement(n, kWindows2, 0, 0);
-  SetElement(n, kRooflights, 0, 0);
-  SetElement(n, kGroundFloor, A[kGroundFloor.area], t.Value("floor_u"));
-  SetElement(n, kWalls1, open.net_wall, t.Value("wall_u"));
-  SetElement(n, kWalls2, 0, 0);
-  SetElement(n, kRoof1, A[kRoof1.area] + A[kRoof2.area] + A[kRooflights.area], t.Value("roof_u"));
-  SetElement(n, kRoof2, 0, 0);
-  SetElement(n, kOther, A[kOther.area], A[kOther.u] == 0 ? 0 : t.Value("wall_u"));
+  SetElement(n, kDoorsRow, open.door, t.Value("door_u"));
+  SetElement(n, kWindows1Row, open.windows, t.Value("window_u"));
+  SetElement(n, kWindows2Row, 0, 0);
+  SetElement(n, kRooflightsRow, 0, 0);
+  SetElement(n, kGroundFloorRow, A[kGroundFloorRow.area], t.Value("floor_u"));
+  SetElement(n, kWalls1Row, open.net_wall, t.Value("wall_u"));
+  SetElement(n, kWalls2Row, 0, 0);
+  SetElement(n, kRoof1Row, A[kRoof1Row.area] + A[kRoof2Row.area] + A[kRooflightsRow.area], t.Value("roof_u"));
+  SetElement(n, kRoof2Row, 0, 0);
+  SetElement(n, kOtherRow, A[kOtherRow.area], A[kOtherRow.u] == 0 ? 0 : t.Value("wall_u"));
   O[opt::kThermalBridging] = static_cast<std::int32_t>(ThermalBridging::TypedY);
   V[box::kThermalBridgesTyped] = t.Value("thermal_bridging_y");
 

@@ -95,6 +95,41 @@ constexpr int kProducedOrSavedEmissionFactor = 284;
 constexpr int kTechnologyEmissionFactor = 287;
 constexpr int kTotalCo2 = 289;
 constexpr int kCo2EmissionRate = 290;
+// Page 12 emissions, kg CO2 a year: line 107 space and water heating,
+// line 108 pumps and fans, line 109 lighting.
+constexpr int kSpaceAndWaterCo2 = 276;
+constexpr int kPumpsFansCo2 = 279;
+constexpr int kLightingCo2 = 282;
+
+// Page 2 inputs.
+constexpr int kChimneys = 16, kOpenFlues = 18, kFans = 20, kFluelessFires = 22;
+constexpr int kPressureTest = 35, kShelteredSides = 37;
+// Page 4 inputs.
+constexpr int kDeclaredLoss = 88, kCylinderVolume = 91, kStorageLossFactor = 93, kTemperatureFactor = 95;
+constexpr int kPrimaryLoss = 99, kCombiLoss = 100;
+// Page 5 inputs.
+constexpr int kLightingOutlets = 108, kLowEnergyOutlets = 109, kCentralHeatingPumps = 112;
+// Page 9 inputs.
+constexpr int kHeatingPumps = 203, kFanFlues = 205;
+// Page 10 and 12: energy produced or consumed by a technology.
+constexpr int kTechnologyEnergy = 243;
+
+// The element rows of page 3, each an area box and a U-value box (the U
+// typed, before line 27's curtain allowance for windows).
+struct ElementRow {
+  int area;
+  int u;
+};
+constexpr ElementRow kDoorsRow{45, 46};
+constexpr ElementRow kWindows1Row{48, 49};
+constexpr ElementRow kWindows2Row{51, 52};
+constexpr ElementRow kRooflightsRow{54, 55};
+constexpr ElementRow kGroundFloorRow{57, 58};
+constexpr ElementRow kWalls1Row{60, 61};
+constexpr ElementRow kWalls2Row{63, 64};
+constexpr ElementRow kRoof1Row{66, 67};
+constexpr ElementRow kRoof2Row{69, 70};
+constexpr ElementRow kOtherRow{72, 73};
 }  // namespace box
 
 // The seven rows of the heating table (Table 4) on page 7: the grid shows
