@@ -52,24 +52,26 @@ QString SelectedFilter(const FileDialogState& dialog) {
   const qsizetype index = dialog.filter_index - 1;
   return index >= 0 && index < filters.size() ? filters[index] : QString();
 }
-}  // namespace
 
-std::optional<QString> QtDialogs::OpenFile(FileDialogState& dialog) {
+// Qt's open or save dialog on the state of `dialog`; a chosen file is kept
+// there as the start of the next one.
+template <typename AskFile>
+std::optional<QString> ChooseFile(QWidget* parent, FileDialogState& dialog, AskFile ask) {
   QString selected = SelectedFilter(dialog);
-  const QString chosen = QFileDialog::getOpenFileName(parent_, dialog.title, StartPath(dialog),
-                                                      QtFileFilter(dialog.filter), &selected);
+  const QString chosen = ask(parent, dialog.title, StartPath(dialog), QtFileFilter(dialog.filter), &selected,
+                             QFileDialog::Options());
   if (chosen.isEmpty()) return std::nullopt;
   dialog.file_name = chosen;
   return chosen;
 }
+}  // namespace
+
+std::optional<QString> QtDialogs::OpenFile(FileDialogState& dialog) {
+  return ChooseFile(parent_, dialog, &QFileDialog::getOpenFileName);
+}
 
 std::optional<QString> QtDialogs::SaveFile(FileDialogState& dialog) {
-  QString selected = SelectedFilter(dialog);
-  const QString chosen = QFileDialog::getSaveFileName(parent_, dialog.title, StartPath(dialog),
-                                                      QtFileFilter(dialog.filter), &selected);
-  if (chosen.isEmpty()) return std::nullopt;
-  dialog.file_name = chosen;
-  return chosen;
+  return ChooseFile(parent_, dialog, &QFileDialog::getSaveFileName);
 }
 
 // Qt's dialog keeps 16 custom colours: the first 16 offered go there, any
