@@ -161,7 +161,9 @@ int RunImprove(const Options& o, std::ostream& out, std::ostream& err, const Rep
         err << "wendrel-calc: " << message(Msg::kMeasuresUnreadable) << OneLineText(path) << ": "
             << OneLineText(found->second.read_error) << "\n";
       }
-      for (const MeasureError& e : found->second.errors) err << "wendrel-calc: " << MeasureErrorText(e, message) << "\n";
+      // A malformed line is left out and the run goes on: a warning, not a failure.
+      for (const MeasureError& e : found->second.errors)
+        err << "wendrel-calc: warning: " << MeasureErrorText(e, message) << "\n";
     }
     if (!found->second.read) {
       status = 2;

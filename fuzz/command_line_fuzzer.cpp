@@ -4,6 +4,7 @@
 // every file named stays inside that folder.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -50,15 +51,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   const int status = cli::RunCalc(args, out, err);
   const std::string errors = err.str();
-  fuzz::Require(status == 0 || status == 2, "the exit status is 0 or 2");
-  fuzz::Require((status == 0) == errors.empty(), "a failure always says why, success never");
+  // 1 is an answer, not a failure: a file --check finds incomplete, or one
+  // --compliance finds failing.
+  const bool answers_yes_no = std::find(args.begin(), args.end(), "--check") != args.end() ||
+                              std::find(args.begin(), args.end(), "--compliance") != args.end();
+  fuzz::Require(status == 0 || status == 2 || (status == 1 && answers_yes_no),
+                "the exit status is 0, 2, or 1 for --check and --compliance");
+  const bool failed = status == 2;
+  fuzz::Require(!failed || !errors.empty(), "a failure always says why");
   fuzz::Require(errors.empty() || errors.back() == '\n', "every error ends its line");
   fuzz::Require(errors.find('\r') == std::string::npos, "no error holds a carriage return");
   // One line per message: each starts with the program's name.
+  // A successful run may warn (a computed box set by --set), but says
+  // nothing else; a failed run says at least one thing that is not a warning.
+  static const std::string kPrefix = "wendrel-calc: ";
+  static const std::string kWarning = "wendrel-calc: warning: ";
+  bool failure_said = false;
   std::size_t start = 0;
   while (start < errors.size()) {
-    fuzz::Require(errors.compare(start, 14, "wendrel-calc: ") == 0, "each error line is one message");
+    fuzz::Require(errors.compare(start, kPrefix.size(), kPrefix) == 0, "each error line is one message");
+    const bool warning = errors.compare(start, kWarning.size(), kWarning) == 0;
+    fuzz::Require(failed || warning, "a run that did not fail says nothing but warnings");
+    failure_said = failure_said || !warning;
     start = errors.find('\n', start) + 1;
   }
+  fuzz::Require(!failed || failure_said, "a failure says why, not only warnings");
   return 0;
 }
