@@ -21,10 +21,11 @@ struct Block {
   int status = 0;
 };
 
-int RunBlock(std::size_t block, std::size_t count,
-             const std::function<int(std::size_t, OrderedOutput&)>& work, OrderedOutput& output) {
+int RunBlock(std::size_t block, std::size_t count, const std::function<int(std::size_t, OrderedOutput&)>& work,
+             const BlockPrepare& prepare, OrderedOutput& output) {
   int status = 0;
   const std::size_t end = std::min(count, (block + 1) * kBlockFiles);
+  if (prepare) prepare(block * kBlockFiles, end);
   for (std::size_t i = block * kBlockFiles; i < end; ++i) status |= work(i, output);
   return status;
 }
@@ -49,14 +50,14 @@ void OrderedOutput::WriteTo(std::ostream& out, std::ostream& err) {
 }
 
 int RunInOrder(std::size_t count, int jobs, const std::function<int(std::size_t, OrderedOutput&)>& work,
-               std::ostream& out, std::ostream& err) {
+               std::ostream& out, std::ostream& err, const BlockPrepare& prepare) {
   const std::size_t blocks = (count + kBlockFiles - 1) / kBlockFiles;
   const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), blocks);
   int status = 0;
   if (threads <= 1) {
     OrderedOutput output;
     for (std::size_t b = 0; b < blocks; ++b) {
-      status |= RunBlock(b, count, work, output);
+      status |= RunBlock(b, count, work, prepare, output);
       output.WriteTo(out, err);
     }
     return status;
@@ -82,7 +83,7 @@ int RunInOrder(std::size_t count, int jobs, const std::function<int(std::size_t,
         b = next++;
       }
       Block block;
-      block.status = RunBlock(b, count, work, block.output);
+      block.status = RunBlock(b, count, work, prepare, block.output);
       {
         std::lock_guard lock(mutex);
         if (pending.size() <= b - written) pending.resize(b - written + 1);

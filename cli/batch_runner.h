@@ -40,7 +40,12 @@ class OrderedOutput {
 // call from several threads at once; the output still comes in order, and
 // only a few blocks of it are held at any time. Returns the bitwise OR of
 // what the calls returned.
+//
+// `prepare(first, end)`, when given, is called before the calls of each
+// block [first, end), on the thread that then makes them: a block of files
+// can be read together there.
+using BlockPrepare = std::function<void(std::size_t, std::size_t)>;
 int RunInOrder(std::size_t count, int jobs, const std::function<int(std::size_t, OrderedOutput&)>& work,
-               std::ostream& out, std::ostream& err);
+               std::ostream& out, std::ostream& err, const BlockPrepare& prepare = {});
 
 }  // namespace wendrel::cli

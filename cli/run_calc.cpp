@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 #include <utility>
+#include <vector>
 #include <sstream>
 
 #include "cli/batch_runner.h"
@@ -17,6 +18,7 @@
 #include "cli/text_fields.h"
 #include "cli/vary_text.h"
 #include "persistence/data_file.h"
+#include "persistence/data_file_block.h"
 #include "persistence/text_lines.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
@@ -192,6 +194,22 @@ struct Input {
   std::string path;
 };
 
+// A batch of at least this many files reads each block of files together;
+// for fewer, setting that up costs more than it saves.
+constexpr std::size_t kFilesReadAheadFrom = 8;
+
+// The block of files a thread of a batch has read ahead: inputs [first, end).
+struct FilesAhead {
+  DataFileBlock files;
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
+
+FilesAhead& ThreadFilesAhead() {
+  thread_local FilesAhead ahead;
+  return ahead;
+}
+
 std::vector<Input> InputsOf(const Options& o) {
   std::vector<Input> inputs;
   if (o.new_worksheet) inputs.push_back({true, {}});
@@ -355,10 +373,24 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // through Output, on one thread.
   const bool fast_output =
       o.mode == OutputMode::Summary || o.mode == OutputMode::Csv || o.mode == OutputMode::Boxes;
+  const bool read_ahead = fast_output && inputs.size() >= kFilesReadAheadFrom;
+  const BlockPrepare read_block = [&](std::size_t first, std::size_t end) {
+    FilesAhead& ahead = ThreadFilesAhead();
+    std::vector<const std::string*> paths;
+    paths.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) paths.push_back(inputs[i].blank ? nullptr : &inputs[i].path);
+    ahead.files.Read(paths);
+    ahead.first = first;
+    ahead.end = end;
+  };
   const auto run_one = [&](std::size_t i, OrderedOutput& output) {
     const Input& input = inputs[i];
     Worksheet ws;
-    if (!input.blank) {
+    const auto read_before = [&] {
+      const FilesAhead& ahead = ThreadFilesAhead();
+      return read_ahead && ahead.first <= i && i < ahead.end && ahead.files.Take(i - ahead.first, ws);
+    };
+    if (!input.blank && !read_before()) {
       const FileResult read = ReadDataFile(input.path, ws);
       if (!read.ok) {
         output.Err() += FileFailureLine(input.path, read.reason);
@@ -388,7 +420,8 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     return result;
   };
-  status |= RunInOrder(inputs.size(), fast_output ? o.jobs : 1, run_one, out, err);
+  status |= RunInOrder(inputs.size(), fast_output ? o.jobs : 1, run_one, out, err,
+                       read_ahead ? read_block : BlockPrepare{});
   if (o.mode == OutputMode::Json) json.Write(out);
   // Written as the window's Save writes it, replacing the file in one step;
   // when no report could be made the file is left as it was.

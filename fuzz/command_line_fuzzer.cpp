@@ -62,19 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Require(errors.empty() || errors.back() == '\n', "every error ends its line");
   fuzz::Require(errors.find('\r') == std::string::npos, "no error holds a carriage return");
   // One line per message: each starts with the program's name.
-  // A successful run may warn (a computed box set by --set), but says
-  // nothing else; a failed run says at least one thing that is not a warning.
+  // A run that did not fail may warn (a computed box set by --set), but says
+  // nothing else. (A failure's line can look like a warning too: it begins
+  // with the file's name, and a file may be called "warning: x".)
   static const std::string kPrefix = "wendrel-calc: ";
   static const std::string kWarning = "wendrel-calc: warning: ";
-  bool failure_said = false;
   std::size_t start = 0;
   while (start < errors.size()) {
     fuzz::Require(errors.compare(start, kPrefix.size(), kPrefix) == 0, "each error line is one message");
-    const bool warning = errors.compare(start, kWarning.size(), kWarning) == 0;
-    fuzz::Require(failed || warning, "a run that did not fail says nothing but warnings");
-    failure_said = failure_said || !warning;
+    fuzz::Require(failed || errors.compare(start, kWarning.size(), kWarning) == 0,
+                  "a run that did not fail says nothing but warnings");
     start = errors.find('\n', start) + 1;
   }
-  fuzz::Require(!failed || failure_said, "a failure says why, not only warnings");
   return 0;
 }

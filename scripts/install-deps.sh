@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Wendrel needs on Debian 12.
 set -euo pipefail
-packages=(cmake g++ ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(cmake g++ ninja-build qt6-base-dev qt6-charts-dev libqt6opengl6-dev nlohmann-json3-dev liburing-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core fonts-liberation fonts-crosextra-carlito qt6-translations-l10n
           clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file poppler-utils)
 missing=()

@@ -3,7 +3,14 @@
 // figures are written as printf wrote them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <cstdio>
 #include <limits>
 #include <sstream>
@@ -65,6 +72,58 @@ TEST(Batch, JobsGiveTheSameOutputInTheOrderOfTheFiles) {
       at = line;
     }
   }
+}
+
+// A batch reads its files a block at a time; every file it cannot take that
+// way (missing, a folder, too short, held by another program, a pipe) must
+// still give exactly the line it gives when it is run on its own.
+TEST(Batch, FilesReadTogetherGiveWhatEachGivesAlone) {
+  TempDir dir;
+  Worksheet ws;
+  ASSERT_TRUE(ReadDataFile(std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl", ws).ok);
+  const auto good = [&](int i) {
+    const std::string path = dir.File("good" + std::to_string(i) + ".dbl");
+    ws.Vals[1] = 30 + i;
+    EXPECT_TRUE(WriteDataFile(path, ws).ok);
+    return path;
+  };
+  const std::string folder = dir.File("folder.dbl");
+  std::filesystem::create_directory(folder);
+  const std::string shorter = dir.File("short.dbl");
+  {
+    std::ofstream(shorter, std::ios::binary) << "too short";
+  }
+  const std::string fifo = dir.File("pipe.dbl");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int pipe_writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+  const std::string held = good(99);
+  const int holder = ::open(held.c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+  const std::vector<std::string> files = {good(0), dir.File("missing.dbl"), good(1), folder, good(2), shorter,
+                                          good(3), held, good(4), fifo, good(5), good(6)};
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{}, {"--csv"}, {"--boxes"}}) {
+    std::string alone_out, alone_err;
+    for (const std::string& file : files) {
+      std::vector<std::string> args = mode;
+      args.push_back(file);
+      const CalcRun r = Calc(args);
+      alone_out += mode.empty() || mode[0] != "--csv" || alone_out.empty() ? r.out : r.out.substr(r.out.find('\n') + 1);
+      alone_err += r.err;
+    }
+    for (const char* jobs : {"1", "2"}) {
+      std::vector<std::string> args = {"--jobs", jobs};
+      args.insert(args.end(), mode.begin(), mode.end());
+      args.insert(args.end(), files.begin(), files.end());
+      const CalcRun together = Calc(args);
+      const std::string what = (mode.empty() ? std::string("summary") : mode[0]) + " --jobs " + jobs;
+      EXPECT_EQ(together.status, 2) << what;
+      EXPECT_EQ(together.out, alone_out) << what;
+      EXPECT_EQ(together.err, alone_err) << what;
+    }
+  }
+  ::close(holder);
+  ::close(pipe_writer);
 }
 
 // Written to one stream, a file's error line stands between the outputs of

@@ -1,0 +1,16 @@
+// Systems without io_uring: nothing is read ahead, every file of a batch is
+// read by ReadDataFile.
+#include "persistence/data_file_block.h"
+
+namespace wendrel {
+
+struct DataFileBlock::Ring {};
+
+DataFileBlock::DataFileBlock() = default;
+DataFileBlock::~DataFileBlock() = default;
+
+void DataFileBlock::Read(const std::vector<const std::string*>&) {}
+
+bool DataFileBlock::Take(std::size_t, Worksheet&) const { return false; }
+
+}  // namespace wendrel
