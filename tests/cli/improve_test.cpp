@@ -176,8 +176,9 @@ TEST(ImproveCommand, EditingTheMeasuresFileChangesTheListAndABadLineIsNamed) {
   }
   const CalcRun r = Calc({"--improve", "--lang", "en", kResources + "/data/sapdata.dbl"}, dir.File(""));
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("warning: data/measures.txt:3: not NAME | CONDITION | SETTINGS: Broken line"), std::string::npos)
+  EXPECT_NE(r.err.find("data/measures.txt:3: not NAME | CONDITION | SETTINGS: Broken line"), std::string::npos)
       << r.err;
+  EXPECT_EQ(r.err.rfind("wendrel-calc: warning: ", 0), 0u) << "a line left out is a warning: " << r.err;
   EXPECT_NE(r.out.find("1. Thicker walls"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2. Better glass"), std::string::npos);
   EXPECT_EQ(r.out.find("Condensing boiler"), std::string::npos);
