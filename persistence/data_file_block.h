@@ -12,15 +12,15 @@
 namespace wendrel {
 
 // Reads a block of data files together, for a batch of thousands. On Linux
-// the opens, file-type checks, reads and closes of the whole block go to the
-// kernel together through one io_uring, a few system calls for the block
-// instead of six for every file; only the shared lock is still taken file by
-// file. A file is taken only when it was read exactly as ReadDataFile reads
-// it: a regular file, under a shared lock, its whole image in one read.
-// Anything else (a missing, locked, short or odd file) is left to
-// ReadDataFile, which reads it again and says why it cannot be used. Where
-// io_uring is missing or refused (an older kernel, a container that forbids
-// it) nothing is read ahead and every file goes to ReadDataFile.
+// the opens, reads and closes of the whole block go to the kernel together
+// through one io_uring; only the file type and the shared lock are still
+// asked file by file, two system calls instead of six. A file is taken only
+// when it was read exactly as ReadDataFile reads it: a regular file, under a
+// shared lock, its whole image in one read. Anything else (a missing,
+// locked, short or odd file) is left to ReadDataFile, which reads it again
+// and says why it cannot be used. Where io_uring is missing or refused (an
+// older kernel, a container that forbids it) nothing is read ahead and every
+// file goes to ReadDataFile.
 //
 // One object per thread: it is not safe to share.
 class DataFileBlock {

@@ -1,9 +1,9 @@
 // Linux: a block of data files read through one io_uring. Each round opens,
-// checks, reads and closes up to kRoundFiles files in five steps; the files
-// of a step go to the kernel in one submission, and only the shared lock is
-// taken file by file (there is no io_uring operation for flock). The steps
-// are those of ReadDataFile: open without blocking, refuse what is not a
-// regular file, take the shared lock without waiting, read the image, close.
+// checks, reads and closes up to kRoundFiles files; the opens, the reads and
+// the closes of a round each go to the kernel in one submission, the file
+// type and the shared lock are asked file by file. The steps are those of
+// ReadDataFile: open without blocking, refuse what is not a regular file,
+// take the shared lock without waiting, read the image, close.
 #include <fcntl.h>
 #include <liburing.h>
 #include <sys/file.h>
@@ -41,7 +41,6 @@ struct DataFileBlock::Ring {
     // Every operation a round uses must be there (Linux 5.6 and later).
     io_uring_probe* probe = io_uring_get_probe_ring(&ring);
     const bool supported = probe != nullptr && io_uring_opcode_supported(probe, IORING_OP_OPENAT) &&
-                           io_uring_opcode_supported(probe, IORING_OP_STATX) &&
                            io_uring_opcode_supported(probe, IORING_OP_READ) &&
                            io_uring_opcode_supported(probe, IORING_OP_CLOSE);
     if (probe != nullptr) io_uring_free_probe(probe);
@@ -106,7 +105,6 @@ void DataFileBlock::Read(const std::vector<const std::string*>& paths) {
   for (std::size_t first = 0; first < paths.size(); first += kRoundFiles) {
     const std::size_t end = std::min(paths.size(), first + kRoundFiles);
     int fds[kRoundFiles];
-    struct statx status[kRoundFiles];
     bool readable[kRoundFiles];
     std::fill(std::begin(fds), std::end(fds), -1);
     std::fill(std::begin(readable), std::end(readable), false);
@@ -121,24 +119,20 @@ void DataFileBlock::Read(const std::vector<const std::string*>& paths) {
     }
     bool ok = ring_->Run(queued, [&](std::size_t k, int res) { fds[slot(k)] = res >= 0 ? res : -1; });
 
-    // Only a regular file: a device or a pipe could feed bytes without end.
-    queued = 0;
+    // Only a regular file (a device or a pipe could feed bytes without
+    // end), under the shared lock, held until the close: a file another
+    // program holds exclusively is left to ReadDataFile, which says so. Both
+    // are asked file by file: io_uring's statx always goes to a kernel worker
+    // thread, which costs more than the system call, and flock has no
+    // io_uring operation.
     for (std::size_t k = first; k < end && ok; ++k) {
-      if (fds[slot(k)] < 0) continue;
-      io_uring_prep_statx(ring_->Next(k), fds[slot(k)], "", AT_EMPTY_PATH, STATX_TYPE, &status[slot(k)]);
-      ++queued;
-    }
-    ok = ok && ring_->Run(queued, [&](std::size_t k, int res) {
-      readable[slot(k)] = res == 0 && S_ISREG(status[slot(k)].stx_mode);
-    });
-
-    // The shared lock, held until the close: a file another program holds
-    // exclusively is left to ReadDataFile, which says so.
-    for (std::size_t k = first; k < end && ok; ++k) {
-      if (!readable[slot(k)]) continue;
+      const int fd = fds[slot(k)];
+      if (fd < 0) continue;
+      struct stat status {};
+      if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) continue;
       int r;
       do {
-        r = ::flock(fds[slot(k)], LOCK_SH | LOCK_NB);
+        r = ::flock(fd, LOCK_SH | LOCK_NB);
       } while (r != 0 && errno == EINTR);
       readable[slot(k)] = r == 0;
     }
