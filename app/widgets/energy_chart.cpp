@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kBarHeight = 26;   // pixels per bar, with the gap
 constexpr int kChartFrame = 90;  // title of the value axis, its numbers, margins
-constexpr int kLabelDigits = 4;  // significant digits of the value at each bar
+// The value at each bar is a whole number (pounds a year, watts per kelvin,
+// as an energy report gives them), written with all its digits.
+constexpr int kLabelDigits = 12;
 
 // The bars' fill: a middle blue on a light background, a light one on a
 // dark background; the outline is the text colour, so a grey print still
@@ -136,6 +138,11 @@ void EnergyChart::ShowWorksheet(const Worksheet& ws, char decimal_mark) {
     chart()->setLocalizeNumbers(true);
   }
   pending_ = PartValues(parts_, ws);
+  // Whole numbers, so that the bars' values read alike ("154", "12", not
+  // "154.2", "12.46"); + 0.0 turns a rounded -0.4 into 0, not "-0".
+  for (double& v : pending_) {
+    if (std::isfinite(v)) v = std::round(v) + 0.0;
+  }
   if (isVisible()) Draw();
 }
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 
 #include "app/pages/configuration_page.h"
 #include "app/widgets/appearance.h"
@@ -38,28 +39,31 @@ class EnergyChartsTest : public WindowTest {
   app::EnergyChart* Cost() { return Chart("Ch1101"); }
   app::EnergyChart* Loss() { return Chart("Ch1102"); }
 
+  // A bar's value: the sum of its boxes to the whole unit.
+  static double Whole(double v) { return std::round(v) + 0.0; }
+
   // Each bar against the boxes its part sums, as the pages show them.
   void ExpectBarsShowTheBoxes() {
     const Worksheet& ws = Ws();
     const std::vector<double> cost = Cost()->Values();
     ASSERT_EQ(cost.size(), 6u);
-    EXPECT_EQ(cost[0], ws.Vals[box::kMainHeatingCost]);
-    EXPECT_EQ(cost[1], ws.Vals[box::kSecondaryHeatingCost]);
-    EXPECT_EQ(cost[2], ws.Vals[box::kOnPeakWaterCost] + ws.Vals[box::kOffPeakWaterCost] +
-                           ws.Vals[box::kOtherFuelWaterCost]);
-    EXPECT_EQ(cost[3], ws.Vals[box::kPumpsFansCost]);
-    EXPECT_EQ(cost[4], ws.Vals[box::kLightingCost]);
-    EXPECT_EQ(cost[5], ws.Vals[box::kStandingCharges]);
+    EXPECT_EQ(cost[0], Whole(ws.Vals[box::kMainHeatingCost]));
+    EXPECT_EQ(cost[1], Whole(ws.Vals[box::kSecondaryHeatingCost]));
+    EXPECT_EQ(cost[2], Whole(ws.Vals[box::kOnPeakWaterCost] + ws.Vals[box::kOffPeakWaterCost] +
+                           ws.Vals[box::kOtherFuelWaterCost]));
+    EXPECT_EQ(cost[3], Whole(ws.Vals[box::kPumpsFansCost]));
+    EXPECT_EQ(cost[4], Whole(ws.Vals[box::kLightingCost]));
+    EXPECT_EQ(cost[5], Whole(ws.Vals[box::kStandingCharges]));
     const std::vector<double> loss = Loss()->Values();
     ASSERT_EQ(loss.size(), 8u);
-    EXPECT_EQ(loss[0], ws.Vals[box::kWalls1Loss] + ws.Vals[box::kWalls2Loss]);
-    EXPECT_EQ(loss[1], ws.Vals[box::kRoof1Loss] + ws.Vals[box::kRoof2Loss]);
-    EXPECT_EQ(loss[2], ws.Vals[box::kGroundFloorLoss]);
-    EXPECT_EQ(loss[3], ws.Vals[box::kWindows1Loss] + ws.Vals[box::kWindows2Loss] + ws.Vals[box::kRooflightsLoss]);
-    EXPECT_EQ(loss[4], ws.Vals[box::kDoorsLoss]);
-    EXPECT_EQ(loss[5], ws.Vals[box::kOtherElementsLoss]);
-    EXPECT_EQ(loss[6], ws.Vals[box::kThermalBridgesLoss]);
-    EXPECT_EQ(loss[7], ws.Vals[box::kVentilationLoss]);
+    EXPECT_EQ(loss[0], Whole(ws.Vals[box::kWalls1Loss] + ws.Vals[box::kWalls2Loss]));
+    EXPECT_EQ(loss[1], Whole(ws.Vals[box::kRoof1Loss] + ws.Vals[box::kRoof2Loss]));
+    EXPECT_EQ(loss[2], Whole(ws.Vals[box::kGroundFloorLoss]));
+    EXPECT_EQ(loss[3], Whole(ws.Vals[box::kWindows1Loss] + ws.Vals[box::kWindows2Loss] + ws.Vals[box::kRooflightsLoss]));
+    EXPECT_EQ(loss[4], Whole(ws.Vals[box::kDoorsLoss]));
+    EXPECT_EQ(loss[5], Whole(ws.Vals[box::kOtherElementsLoss]));
+    EXPECT_EQ(loss[6], Whole(ws.Vals[box::kThermalBridgesLoss]));
+    EXPECT_EQ(loss[7], Whole(ws.Vals[box::kVentilationLoss]));
   }
 };
 
