@@ -379,7 +379,9 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::vector<const std::string*> paths;
     paths.reserve(end - first);
     for (std::size_t i = first; i < end; ++i) paths.push_back(inputs[i].blank ? nullptr : &inputs[i].path);
-    ahead.files.Read(paths);
+    // The summary, CSV rows and boxes show boxes and options, never the
+    // project rows, and a batch writes no file: the rows are not read.
+    ahead.files.Read(paths, kProjDataOffset);
     ahead.first = first;
     ahead.end = end;
   };

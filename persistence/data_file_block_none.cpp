@@ -9,7 +9,7 @@ struct DataFileBlock::Ring {};
 DataFileBlock::DataFileBlock() = default;
 DataFileBlock::~DataFileBlock() = default;
 
-void DataFileBlock::Read(const std::vector<const std::string*>&) {}
+void DataFileBlock::Read(const std::vector<const std::string*>&, std::size_t) {}
 
 bool DataFileBlock::Take(std::size_t, Worksheet&) const { return false; }
 

@@ -97,9 +97,10 @@ DataFileBlock::DataFileBlock() {
 
 DataFileBlock::~DataFileBlock() = default;
 
-void DataFileBlock::Read(const std::vector<const std::string*>& paths) {
+void DataFileBlock::Read(const std::vector<const std::string*>& paths, std::size_t bytes) {
   taken_.assign(paths.size(), false);
-  if (!ring_) return;
+  if (!ring_ || bytes == 0) return;
+  bytes_ = std::min(bytes, kDataFileSize);
   if (images_.size() < paths.size()) images_.resize(paths.size());
 
   for (std::size_t first = 0; first < paths.size(); first += kRoundFiles) {
@@ -137,15 +138,15 @@ void DataFileBlock::Read(const std::vector<const std::string*>& paths) {
       readable[slot(k)] = r == 0;
     }
 
-    // The whole image in one read; a shorter file is left to ReadDataFile.
+    // What is asked for in one read; a shorter file is left to ReadDataFile.
     queued = 0;
     for (std::size_t k = first; k < end && ok; ++k) {
       if (!readable[slot(k)]) continue;
-      io_uring_prep_read(ring_->Next(k), fds[slot(k)], images_[k].data(), kDataFileSize, 0);
+      io_uring_prep_read(ring_->Next(k), fds[slot(k)], images_[k].data(), static_cast<unsigned>(bytes_), 0);
       ++queued;
     }
     ok = ok && ring_->Run(queued, [&](std::size_t k, int res) {
-      taken_[k] = res == static_cast<int>(kDataFileSize);
+      taken_[k] = res == static_cast<int>(bytes_);
     });
 
     if (ok) {
@@ -176,7 +177,7 @@ void DataFileBlock::Read(const std::vector<const std::string*>& paths) {
 
 bool DataFileBlock::Take(std::size_t k, Worksheet& ws) const {
   if (k >= taken_.size() || !taken_[k]) return false;
-  DecodeDataImage(images_[k].data(), kDataFileSize, ws);
+  DecodeDataImage(images_[k].data(), bytes_, ws);
   return true;
 }
 

@@ -93,6 +93,13 @@ TEST(Batch, FilesReadTogetherGiveWhatEachGivesAlone) {
   {
     std::ofstream(shorter, std::ios::binary) << "too short";
   }
+  // Ends inside the project rows: its boxes and options are whole.
+  const std::string rows_cut = dir.File("rows_cut.dbl");
+  {
+    const DataImage image = EncodeDataImage(ws);
+    std::ofstream(rows_cut, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(kProjDataOffset + 200));
+  }
   const std::string fifo = dir.File("pipe.dbl");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const int pipe_writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
@@ -101,7 +108,7 @@ TEST(Batch, FilesReadTogetherGiveWhatEachGivesAlone) {
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
   const std::vector<std::string> files = {good(0), dir.File("missing.dbl"), good(1), folder, good(2), shorter,
-                                          good(3), held, good(4), fifo, good(5), good(6)};
+                                          good(3), held, good(4), fifo, good(5), rows_cut, good(6)};
   for (const std::vector<std::string>& mode : {std::vector<std::string>{}, {"--csv"}, {"--boxes"}}) {
     std::string alone_out, alone_err;
     for (const std::string& file : files) {

@@ -63,6 +63,34 @@ TEST(DataFileBlock, EveryFileOfSeveralRoundsReadsAsReadDataFileReadsIt) {
   EXPECT_EQ(ws, Worksheet{});
 }
 
+// A batch that shows only boxes and options reads up to the project rows:
+// those boxes and options are the file's, the rows keep their value, and a
+// file too short for the boxes and options is left to ReadDataFile.
+TEST(DataFileBlock, BoxesAndOptionsAloneAreReadUpToTheProjectRows) {
+  TempDir dir;
+  const DataImage image = EncodeDataImage(Numbered(5));
+  const std::string whole = dir.File("whole.dbl");
+  const std::string rows_cut = dir.File("rows_cut.dbl");  // ends inside the project rows
+  const std::string options_cut = dir.File("options_cut.dbl");  // ends inside the options
+  WriteBytes(whole, std::vector<std::uint8_t>(image.begin(), image.end()));
+  WriteBytes(rows_cut, std::vector<std::uint8_t>(image.begin(), image.begin() + kProjDataOffset + 300));
+  WriteBytes(options_cut, std::vector<std::uint8_t>(image.begin(), image.begin() + kOptsOffset + 40));
+
+  DataFileBlock block;
+  if (!block.ReadsAhead()) GTEST_SKIP() << "no io_uring here";
+  block.Read(Pointers({whole, rows_cut, options_cut}), kProjDataOffset);
+  for (const std::size_t k : {0u, 1u}) {
+    Worksheet ws;
+    ws.ProjData[1].SetText("kept");
+    ASSERT_TRUE(block.Take(k, ws)) << k;
+    EXPECT_EQ(ws.Vals, Numbered(5).Vals) << k;
+    EXPECT_EQ(ws.Opts, Numbered(5).Opts) << k;
+    EXPECT_EQ(ws.ProjData[1].Text(), "kept") << k;
+  }
+  Worksheet ws;
+  EXPECT_FALSE(block.Take(2, ws));
+}
+
 // Each odd file sits between two good ones, so a file left out cannot shift
 // the rest; for each the block either reads what ReadDataFile reads or leaves
 // it alone.
