@@ -20,6 +20,8 @@
 #include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
+#include "app/widgets/results_table.h"
+#include "app/shell/file_filters.h"
 #include "compliance/compliance_check.h"
 #include "compliance/compliance_text.h"
 #include "persistence/text_lines.h"
@@ -33,8 +35,6 @@ using compliance::TextOf;
 
 QString Q(Text id) { return FromUtf8(TextOf(id)); }
 
-const QString kPdfFilter = QStringLiteral("PDF files|*.pdf");
-const QString kCsvFilter = QStringLiteral("CSV files|*.csv|All files|*.*");
 
 // The site summary's columns.
 enum Column { kFile, kSap, kBand, kDer, kTer, kPass, kFailed, kColumns };
@@ -71,12 +71,7 @@ SiteSummaryWindow::SiteSummaryWindow(QWidget* parent) : QDialog(parent) {
   folder_ = new QLabel(this);
   folder_->setObjectName(QStringLiteral("SiteSummaryFolder"));
   folder_->setTextFormat(Qt::PlainText);
-  table_ = new QTableWidget(0, kColumns, this);
-  table_->setObjectName(QStringLiteral("SiteSummaryTable"));
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->verticalHeader()->setVisible(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_ = NewResultsTable(kColumns, QStringLiteral("SiteSummaryTable"), this);
   // By file name until a click on a heading sorts otherwise.
   table_->horizontalHeader()->setSortIndicator(kFile, Qt::AscendingOrder);
   export_ = new QPushButton(this);
@@ -138,7 +133,7 @@ void ComplianceView::Refresh() {
 
 void ComplianceView::SavePdf() {
   FileDialogState& dialog = context_.save_dialog;
-  dialog.filter = kPdfFilter;
+  dialog.filter = PdfFileFilter();
   dialog.filter_index = 1;
   const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
   if (!chosen) return;
@@ -152,7 +147,7 @@ void ComplianceView::SavePdf() {
 void ComplianceView::ChooseSiteFolder() {
   FileDialogState& dialog = context_.open_dialog;
   dialog.title = Q(Text::kChooseFolder);
-  dialog.filter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
+  dialog.filter = DataFileFilter();
   if (!site_folder_.isEmpty()) dialog.initial_dir = site_folder_;
   const std::optional<QString> folder = context_.dialogs.ChooseFolder(dialog);
   if (folder) ShowSite(*folder);
@@ -212,7 +207,7 @@ void ComplianceView::FillSite() {
 void ComplianceView::ExportSiteCsv() {
   FileDialogState& dialog = context_.save_dialog;
   dialog.title = Q(Text::kSaveCsvTitle);
-  dialog.filter = kCsvFilter;
+  dialog.filter = CsvFileFilter();
   dialog.filter_index = 1;
   const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
   if (!chosen) return;

@@ -25,6 +25,8 @@
 #include "app/shell/worksheet_files.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
+#include "app/widgets/results_table.h"
+#include "app/shell/file_filters.h"
 #include "worksheet/completeness.h"
 
 namespace wendrel::app {
@@ -33,7 +35,6 @@ namespace {
 
 constexpr char kLabelGroup[] = "Gb1102";
 constexpr char16_t kImprovementsButton[] = u"Bu1101";
-const QString kPdfFilter = QStringLiteral("PDF files|*.pdf");
 const QString kPdfSuffix = QStringLiteral("pdf");
 const QString kDataSuffix = QStringLiteral("dbl");
 const QString kImprovedSuffix = QStringLiteral("-improved");
@@ -56,12 +57,7 @@ ImprovementsWindow::ImprovementsWindow(QWidget* parent) : QDialog(parent) {
   setModal(false);
   resize(940, 640);
   auto* layout = new QVBoxLayout(this);
-  table_ = new QTableWidget(0, kColumns, this);
-  table_->setObjectName(QStringLiteral("ImprovementsTable"));
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->verticalHeader()->setVisible(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_ = NewResultsTable(kColumns, QStringLiteral("ImprovementsTable"), this);
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("ImprovementsNote"));
   note_->setWordWrap(true);
@@ -323,7 +319,7 @@ bool Improvements::LoadImproved() {
 bool Improvements::ExportPdf() {
   FileDialogState& dialog = context_.save_dialog;
   dialog.title = MesText(Msg::kImprovementsSavePdf);
-  dialog.filter = kPdfFilter;
+  dialog.filter = PdfFileFilter();
   dialog.filter_index = 1;
   const QFileInfo data(context_.document.DataFile);
   dialog.file_name = data.dir().filePath(data.completeBaseName() + kReportSuffix + u'.' + kPdfSuffix);

@@ -14,6 +14,8 @@
 #include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
 #include "app/shell/window_menus.h"
+#include "app/widgets/results_table.h"
+#include "app/shell/file_filters.h"
 #include "persistence/data_file.h"
 #include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"
@@ -22,7 +24,6 @@ namespace wendrel::app {
 
 namespace {
 
-constexpr char kDataFileFilter[] = "Sap Data Files|*.dbl|All files|*.*";
 constexpr int kColumns = 4;
 
 // "box 61" -> {"box", 61}.
@@ -63,12 +64,7 @@ ComparisonWindow::ComparisonWindow(QWidget* parent) : QDialog(parent) {
   outcome_->setObjectName(QStringLiteral("ComparisonOutcome"));
   outcome_->setTextFormat(Qt::PlainText);
   outcome_->setWordWrap(true);
-  table_ = new QTableWidget(0, kColumns, this);
-  table_->setObjectName(QStringLiteral("ComparisonTable"));
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->verticalHeader()->setVisible(false);
-  table_->horizontalHeader()->setStretchLastSection(true);
+  table_ = NewResultsTable(kColumns, QStringLiteral("ComparisonTable"), this);
   layout->addWidget(outcome_);
   layout->addWidget(table_);
 }
@@ -134,7 +130,7 @@ VariantComparison::VariantComparison(const WindowContext& context, QObject* pare
 void VariantComparison::ChooseVariant() {
   FileDialogState& dialog = context_.open_dialog;
   dialog.title = MesText(Msg::kComparisonTitle).trimmed();
-  dialog.filter = QString::fromLatin1(kDataFileFilter);
+  dialog.filter = DataFileFilter();
   const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);
   if (chosen) CompareWith(*chosen);
 }

@@ -16,6 +16,7 @@
 #include "app/pages/widget_report_view.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
+#include "app/shell/file_filters.h"
 #include "persistence/text_lines.h"
 #include "report/report_generator.h"
 
@@ -26,7 +27,6 @@ namespace {
 constexpr int kMemoFontPixels = 13;
 // The memo shows a page's worth of the report at once: this many lines.
 constexpr int kMemoVisibleLines = 34;
-const QString kPdfFilter = QStringLiteral("PDF files|*.pdf");
 const QString kPdfSuffix = QStringLiteral("pdf");
 
 // Every character as wide as every other: the columns line up.
@@ -117,7 +117,7 @@ void ReportsPage::SavePdf() {
       missing > 0 && !context_.dialogs.Ask(AssessText(AssessMsg::kExportIncomplete).arg(missing)))
     return;
   FileDialogState& dialog = context_.save_dialog;
-  dialog.filter = kPdfFilter;
+  dialog.filter = PdfFileFilter();
   dialog.filter_index = 1;
   if (!dialog.file_name.isEmpty()) {
     const qsizetype suffix = QFileInfo(dialog.file_name).suffix().size();

@@ -9,12 +9,12 @@
 #include "app/shell/status_bar.h"
 #include "app/shell/window_menus.h"
 #include "app/widgets/ui_text.h"
+#include "app/shell/file_filters.h"
 #include "persistence/data_file.h"
 
 namespace wendrel::app {
 
 namespace {
-const QString kDataFilter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
 std::string Path(const QString& path) { return path.toStdString(); }
 }  // namespace
 
@@ -84,7 +84,7 @@ bool DataFiles::SaveData() {
 void DataFiles::ChooseDataFile() {
   FileDialogState& dialog = context_.open_dialog;
   dialog.title = MesText(Msg::kOpenDataFileTitle);
-  dialog.filter = kDataFilter;
+  dialog.filter = DataFileFilter();
   const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);
   if (chosen) OpenDataFile(*chosen);
 }

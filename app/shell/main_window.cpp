@@ -36,6 +36,7 @@
 #include "app/worksheet_view/lookup_tables.h"
 #include "app/worksheet_view/solar_menus.h"
 #include "app/worksheet_view/worksheet_display.h"
+#include "app/shell/file_filters.h"
 #include "input/page_help.h"
 
 namespace wendrel::app {
@@ -198,7 +199,7 @@ void TForm1::FormCreate() {
   document_.DataFile = app_dir_ + QStringLiteral("data/sapdata.dbl");
   data_files_->ProjectFile = app_dir_ + QStringLiteral("data/cuProj.txt");
   language_->LanguageFile = app_dir_ + QStringLiteral("data/comps.lng");
-  open_dialog_.filter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
+  open_dialog_.filter = DataFileFilter();
   setAcceptDrops(true);
   open_dialog_.initial_dir = app_dir_;
   save_dialog_.initial_dir = app_dir_;

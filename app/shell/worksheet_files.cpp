@@ -9,6 +9,7 @@
 #include "app/shell/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "app/shell/window_menus.h"
+#include "app/shell/file_filters.h"
 #include "persistence/data_file.h"
 #include "persistence/worksheet_template.h"
 
@@ -16,7 +17,6 @@ namespace wendrel::app {
 
 namespace {
 
-const QString kDataFilter = QStringLiteral("Sap Data Files|*.dbl|All files|*.*");
 const QString kDataSuffix = QStringLiteral("dbl");
 const QString kProgramTitle = QStringLiteral("SAP Worksheet (Version 9.80)");
 
@@ -54,7 +54,7 @@ WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_fil
 std::optional<QString> WorksheetFiles::AskDataFileName(AssessMsg title) {
   FileDialogState& dialog = context_.save_dialog;
   dialog.title = AssessText(title);
-  dialog.filter = kDataFilter;
+  dialog.filter = DataFileFilter();
   dialog.filter_index = 1;
   return context_.dialogs.SaveFile(dialog);
 }
