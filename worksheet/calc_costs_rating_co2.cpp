@@ -13,6 +13,7 @@ constexpr double kPenceToPounds = 0.01;
 constexpr double kDeflator = 0.91;
 constexpr double kEcfOffset = 30, kEcfAreaOffset = 45;
 constexpr double kRatingThreshold = 3.4;
+constexpr double kLowestRating = 1;
 
 // Fraction of water heating energy at the on-peak rate, by total floor area
 // (rows keyed 40, 60 .. 420 m2: the fractions follow the assumed occupancy,
@@ -102,6 +103,8 @@ void Step13RatingAndBand(Worksheet& ws) {
   V[251] = DivOrZero(V[250] * V[245] - kEcfOffset, V[13] + kEcfAreaOffset);  // (99) ECF
   V[252] = V[251] < kRatingThreshold ? 100 - 13.96 * V[251]
                                      : 111 - 110 * std::log10(V[251]);  // SAP rating
+  // The method quotes a rating below 1 as 1; ratings above 100 stay.
+  if (V[252] < kLowestRating) V[252] = kLowestRating;
   ws.Opts[opt::kRatingBand] = RatingBand(V[252]);
 }
 

@@ -42,13 +42,62 @@ void ApplySecondaryHeatingCode(Worksheet& ws) {
   }
 }
 
+// Row 4c of the main system: box 306 adjusts the space heating efficiency,
+// box 307 the water heating efficiency, and box 308 says how (the third
+// value of each line of the Table 4c file).
+enum class Table4cKind { None, Points, Factor };
+constexpr double kTable4cPoints = 1;  // box 308: percentage points added
+constexpr double kTable4cFactor = 2;  // box 308: a factor in % that multiplies
+
+// The kind of a row-4c line picked before the Table 4c file said the kind of
+// each line, so that box 308 was left 0. That older table held two kinds of
+// line whose values never overlap: the boiler adjustments in percentage
+// points, all within -5..+3 (underfloor heating and load or weather
+// compensators +1.5 to +3 on space heating and 0 on water; no room
+// thermostat or no boiler interlock -5, on water too for a regular boiler),
+// and the factors in %, all within 70..110 (community heating charging 100
+// to 110, heat pumps 70 to 100). Values that fit neither (a line typed into
+// an edited table) are not applied.
+Table4cKind KindOfOlderTable4cLine(double space, double water) {
+  const auto points = [](double v) { return v >= -5 && v <= 3; };
+  const auto factor = [](double v) { return v >= 70 && v <= 110; };
+  if (points(space) && points(water)) return Table4cKind::Points;
+  if (factor(space) && factor(water)) return Table4cKind::Factor;
+  return Table4cKind::None;
+}
+
+// How row 4c of the main system applies: none when no line is picked (boxes
+// 306 to 308 all 0, which rates as before) or box 308 names no kind.
+Table4cKind MainTable4cKind(const Worksheet& ws) {
+  const auto& V = ws.Vals;
+  if (V[306] == 0 && V[307] == 0 && V[308] == 0) return Table4cKind::None;
+  if (V[308] == kTable4cPoints) return Table4cKind::Points;
+  if (V[308] == kTable4cFactor) return Table4cKind::Factor;
+  if (V[308] == 0) return KindOfOlderTable4cLine(V[306], V[307]);
+  return Table4cKind::None;
+}
+
+// The row-4a efficiency with a row-4c value: points are added, a factor in %
+// multiplies. An efficiency of 0 (no row-4a line) has nothing to adjust, and
+// a factor of 0 is no factor.
+double AdjustedEfficiency(double efficiency, double adjustment, Table4cKind kind) {
+  if (efficiency == 0) return efficiency;
+  switch (kind) {
+    case Table4cKind::Points: return efficiency + adjustment;
+    case Table4cKind::Factor: return adjustment == 0 ? efficiency : efficiency * adjustment / 100;
+    case Table4cKind::None: break;
+  }
+  return efficiency;
+}
+
 // Line (86): the efficiency of the system chosen in Opts[38] to heat the
-// water; the main system's (box 300) unless another is chosen.
-double WaterHeaterEfficiency(const Worksheet& ws) {
+// water; the main system's (box 300 with the water value of row 4c) unless
+// another is chosen. The secondary system's row 4c is not applied.
+double WaterHeaterEfficiency(const Worksheet& ws, Table4cKind main_kind) {
   switch (Selector<WaterHeater>(ws.Opts[opt::kWaterHeater])) {
     case WaterHeater::SecondarySystem: return ws.Vals[321];
     case WaterHeater::Separate: return ws.Vals[212];
-    default: return ws.Vals[300];
+    default: return AdjustedEfficiency(ws.Vals[300], ws.Vals[307], main_kind);
   }
 }
 
@@ -83,14 +132,15 @@ void Step11SpaceHeatingAndElectricity(Worksheet& ws) {
   auto& V = ws.Vals;
   const auto& O = ws.Opts;
   V[195] = kKiloWattHoursPerDegreeDayWatt * V[192] * V[80];  // (81)
-  V[197] = V[300];  // (83) main system efficiency %
+  const Table4cKind main_kind = MainTable4cKind(ws);
+  V[197] = AdjustedEfficiency(V[300], V[306], main_kind);  // (83) main system efficiency %, row 4a with 4c
   V[198] = V[321];  // (84) secondary system efficiency %
   ApplySecondaryHeatingCode(ws);
   double fraction = V[196];  // (82) a value above 1 is a percentage
   if (fraction > 1) fraction = fraction / 100;
   V[199] = DivOrZero((1 - fraction) * V[195] * 100, V[197]);  // (85) main fuel
   V[200] = DivOrZero(V[195] * fraction * 100, V[198]);        // (85a) secondary fuel
-  V[201] = WaterHeaterEfficiency(ws);                        // (86) water heater efficiency
+  V[201] = WaterHeaterEfficiency(ws, main_kind);             // (86) water heater efficiency
   V[202] = DivOrZero(100 * V[102], V[201]);                   // (86a)
   V[204] = static_cast<double>(TruncToInt(V[203])) * kPumpElectricity;      // (87a)
   V[206] = static_cast<double>(TruncToInt(V[205])) * kFluedFanElectricity;  // (87b)

@@ -107,6 +107,9 @@ TEST(CommandLine, SetAndOptReachTheWaterHeaterAndThermalBridging) {
       {"accredited details", {"--set", "57=100", "--opt", "39=1"}, "\n77\t8\n"},
       {"sum of length x psi typed", {"--set", "57=100", "--opt", "39=3", "--set", "82=12.5"}, "\n77\t12.5\n"},
       {"the typed box is listed", {"--set", "82=12.5"}, "\n82\t12.5\n"},
+      {"row 4c points on line 83", {"--set", "306=-5", "--set", "307=-5", "--set", "308=1"}, "\n197\t75\n"},
+      {"row 4c points on line 86", {"--set", "306=-5", "--set", "307=-5", "--set", "308=1"}, "\n201\t75\n"},
+      {"row 4c factor on line 83", {"--set", "306=110", "--set", "307=105", "--set", "308=2"}, "\n197\t88\n"},
   };
   for (const ChoiceCase& c : cases) {
     std::vector<std::string> args{"--boxes"};

@@ -288,5 +288,34 @@ TEST(JsonOutput, CarriesTheComplianceCheckAsTheSiteSummaryGivesIt) {
   EXPECT_FALSE(json::parse(Calc({"--json", "--no-calc", kExample}).out).contains("compliance"));
 }
 
+// A wall U of 35 (a slipped decimal mark) drives the formula's rating far below
+// 1; the summary, the CSV row, the JSON and the report all give the rating the
+// SAP method quotes, 1, in band G.
+TEST(RatingFloor, EveryOutputShowsOneInBandG) {
+  const std::vector<std::string> wall = {"--set", "61=35", kExample};
+  const auto with = [&](std::initializer_list<std::string> first) {
+    std::vector<std::string> args(first);
+    args.insert(args.end(), wall.begin(), wall.end());
+    const CliRun r = Calc(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+  };
+  const std::string summary = with({});
+  const auto line = summary.find("  SAP rating ");
+  ASSERT_NE(line, std::string::npos) << summary;
+  const std::string summary_line = summary.substr(line, summary.find('\n', line) - line);
+  EXPECT_TRUE(summary_line.ends_with(" 1.000 band G")) << summary_line;
+  EXPECT_NE(with({"--csv"}).find(",1.000,G,"), std::string::npos);
+  const json doc = json::parse(with({"--json"}));
+  EXPECT_EQ(doc["results"]["sap_rating"].get<double>(), 1);
+  EXPECT_EQ(doc["results"]["band"], "G");
+  EXPECT_GT(doc["boxes"][251 - 1]["value"].get<double>(), 10) << "the energy cost factor itself stays";
+  const std::string report = with({"--report"});
+  const auto rating = report.rfind("  SAP Rating ");
+  ASSERT_NE(rating, std::string::npos);
+  const std::string rating_line = report.substr(rating, report.find('\n', rating) - rating);
+  EXPECT_TRUE(rating_line.ends_with(" 1.000")) << rating_line;
+}
+
 }  // namespace
 }  // namespace wendrel::cli

@@ -5,8 +5,15 @@
 // to a digest of the bit patterns of its 400 boxes and 200 options; a digest
 // that differs names the case, and `wendrel-calc --boxes` with the same
 // --set/--opt changes on the example shows the boxes.
+//
+// Two later changes of the calculation are deliberate: row 4c of the main
+// system adjusts lines 83 and 86, and a rating below 1 is quoted as 1. The
+// digests of the engine before them are held by undoing exactly those two
+// (AsBeforeTable4cAndRatingFloor), which shows that nothing else moved; the
+// sweep also holds the digest of the engine as it is.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +57,24 @@ class Digest {
 Worksheet Example() {
   Worksheet ws;
   EXPECT_TRUE(ReadDataFile(std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl", ws).ok);
+  return ws;
+}
+
+// The worksheet calculated as the engine did before row 4c was applied and
+// before the rating's floor of 1: the same inputs with boxes 306 to 308
+// emptied for the calculation (an empty row 4c leaves lines 83 and 86 as they
+// were) and put back after it, and box 252 worked out again from the energy
+// cost factor where it holds the floor (0 where a non-finite factor was
+// cleared, as the rating then was). The band is G either way.
+Worksheet AsBeforeTable4cAndRatingFloor(const Worksheet& input) {
+  Worksheet ws = input;
+  for (int box = 306; box <= 308; ++box) ws.Vals[box] = 0;
+  CalcWorksheet(ws);
+  for (int box = 306; box <= 308; ++box) ws.Vals[box] = input.Vals[box];
+  if (ws.Vals[252] == 1) {
+    const double ecf = ws.Vals[251];
+    ws.Vals[252] = ecf == 0 ? 0 : ecf < 3.4 ? 100 - 13.96 * ecf : 111 - 110 * std::log10(ecf);
+  }
   return ws;
 }
 
@@ -121,15 +146,12 @@ TEST(CalcBits, EveryBranchAsBefore) {
     Worksheet ws = example;
     for (const auto& [box, value] : c.boxes) ws.Vals[box] = value;
     for (const auto& [index, value] : c.opts) ws.Opts[index] = value;
-    CalcWorksheet(ws);
     Digest digest;
-    digest.Add(ws);
+    digest.Add(AsBeforeTable4cAndRatingFloor(ws));
     EXPECT_EQ(Hex(digest.value()), Hex(c.digest)) << c.name;
   }
-  Worksheet blank;
-  CalcWorksheet(blank);
   Digest digest;
-  digest.Add(blank);
+  digest.Add(AsBeforeTable4cAndRatingFloor(Worksheet{}));
   EXPECT_EQ(Hex(digest.value()), Hex(kBlankDigest)) << "blank";
 }
 
@@ -176,6 +198,8 @@ TEST(CalcBits, RandomWorksheetsAsBefore) {
   ASSERT_FALSE(inputs.empty());
   Numbers numbers(25);
   Digest all;
+  Digest as_before;
+  int moved = 0;
   for (int n = 0; n < 4000; ++n) {
     Worksheet ws = example;
     const int changes = 1 + numbers.Below(24);
@@ -188,10 +212,18 @@ TEST(CalcBits, RandomWorksheetsAsBefore) {
       const int o = kSelectorOpts[numbers.Below(static_cast<int>(std::size(kSelectorOpts)))];
       ws.Opts[o] = numbers.Below(20) - 1;
     }
+    const Worksheet before = AsBeforeTable4cAndRatingFloor(ws);
+    as_before.Add(before);
     CalcWorksheet(ws);
     all.Add(ws);
+    Digest one_before, one_now;
+    one_before.Add(before);
+    one_now.Add(ws);
+    if (one_before.value() != one_now.value()) ++moved;
   }
-  EXPECT_EQ(Hex(all.value()), Hex(0x36d1b4276ee02cc9ULL));
+  EXPECT_EQ(Hex(as_before.value()), Hex(0x36d1b4276ee02cc9ULL));
+  EXPECT_EQ(Hex(all.value()), Hex(0x27d94e4bdb0b87b0ULL)) << "with row 4c applied and the rating never below 1";
+  EXPECT_GT(moved, 0) << "the sweep reaches row 4c or a rating below 1";
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ TEST(SapRating, EnergyCostFactorRatingAndBand) {
       {"empty worksheet", 0, 0, "-0.667", "109.307", 1},
       {"100 m2, 500 pounds", 100, 500, "2.931", "59.083", 4},
       {"115 m2, 1000 pounds: logarithmic branch", 115, 1000, "5.500", "29.560", 6},
+      {"55 m2, 1100 pounds: the lowest band, above 1", 55, 1100, "9.710", "2.406", 7},
+      {"55 m2, 1132 pounds: 0.994 is quoted as 1", 55, 1132, "10.001", "1.000", 7},
+      {"55 m2, 1200 pounds: -1.874 is quoted as 1", 55, 1200, "10.620", "1.000", 7},
   };
   for (const RatingCase& c : cases) {
     Worksheet ws;
@@ -98,6 +101,22 @@ TEST(SapRating, EnergyCostFactorRatingAndBand) {
     EXPECT_EQ(Shown(ws.Vals[252]), c.rating) << c.what;
     EXPECT_EQ(ws.Opts[opt::kRatingBand], c.band) << c.what;
   }
+}
+
+// A wall U of 35 (a slipped decimal mark) on a small house: the formula gives
+// about -68, which the SAP method quotes as 1, in band G; a rating above 100
+// (the empty worksheet's 109.307 above) stays.
+TEST(SapRating, WholeWorksheetNeverBelowOne) {
+  Worksheet ws;
+  auto& V = ws.Vals;
+  V[1] = 50, V[2] = 2.5, V[60] = 100, V[61] = 35, V[300] = 80, V[220] = 2.1;
+  CalcWorksheet(ws);
+  EXPECT_GT(V[251], 40) << "the energy cost factor is not floored";
+  EXPECT_EQ(V[252], 1);
+  EXPECT_EQ(ws.Opts[opt::kRatingBand], 7);
+  V[61] = 0.35;
+  CalcWorksheet(ws);
+  EXPECT_GT(V[252], 1) << "a sound wall rates above the floor";
 }
 
 TEST(SapRating, BandLimits) {

@@ -176,6 +176,66 @@ TEST(SpaceHeating, WaterHeaterChosenForLine86) {
   }
 }
 
+// Row 4c of the main system (boxes 306 to 308: space value, water value,
+// kind 1 points or 2 factor in %) on lines 83 and 86.
+struct Table4cCase {
+  const char* what;
+  double efficiency;    // box 300, row 4a
+  double space, water, kind;
+  int water_heater;     // Opts[38]
+  double box197, box201;
+};
+
+TEST(SpaceHeating, Table4cAdjustsLines83And86) {
+  const Table4cCase cases[] = {
+      {"nothing picked: as before", 80, 0, 0, 0, 0, 80, 80},
+      {"points, space only: compensator", 84, 3, 0, 1, 0, 87, 84},
+      {"points, space and water: regular boiler without interlock", 74, -5, -5, 1, 0, 69, 69},
+      {"points, water from a separate heater keeps its own", 74, -5, -5, 1, 2, 69, 65},
+      {"points, water from the secondary system keeps its own", 74, -5, -5, 1, 1, 69, 100},
+      {"factor, community flat-rate charging", 80, 110, 105, 2, 0, 88, 84},
+      {"factor, heat pump heating the water", 320, 75, 70, 2, 0, 240, 224},
+      {"factor, heat pump with a separate immersion", 320, 70, 70, 2, 2, 224, 65},
+      {"factor of 0 is no factor", 80, 105, 0, 2, 0, 84, 80},
+      {"no row-4a efficiency: nothing to adjust", 0, -5, -5, 1, 0, 0, 0},
+      {"a kind the table never writes is not applied", 74, -5, -5, 3, 0, 74, 74},
+      {"older file, kind 0: compensator points", 84, 3, 0, 0, 0, 87, 84},
+      {"older file, kind 0: no interlock points", 74, -5, -5, 0, 0, 69, 69},
+      {"older file, kind 0: heat pump factors", 320, 70, 70, 0, 0, 224, 224},
+      {"older file, kind 0: charging factors at the top of the range", 80, 110, 105, 0, 0, 88, 84},
+      {"older file, kind 0: a value in neither range is not applied", 80, 50, 0, 0, 0, 80, 80},
+      {"older file, kind 0: points and factor mixed is not applied", 80, 3, 100, 0, 0, 80, 80},
+  };
+  for (const Table4cCase& c : cases) {
+    Worksheet ws;
+    auto& V = ws.Vals;
+    V[80] = 200, V[192] = 2000, V[102] = 3000;  // line 81: 9600 kWh
+    V[300] = c.efficiency, V[306] = c.space, V[307] = c.water, V[308] = c.kind;
+    V[321] = 100, V[212] = 65;
+    V[327] = -5, V[328] = -5, V[329] = 1;  // the secondary system's row 4c stays unapplied
+    ws.Opts[opt::kWaterHeater] = c.water_heater;
+    calc::Step11SpaceHeatingAndElectricity(ws);
+    EXPECT_DOUBLE_EQ(V[197], c.box197) << c.what;
+    EXPECT_DOUBLE_EQ(V[201], c.box201) << c.what;
+    EXPECT_EQ(V[198], 100) << c.what;
+    EXPECT_DOUBLE_EQ(V[199], c.box197 == 0 ? 0 : 9600 * 100 / c.box197) << c.what;
+    EXPECT_DOUBLE_EQ(V[202], c.box201 == 0 ? 0 : 100 * 3000 / c.box201) << c.what;
+    EXPECT_EQ(V[306], c.space) << "row 4c keeps what was picked";
+  }
+}
+
+// A worksheet without a row-4c line rates bit for bit as it did before the
+// adjustment was applied: line 83 is box 300 itself.
+TEST(SpaceHeating, NoTable4cLineKeepsEveryBox) {
+  Worksheet ws;
+  auto& V = ws.Vals;
+  V[80] = 173.2, V[192] = 2071.4, V[102] = 2874.31, V[300] = 78.7;
+  calc::Step11SpaceHeatingAndElectricity(ws);
+  EXPECT_EQ(V[197], 78.7);
+  EXPECT_EQ(V[201], 78.7);
+  EXPECT_EQ(V[199], 100 * (0.024 * 2071.4 * 173.2) / 78.7);
+}
+
 struct CodeCase {
   const char* what;
   double code;

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{38.9, "SAP 38.9  F", "SAP 38,9  F", "#ef8023", "#ffffff"},
                       BandCase{21.0, "SAP 21.0  F", "SAP 21,0  F", "#ef8023", "#ffffff"},
                       BandCase{20.9, "SAP 20.9  G", "SAP 20,9  G", "#e9153b", "#ffffff"},
-                      BandCase{-3.0, "SAP -3.0  G", "SAP -3,0  G", "#e9153b", "#ffffff"}));
+                      // The lowest rating the calculation gives (it quotes any below 1 as 1).
+                      BandCase{1.0, "SAP 1.0  G", "SAP 1,0  G", "#e9153b", "#ffffff"}));
 
 TEST(BandLookTest, ABandOutsideTheScaleLooksNeutral) {
   for (const int band : {0, 8, -1, 64}) {

@@ -135,6 +135,10 @@ std::vector<double> CheckValues(const std::string& name, const LookupTree& tree)
           EXPECT_TRUE(v[2] >= 0 && v[2] <= 1);
           EXPECT_EQ(v[1], 1 + 4 * (1 - v[2])) << "heating type follows the responsiveness";
           break;
+        case 3:  // space value, water value, kind: 1 points, 2 factor in %
+          EXPECT_EQ(given, 3u);
+          EXPECT_TRUE(v[2] == 1 || v[2] == 2) << "every line says its kind";
+          break;
         case 4:  // heating type, responsiveness, control type
           EXPECT_EQ(given, 3u);
           EXPECT_EQ(v[0], 1 + 4 * (1 - v[1]));
@@ -235,6 +239,37 @@ TEST(ShippedTables, DutchTwinsStoreWhatTheEnglishTablesStore) {
     }
   }
   EXPECT_EQ(twins, 14) << "storage and circuit losses (4), secondary fraction, fuel prices (2), heating rows (7)";
+}
+
+// Row 4c: every line of the shipped Table 4c says its kind, and a data file
+// that picked the same line before the kinds were written (box 308 left 0)
+// has its line 83 and line 86 adjusted in the same way.
+TEST(ShippedTables, Table4cKindsAgreeWithOlderFiles) {
+  constexpr int kRow4c = 3;
+  const TreeLoadResult result = LoadTreeFile((Resources() / HeatingTableName(kRow4c)).string());
+  ASSERT_TRUE(result.ok()) << DescribeTreeLoadError(result);
+  int lines = 0;
+  for (std::size_t i = 1; i < result.tree.nodes.size(); ++i) {
+    const std::string& text = result.tree.nodes[i].text;
+    if (ValueAfterColon(text, kEnglish).empty()) continue;
+    ++lines;
+    SCOPED_TRACE(text);
+    Worksheet picked;
+    picked.Vals[300] = 80;
+    picked.Vals[1] = 50;
+    PickLine(picked, TreeUse::HeatingRow, kRow4c, text, false, kEnglish);
+    const int first = HeatingRowFirstBox(picked, kRow4c);
+    Worksheet older = picked;
+    older.Vals[first + 2] = 0;
+    CalcWorksheet(picked);
+    CalcWorksheet(older);
+    EXPECT_NE(picked.Vals[first + 2], 0);
+    EXPECT_EQ(older.Vals[197], picked.Vals[197]);
+    EXPECT_EQ(older.Vals[201], picked.Vals[201]);
+    const bool points = picked.Vals[first + 2] == 1;
+    EXPECT_EQ(picked.Vals[197], points ? 80 + picked.Vals[first] : 80 * picked.Vals[first] / 100);
+  }
+  EXPECT_EQ(lines, 14);
 }
 
 TEST(ShippedTables, EveryTableTheBoxesOpenIsShipped) {

@@ -3,10 +3,11 @@
 // computes it from the dwelling's inputs (NN_name.worked; regenerate them with
 // `python3 tests/worked_examples/worked_sap.py`).
 //
-// A dwelling whose figures depend on the five mends of the calculation (the
+// A dwelling whose figures depend on the mends of the calculation (the
 // on-peak row by floor area, the emitter's heating type and responsiveness,
-// the water heater's own efficiency, the cylinder volume of line 47 and the
-// thermal bridging by construction details) says `needs_mends yes` and stays
+// the water heater's own efficiency, the cylinder volume of line 47, the
+// thermal bridging by construction details, the Table 4c adjustment of lines
+// 83 and 86, the rating never below 1) says `needs_mends yes` and stays
 // disabled (suite DISABLED_AwaitingMends) until kEngineHasMends is true; run
 // it anyway with --gtest_also_run_disabled_tests.
 //
@@ -35,7 +36,7 @@
 namespace wendrel {
 namespace {
 
-// True once the engine computes the five mends; until then the dwellings that
+// True once the engine computes the mends; until then the dwellings that
 // need them are disabled.
 constexpr bool kEngineHasMends = true;
 

@@ -12,9 +12,10 @@ imports the program.
     python3 tests/worked_examples/worked_sap.py            # rewrite every .worked file
     python3 tests/worked_examples/worked_sap.py --unmended --out DIR
         # the same figures by the calculation as first designed, without the
-        # five mends below (on-peak row by floor area, emitter's heating type
+        # mends below (on-peak row by floor area, emitter's heating type
         # and responsiveness, water heater efficiency, cylinder volume for
-        # line 47, thermal bridging by construction details); the test program
+        # line 47, thermal bridging by construction details, the Table 4c
+        # adjustment of lines 83 and 86, the rating never below 1); the test program
         # runs against such a folder with WENDREL_WORKED_EXAMPLES=DIR
     python3 tests/worked_examples/worked_sap.py --by-mend
         # each dwelling's SAP rating as designed, with each mend alone and with all
@@ -195,6 +196,54 @@ def half_step_lookup(table, x, column=1):
 
 def occupancy(area):
     return 0.035 * area - 0.000038 * (area * area) if area <= 420 else 8
+
+
+# --------------------------------------------------------------------------
+# Mend 6, row 4c of the main system applied to lines 83 and 86, and mend 7,
+# the SAP rating never below 1.
+
+MEND_TABLE_4C, MEND_RATING_FLOOR = 6, 7
+ALL_MENDS = ALL_MENDS | {MEND_TABLE_4C, MEND_RATING_FLOOR}
+TABLE_4C_POINTS, TABLE_4C_FACTOR = 1, 2     # box 308, the third value of a Table 4c line
+
+
+def table_4c_kind(V):
+    """How row 4c of the main system applies: "points" added to the
+    efficiency, a "factor" in % that multiplies it, or None. Boxes 306 and
+    307 hold the space and water heating values of the line picked, box 308
+    its kind. With no line picked (all three 0) nothing applies. A data file
+    from before the table gave the kind holds 0 in box 308; the older table's
+    points were all within -5..+3 and its factors within 70..110, so the two
+    values tell the kind; values that fit neither are not applied."""
+    space, water, kind = V[306], V[307], V[308]
+    if space == 0 and water == 0 and kind == 0:
+        return None
+    if kind == TABLE_4C_POINTS:
+        return "points"
+    if kind == TABLE_4C_FACTOR:
+        return "factor"
+    if kind != 0:
+        return None
+    if -5 <= space <= 3 and -5 <= water <= 3:
+        return "points"
+    if 70 <= space <= 110 and 70 <= water <= 110:
+        return "factor"
+    return None
+
+
+def with_table_4c(efficiency, value, kind):
+    """The row-4a efficiency with one value of row 4c. An efficiency of 0 (no
+    row-4a line) stays 0, and a factor of 0 is no factor."""
+    if efficiency == 0 or kind is None:
+        return efficiency
+    if kind == "points":
+        return efficiency + value
+    return efficiency if value == 0 else efficiency * value / 100
+
+
+def rating_floor(rating):
+    """The SAP method quotes a rating below 1 as 1; above 100 it stays."""
+    return 1.0 if rating < 1 else rating
 
 
 # --------------------------------------------------------------------------
@@ -388,7 +437,8 @@ def calculate(V, O, named, mends):
 
     # Step 11, space heating requirement and energy use (lines 81 to 87)
     V[195] = 0.024 * V[192] * V[80]                        # line 81
-    V[197] = V[300]                                        # line 83
+    kind_4c = table_4c_kind(V) if MEND_TABLE_4C in mends else None
+    V[197] = with_table_4c(V[300], V[306], kind_4c)        # line 83
     V[198] = V[321]                                        # line 84
     # Box 219, the secondary-heating code; 0 is no code and box 196 keeps
     # the fraction entered.
@@ -405,7 +455,8 @@ def calculate(V, O, named, mends):
     V[199] = div_or_zero((1 - f) * V[195] * 100, V[197])   # line 85
     V[200] = div_or_zero(V[195] * f * 100, V[198])         # line 85a
     heater = named["water_heater"] if 3 in mends else "main"
-    V[201] = {"main": V[300], "secondary": V[321],         # line 86
+    V[201] = {"main": with_table_4c(V[300], V[307], kind_4c),  # line 86
+              "secondary": V[321],
               "separate": named["water_heater_efficiency"]}[heater]
     V[202] = div_or_zero(100 * V[102], V[201])             # line 86a
     V[204] = trunc(V[203]) * 130                           # line 87a
@@ -451,6 +502,8 @@ def calculate(V, O, named, mends):
         V[252] = 100 - 13.96 * V[251]
     else:
         V[252] = 111 - 110 * math.log10(V[251])
+    if MEND_RATING_FLOOR in mends:
+        V[252] = rating_floor(V[252])
     s = trunc(V[252])
     band = 1 if s >= 92 else 2 if s >= 81 else 3 if s >= 69 else 4 if s >= 55 else \
         5 if s >= 39 else 6 if s >= 21 else 7
@@ -513,10 +566,38 @@ def self_check():
     checks.append(("on-peak by volume 250 m3", V[224], 32, 3))
     V, _ = run({1: 85, 2: 2.6}, {36: 1})
     checks.append(("on-peak by floor area 85 m2", V[224], 17, 3))
+    checks += table_4c_and_floor_checks(run)
     failed = [f"{what}: {got!r}, not {want!r}" for what, got, want, places in checks
               if not near(got, want, places)]
     if failed:
         sys.exit("worked_sap.py does not reproduce its own checks:\n  " + "\n  ".join(failed))
+
+
+def table_4c_and_floor_checks(run):
+    """Lines 83 and 86 with row 4c, and the floor of the rating, by hand."""
+    checks = []
+    # A regular boiler of 74 % without interlock: -5 points on both lines.
+    V, _ = run({300: 74, 306: -5, 307: -5, 308: TABLE_4C_POINTS})
+    checks += [("no interlock, line 83", V[197], 69, 3), ("no interlock, line 86", V[201], 69, 3)]
+    # A heat pump of 320 % with radiators, factors 70 % and 70 %; the water
+    # from an immersion keeps its own 100 %.
+    V, _ = run({300: 320, 306: 70, 307: 70, 308: TABLE_4C_FACTOR}, named={"water_heater": "separate",
+                                                                           "water_heater_efficiency": 100})
+    checks += [("heat pump factor, line 83", V[197], 224, 3), ("separate heater, line 86", V[201], 100, 3)]
+    # Older data files (box 308 left 0): a compensator +3 and a community
+    # charging factor 105 %/100 %; a value in neither range is not applied.
+    V, _ = run({300: 84, 306: 3})
+    checks += [("older file, +3 points", V[197], 87, 3), ("older file, water +0", V[201], 84, 3)]
+    V, _ = run({300: 80, 306: 105, 307: 100})
+    checks += [("older file, factor 105", V[197], 84, 3), ("older file, factor 100", V[201], 80, 3)]
+    V, _ = run({300: 80, 306: 50})
+    checks.append(("older file, 50 is neither", V[197], 80, 3))
+    # A wall of 100 m2 at U 35 on 50 m2 of floor: the ECF is far above 3.4
+    # and the formula gives a rating below 1, quoted as 1 in band G.
+    V, band = run({1: 50, 2: 2.5, 60: 100, 61: 35, 300: 80, 220: 2.1})
+    checks += [("wall U 35, ECF above 40", V[251] > 40, True, 0), ("wall U 35, SAP", V[252], 1, 3),
+               ("wall U 35, band G", band, 7, 0)]
+    return checks
 
 
 # --------------------------------------------------------------------------
@@ -773,7 +854,7 @@ def write_notional(path, out_dir, labels):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--unmended", action="store_true",
-                        help="the calculation as first designed, without the five mends")
+                        help="the calculation as first designed, without the mends")
     parser.add_argument("--out", default=HERE, help="folder for the .worked files")
     parser.add_argument("--import-boxes", nargs=2, metavar=("DUMP", "NAME"))
     parser.add_argument("--by-mend", action="store_true",
