@@ -29,7 +29,7 @@ RecentFiles::RecentFiles(const WindowContext& context, DataFiles& data_files, co
     const QList<QAction*> items = files_menu->actions();
     QAction* before = nullptr;
     for (qsizetype i = 0; i + 1 < items.size(); ++i)
-      if (items[i]->objectName() == kAfterItem) before = items[i + 1];
+      if (items[i]->objectName() == QStringView(kAfterItem)) before = items[i + 1];
     if (before != nullptr) {
       files_menu->insertMenu(before, menu_);
     } else {

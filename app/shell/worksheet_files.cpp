@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QWidget>
 
 #include "app/aids/assessment_messages.h"
 #include "app/shell/data_files.h"

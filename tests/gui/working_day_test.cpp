@@ -15,6 +15,8 @@
 #include "app/aids/compliance_view.h"
 #include "app/aids/improvements.h"
 #include "app/shell/recent_files.h"
+#include "app/shell/recovery_copy.h"
+#include "app/shell/status_bar.h"
 #include "app/shell/worksheet_files.h"
 #include "persistence/data_file.h"
 #include "tests/gui/data_folder.h"
@@ -361,7 +363,9 @@ TEST_F(RecentTest, ALastDwellingThatCantBeReadFallsBackToTheExample) {
   for (const bool gone : {true, false}) {
     SCOPED_TRACE(gone ? "gone" : "unreadable");
     ASSERT_TRUE(QFile::remove(last));
-    if (!gone) ASSERT_TRUE(QDir().mkpath(last));  // no data file can be read there
+    if (!gone) {
+      ASSERT_TRUE(QDir().mkpath(last));  // no data file can be read there
+    }
     OpenWindow(kEnglish);
     Dialogs().ExpectMessage();
     StartUp();
