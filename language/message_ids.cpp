@@ -106,6 +106,17 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kEnergyLabelBottom, "Not energy efficient - higher running costs"},
     {Msg::kImprovementsLoad, "Load the improved worksheet"},
     {Msg::kImprovementsExportPdf, "Improvements report as PDF…"},
+    {Msg::kSaveChangesTo, "Save the changes to %1?"},
+    {Msg::kSaved, "Saved: "},
+    {Msg::kReportPdfTitle, "Save the worksheet report as"},
+    {Msg::kCompliancePdfTitle, "Save the compliance report as"},
+    {Msg::kRecentDwellings, "Recent dwellings"},
+    {Msg::kNoRecentDwellings, "(none yet)"},
+    {Msg::kNotFound, " (not found)"},
+    {Msg::kLastDwellingUnreadable,
+     "The last dwelling, %1, cannot be opened (%2); the example data/sapdata.dbl is open instead, nothing saved over "
+     "it."},
+    {Msg::kHelpEditing, " - editing"},
 };
 
 // Which message asks for which held box.

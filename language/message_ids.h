@@ -108,6 +108,18 @@ enum class Msg : int {
   kEnergyLabelBottom = 141,
   kImprovementsLoad = 142,          // the buttons of the improvements window
   kImprovementsExportPdf = 143,
+  // Saving and opening the dwelling's files: Files > Save, the question
+  // about unsaved changes, the recent dwellings, the PDF dialogs' titles and
+  // the help window's editing mode.
+  kSaveChangesTo = 200,        // %1 the data file's name
+  kSaved = 201,                // the status bar before the path saved
+  kReportPdfTitle = 202,       // the save dialog of the worksheet report's PDF
+  kCompliancePdfTitle = 203,   // the save dialog of the compliance report's PDF
+  kRecentDwellings = 204,      // the submenu of Files
+  kNoRecentDwellings = 205,    // its one item while it lists none
+  kNotFound = 206,             // after a recent dwelling that is no longer there
+  kLastDwellingUnreadable = 207,  // %1 the file, %2 why
+  kHelpEditing = 208,          // after the help page's title while editing
 };
 
 // The English text compiled in for a message; empty for a number the program

@@ -132,9 +132,11 @@ void ComplianceView::Refresh() {
 }
 
 void ComplianceView::SavePdf() {
-  FileDialogState& dialog = context_.save_dialog;
+  FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
+  dialog.title = MesText(Msg::kCompliancePdfTitle);
   dialog.filter = PdfFileFilter();
   dialog.filter_index = 1;
+  dialog.file_name = NameBesideDataFile(context_.document.DataFile, QStringLiteral("-compliance.pdf"));
   const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
   if (!chosen) return;
   QString path = *chosen;
@@ -148,7 +150,7 @@ void ComplianceView::ChooseSiteFolder() {
   FileDialogState& dialog = context_.open_dialog;
   dialog.title = Q(Text::kChooseFolder);
   dialog.filter = DataFileFilter();
-  if (!site_folder_.isEmpty()) dialog.initial_dir = site_folder_;
+  dialog.initial_dir = site_folder_.isEmpty() ? DataFileFolder(context_.document.DataFile, context_.app_dir) : site_folder_;
   const std::optional<QString> folder = context_.dialogs.ChooseFolder(dialog);
   if (folder) ShowSite(*folder);
 }
@@ -206,6 +208,7 @@ void ComplianceView::FillSite() {
 
 void ComplianceView::ExportSiteCsv() {
   FileDialogState& dialog = context_.save_dialog;
+  dialog.initial_dir = site_folder_.isEmpty() ? DataFileFolder(context_.document.DataFile, context_.app_dir) : site_folder_;
   dialog.title = Q(Text::kSaveCsvTitle);
   dialog.filter = CsvFileFilter();
   dialog.filter_index = 1;

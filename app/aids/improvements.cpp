@@ -317,12 +317,12 @@ bool Improvements::LoadImproved() {
 }
 
 bool Improvements::ExportPdf() {
-  FileDialogState& dialog = context_.save_dialog;
+  FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
   dialog.title = MesText(Msg::kImprovementsSavePdf);
   dialog.filter = PdfFileFilter();
   dialog.filter_index = 1;
   const QFileInfo data(context_.document.DataFile);
-  dialog.file_name = data.dir().filePath(data.completeBaseName() + kReportSuffix + u'.' + kPdfSuffix);
+  dialog.file_name = NameBesideDataFile(data.filePath(), kReportSuffix + u'.' + kPdfSuffix);
   const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
   if (!chosen) return false;
   QString path = *chosen;

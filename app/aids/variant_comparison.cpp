@@ -128,7 +128,7 @@ VariantComparison::VariantComparison(const WindowContext& context, QObject* pare
 }
 
 void VariantComparison::ChooseVariant() {
-  FileDialogState& dialog = context_.open_dialog;
+  FileDialogState& dialog = context_.InDataFolder(context_.open_dialog);
   dialog.title = MesText(Msg::kComparisonTitle).trimmed();
   dialog.filter = DataFileFilter();
   const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);

@@ -190,6 +190,7 @@ void LanguageFileEditor::LoadForEditing() {
   loading_ = true;
   if (memo != nullptr) {
     memo->clear();
+    memo->setReadOnly(false);  // the guide's memo, read-only while it shows the guide
     memo->setVisible(true);
   }
   FileDialogState& dialog = context_.open_dialog;

@@ -86,6 +86,9 @@ GuidePage::GuidePage(const WindowContext& context, QObject* parent)
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setAcceptRichText(true);
+    // The guide is read, never typed into (only a language file opened
+    // with the debug tools is edited in this memo).
+    memo_->setReadOnly(true);
   }
 }
 
@@ -95,7 +98,10 @@ QString GuidePage::GuideTextPath(const QString& name) const {
 }
 
 void GuidePage::LoadGuide() {
-  if (memo_ != nullptr) LoadRichTextPage(GuideTextPath(QString::fromLatin1(kFirstPage)), *memo_);
+  if (memo_ != nullptr) {
+    memo_->setReadOnly(true);
+    LoadRichTextPage(GuideTextPath(QString::fromLatin1(kFirstPage)), *memo_);
+  }
   LoadContents();
 }
 
@@ -138,6 +144,7 @@ void GuidePage::Tv0001DblClick() {
   }
   context_.status_bar.SetPanelText(kNoticePanel, QString());
   const QString file = GuideTextPath(PageName(index.toInt()));
+  memo_->setReadOnly(true);
   LoadRichTextPage(file, *memo_);
   GuideFile = file;
 }
@@ -146,6 +153,7 @@ void GuidePage::Tv0001DblClick() {
 // gets back the first page, which is what it showed.
 void GuidePage::ShowGuideFile() {
   if (memo_ == nullptr) return;
+  memo_->setReadOnly(true);
   LoadRichTextPage(GuideFile.isEmpty() ? GuideTextPath(QString::fromLatin1(kFirstPage)) : GuideFile, *memo_);
 }
 

@@ -1,6 +1,8 @@
 // The worksheet guide on the first page ("SAP 9.8"): the contents tree
 // Tv0001 on the left and the guide memo Me1701 with the page of the clicked
-// entry on the right, both in the interface language.
+// entry on the right, both in the interface language. The guide is read-only:
+// typing changes nothing (the memo is editable only while it holds a language
+// file opened with Debug tools > Load Lang File).
 //
 // The guide page of the entry whose absolute index is k (its place among all
 // entries top to bottom, counting the children of collapsed entries, from 0)

@@ -31,6 +31,8 @@ constexpr int kOffsetLeft = 63;
 // The background of the help text: the gradient colour of an active
 // window's caption, as the system draws it in its standard scheme.
 constexpr QColor kActiveCaptionGradient{0xB9, 0xD1, 0xEA};
+// The page while it is being edited.
+constexpr QColor kEditingPage{0xFF, 0xFF, 0xFF};
 
 constexpr char kHelpFolder[] = "docs/";
 // Room between the text and the window's edges.
@@ -76,6 +78,7 @@ HelpWindow::HelpWindow(const WindowContext& context) : QMainWindow(&context.wind
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo_->document()->setDocumentMargin(kTextMargin);
+  memo_->setReadOnly(true);
   setCentralWidget(memo_);
   components_.Add(memo_, ComponentKind::kRichMemo);
 
@@ -87,10 +90,18 @@ HelpWindow::HelpWindow(const WindowContext& context) : QMainWindow(&context.wind
   back->setObjectName(QStringLiteral("MnHpQuit"));
   components_.Add(back, ComponentKind::kMenuItem);
   connect(back, &QAction::triggered, this, &HelpWindow::MnHpQuitClick);
+  // Between the two, though it joins the language file after them.
+  edit_action_ = new QAction(QStringLiteral("Edit page"), this);
+  edit_action_->setObjectName(QStringLiteral("MnHpEdit"));
+  edit_action_->setCheckable(true);
+  menuBar()->insertAction(back, edit_action_);
+  components_.Add(edit_action_, ComponentKind::kMenuItem);
+  connect(edit_action_, &QAction::triggered, this, [this](bool checked) { SetEditing(checked); });
 
-  // Rm1901KeyDown: every key counts, also those that only move the caret.
+  // Rm1901KeyDown: while editing every key counts, also those that only
+  // move the caret; on the read-only page no key changes anything.
   auto* keys = new EventHook(this, [this](QObject*, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) HelpModified = true;
+    if (event->type() == QEvent::KeyPress && editing_) HelpModified = true;
     return false;
   });
   keys->Watch(memo_);
@@ -123,9 +134,7 @@ void HelpWindow::closeEvent(QCloseEvent* event) {
 void HelpWindow::FormActivate() {
   const QPoint corner = context_.window.pos();
   move(corner.x() + kOffsetLeft, corner.y() + kOffsetTop);
-  QPalette palette = memo_->palette();
-  palette.setColor(QPalette::Base, kActiveCaptionGradient);
-  memo_->setPalette(palette);
+  ShowMode(editing_);
   if (!HelpTopic.isEmpty() && !LoadTopic()) return;
   FitHeight();
 }
@@ -148,10 +157,46 @@ bool HelpWindow::LoadTopic() {
   }
   HelpFile = file;
   const bool loaded = LoadRichTextPage(HelpFile, *memo_);
-  setWindowTitle(HelpPageTitle(HelpFile, loaded, *memo_->document()));
+  page_title_ = HelpPageTitle(HelpFile, loaded, *memo_->document());
   loaded_file_ = HelpFile;
   HelpModified = false;
+  // Another page is read-only again: editing is chosen page by page.
+  ShowMode(false);
   return true;
+}
+
+bool HelpWindow::SetEditing(bool editing) {
+  if (editing || !editing_) {
+    ShowMode(editing);
+    return editing_ == editing;
+  }
+  // Leaving the mode: what was typed is saved or dropped (the page as the
+  // file has it comes back).
+  if (HelpModified && !HelpFile.isEmpty()) {
+    if (context_.dialogs.Ask(MesText(Msg::kSaveChanges))) {
+      const fs::Status saved = SaveRichTextFile(HelpFile, *memo_);
+      if (!saved.ok) {
+        context_.dialogs.Message(CannotSaveText(HelpFile, saved.reason, context_.Ws().Opts[opt::kLanguage]));
+        ShowMode(true);
+        return false;
+      }
+    } else {
+      LoadRichTextPage(HelpFile, *memo_);
+    }
+    HelpModified = false;
+  }
+  ShowMode(false);
+  return true;
+}
+
+void HelpWindow::ShowMode(bool editing) {
+  editing_ = editing;
+  memo_->setReadOnly(!editing);
+  edit_action_->setChecked(editing);
+  QPalette palette = memo_->palette();
+  palette.setColor(QPalette::Base, editing ? kEditingPage : kActiveCaptionGradient);
+  memo_->setPalette(palette);
+  if (!page_title_.isEmpty()) setWindowTitle(editing ? page_title_ + MesText(Msg::kHelpEditing) : page_title_);
 }
 
 void HelpWindow::FitHeight() {
@@ -202,6 +247,7 @@ void HelpWindow::MnHpQuitClick() {
     }
     HelpModified = false;
   }
+  ShowMode(false);
   hide();
 }
 

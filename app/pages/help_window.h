@@ -1,13 +1,18 @@
 // The Help window "FHelp": the help text of the input control in which the
 // user pressed F1 (or last typed, for Help > Help), an RTF file under docs/
 // named by the control's help keyword with the language letter "E" or "N"
-// in front. The text can be edited, its fonts changed, and saved back on the
-// way out. Created with the main window, shown modelessly, hidden (never
-// destroyed) by "BackToMain". It also carries the worksheet guide page,
-// which shares its rich-text machinery.
+// in front. The page is read-only: keys only move and select. "Edit page"
+// (MnHpEdit, a checked menu item) is the deliberate mode in which it can be
+// typed into, shown by the item's check, " - editing" after the title and a
+// white page; only then is "Save the changes?" asked, on the way out, on
+// leaving the mode or before another page. Its fonts can be changed for
+// reading at any time. Created with the main window, shown modelessly,
+// hidden (never destroyed) by "BackToMain", which also ends the mode. It also
+// carries the worksheet guide page, which shares its rich-text machinery.
 //
 //   FormActivate   HelpWindow::FormActivate
-//   Rm1901KeyDown  HelpWindow's key hook on Rm1901 (sets HelpModified)
+//   Rm1901KeyDown  HelpWindow's key hook on Rm1901 (sets HelpModified while
+//                  editing)
 //   MnHpFontClick  HelpWindow::MnHpFontClick
 //   MnHpQuitClick  HelpWindow::MnHpQuitClick
 #pragma once
@@ -43,6 +48,11 @@ class HelpWindow final : public QMainWindow, public HelpPart {
   void MnHpFontClick();
   // "BackToMain": offers to save a typed-in text, then hides the window.
   void MnHpQuitClick();
+  // "Edit page": the page can be typed into (true) or is read-only again
+  // (false, after offering to save what was typed; a failed save keeps the
+  // mode). False when the mode is still on.
+  bool SetEditing(bool editing);
+  bool Editing() const { return editing_; }
 
   // The help keyword the window was last shown with.
   QString HelpTopic;
@@ -65,6 +75,9 @@ class HelpWindow final : public QMainWindow, public HelpPart {
  private:
   bool LoadTopic();
   void FitHeight();
+  // The mode as shown: read-only or not, the check, the title, the page's
+  // colour.
+  void ShowMode(bool editing);
 
   const WindowContext& context_;
   ComponentList components_;
@@ -73,6 +86,10 @@ class HelpWindow final : public QMainWindow, public HelpPart {
   // The help file whose text the memo holds; empty when the memo holds
   // nothing worth keeping (never loaded, or its changes were declined).
   QString loaded_file_;
+  QAction* edit_action_ = nullptr;  // MnHpEdit
+  bool editing_ = false;
+  // The page's own title, without the editing mark.
+  QString page_title_;
 };
 
 }  // namespace wendrel::app

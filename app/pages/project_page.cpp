@@ -164,7 +164,7 @@ void ProjectPage::NewProject() {
 }
 
 void ProjectPage::LoadProjectFile() {
-  const std::optional<QString> chosen = context_.dialogs.OpenFile(context_.open_dialog);
+  const std::optional<QString> chosen = context_.dialogs.OpenFile(context_.InDataFolder(context_.open_dialog));
   if (!chosen) return;
   const ProjectFileResult result = LoadProjectFields(Path(*chosen), context_.Ws());
   if (result.missing) return;
@@ -179,7 +179,7 @@ void ProjectPage::LoadProjectFile() {
 
 void ProjectPage::SaveProjectFile() {
   CommitProjectEdit();
-  const std::optional<QString> chosen = context_.dialogs.SaveFile(context_.save_dialog);
+  const std::optional<QString> chosen = context_.dialogs.SaveFile(context_.InDataFolder(context_.save_dialog));
   if (!chosen) return;
   FillProjectBuffer();
   const FileResult result = SaveProjectFileWithBackup(Path(*chosen), context_.Ws());

@@ -28,6 +28,7 @@ constexpr int kMemoFontPixels = 13;
 // The memo shows a page's worth of the report at once: this many lines.
 constexpr int kMemoVisibleLines = 34;
 const QString kPdfSuffix = QStringLiteral("pdf");
+const QString kReportPdfSuffix = QStringLiteral("-report.pdf");
 
 // Every character as wide as every other: the columns line up.
 bool LinesUp(const QFont& font) {
@@ -96,10 +97,10 @@ void ReportsPage::ShowWriteFailure(const QString& path, const std::string& reaso
   context_.dialogs.Message(CannotSaveText(path, reason, context_.Ws().Opts[opt::kLanguage]));
 }
 
-// The dialog is used as its last use left it: the report sets none of its
-// settings, and a chosen name is taken as it is.
+// The dialog is used as its last use left it, in the data file's folder: the
+// report sets none of its other settings, and a chosen name is taken as it is.
 void ReportsPage::Save() {
-  const std::optional<QString> path = context_.dialogs.SaveFile(context_.save_dialog);
+  const std::optional<QString> path = context_.dialogs.SaveFile(context_.InDataFolder(context_.save_dialog));
   if (!path) return;
   std::vector<std::string> lines;
   for (const QString& line : MemoLines()) lines.push_back(line.toStdString());
@@ -107,23 +108,22 @@ void ReportsPage::Save() {
   if (!result.ok) ShowWriteFailure(*path, result.reason);
 }
 
-// Unlike Save, the PDF sets the dialog's filter and proposes the last file's
-// name with ".pdf"; a name typed without any extension gets ".pdf", since a
-// PDF without it would not open in a viewer by a double-click.
+// Unlike Save, the PDF sets the dialog's title and filter and proposes the
+// worksheet report's own name beside the data file, "<name>-report.pdf" (the
+// improvements and compliance reports have theirs); a name typed without any
+// extension gets ".pdf", since a PDF without it would not open in a viewer
+// by a double-click.
 void ReportsPage::SavePdf() {
   // A report of a worksheet without its basics would go to a client as if
   // its rating meant something: asked first.
   if (const std::size_t missing = MissingBasics(context_.Ws()).size();
       missing > 0 && !context_.dialogs.Ask(AssessText(AssessMsg::kExportIncomplete).arg(missing)))
     return;
-  FileDialogState& dialog = context_.save_dialog;
+  FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
+  dialog.title = MesText(Msg::kReportPdfTitle);
   dialog.filter = PdfFileFilter();
   dialog.filter_index = 1;
-  if (!dialog.file_name.isEmpty()) {
-    const qsizetype suffix = QFileInfo(dialog.file_name).suffix().size();
-    if (suffix > 0) dialog.file_name.chop(suffix + 1);
-    dialog.file_name += u'.' + kPdfSuffix;
-  }
+  dialog.file_name = NameBesideDataFile(context_.document.DataFile, kReportPdfSuffix);
   const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
   if (!chosen) return;
   QString path = *chosen;

@@ -38,6 +38,18 @@ void DataFiles::LoadData() {
     StartFromTemplate(context_, project_);
     return;
   }
+  if (const QString last = std::exchange(reopen_, QString()); !last.isEmpty()) {
+    // Checked first: a last dwelling that can't be read leaves the default
+    // data file in use, never a worksheet a save would write over it.
+    Worksheet probe;
+    const FileResult readable = ReadDataFile(Path(last), probe);
+    if (readable.ok) {
+      document.DataFile = last;
+    } else {
+      unread_last_ = last;
+      unread_reason_ = readable.reason;
+    }
+  }
   const FileResult result = ReadDataFile(Path(document.DataFile), document.Ws());
   const QString fallback = std::exchange(start_fallback_, QString());
   if (!result.ok) {
@@ -66,6 +78,7 @@ void DataFiles::LoadData() {
   previous_data_file_.clear();
   project_.LoadProjectData(ProjectFile);
   context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
+  if (FileInUse) FileInUse(document.DataFile);
 }
 
 bool DataFiles::SaveData() {
@@ -78,11 +91,12 @@ bool DataFiles::SaveData() {
   }
   if (!project_.SaveProjectData(ProjectFile) || !part_slots_.configuration->SaveFonts()) return false;
   document.SetModified(0);  // the files now hold the worksheet
+  if (FileInUse) FileInUse(document.DataFile);
   return true;
 }
 
 void DataFiles::ChooseDataFile() {
-  FileDialogState& dialog = context_.open_dialog;
+  FileDialogState& dialog = context_.InDataFolder(context_.open_dialog);
   dialog.title = MesText(Msg::kOpenDataFileTitle);
   dialog.filter = DataFileFilter();
   const std::optional<QString> chosen = context_.dialogs.OpenFile(dialog);
@@ -90,8 +104,32 @@ void DataFiles::ChooseDataFile() {
 }
 
 void DataFiles::OpenOnStart(const QString& path) {
+  reopen_.clear();
   start_fallback_ = context_.document.DataFile;
   context_.document.DataFile = path;
+}
+
+void DataFiles::ReopenOnStart(const QString& path) {
+  if (start_fallback_.isEmpty()) reopen_ = path;
+}
+
+void DataFiles::TellStartNotice() {
+  if (unread_last_.isEmpty()) return;
+  const QString file = std::exchange(unread_last_, QString());
+  context_.dialogs.Message(MesText(Msg::kLastDwellingUnreadable)
+                               .arg(file, ReasonText(unread_reason_, context_.Ws().Opts[opt::kLanguage])));
+}
+
+bool DataFiles::OfferToSave() {
+  WorksheetDocument& document = context_.document;
+  if (document.Modified() == 0) return true;
+  const QString name = QFileInfo(document.DataFile).fileName();
+  switch (context_.dialogs.AskSaveChanges(MesText(Msg::kSaveChangesTo).arg(name))) {
+    case SaveChoice::kSave: return SaveData();
+    case SaveChoice::kDontSave: return true;
+    case SaveChoice::kCancel: break;
+  }
+  return false;
 }
 
 void DataFiles::OpenDataFile(const QString& path) {
@@ -102,7 +140,7 @@ void DataFiles::OpenDataFile(const QString& path) {
     return;
   }
   WorksheetDocument& document = context_.document;
-  if (document.Modified() != 0 && context_.dialogs.Ask(MesText(Msg::kSaveChanges)) && !SaveData()) return;
+  if (!OfferToSave()) return;
 
   previous_data_file_ = document.DataFile;
   document.DataFile = path;

@@ -14,6 +14,10 @@
 // - Files > Load Data checks the chosen file before anything changes; one
 //   that can't be read is reported (mes[9] + path) and the worksheet that was
 //   open stays, with its data file.
+// - Without a file on the command line the start reopens the last dwelling
+//   (RecentFiles). One that is no longer there or can't be read is named in a
+//   message once the window's language is set, and the default data file
+//   opens instead, so that no save goes over it.
 // - A data file named on the command line takes the default's place at the
 //   start. One that does not exist yet starts from the template, as Files >
 //   New worksheet… does (the first save creates it). One that exists but
@@ -22,6 +26,10 @@
 //   understand.
 // - A .dbl file dropped on the window is opened as Files > Load Data opens
 //   a chosen file: checked first, the changes offered for saving, then read.
+// - Before the worksheet shown gives way to another (Files > Load Data, a
+//   dropped file, a recent dwelling, the site summary's double-click, New,
+//   Quit), unsaved changes are offered for saving in one question naming the
+//   data file: Save, Don't save or Cancel; Cancel leaves everything as it was.
 // - A save that fails is reported with the path and the reason; the worksheet
 //   stays as it is, a quit is cancelled, and the user can retry or load
 //   another file.
@@ -32,6 +40,7 @@
 #include <QUrl>
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "app/shell/window_context.h"
 
@@ -52,6 +61,8 @@ class DataFiles final : public QObject {
             std::function<void()> restart_startup, QObject* parent);
 
   QString ProjectFile;  // data/cuProj.txt, set by FormCreate
+  // Told the data file's path after it was read or written.
+  std::function<void(const QString&)> FileInUse;
 
   void LoadData();
   // Writes the data, project and font files; false (after a message naming
@@ -60,8 +71,18 @@ class DataFiles final : public QObject {
   // Me00DLoadClick: Files > Load Data.
   void ChooseDataFile();
   // `wendrel FILE.dbl`: the start-up reads `path` instead of the default
-  // data file. Call before the start-up reads.
+  // data file. Call before the start-up reads; it wins over ReopenOnStart.
   void OpenOnStart(const QString& path);
+  // The last dwelling: the start-up reads `path` when it can be read, and
+  // otherwise the default data file, after saying so (StartNotice).
+  void ReopenOnStart(const QString& path);
+  // The end of the first start-up: says why the last dwelling was not
+  // reopened, now that the messages speak the window's language.
+  void TellStartNotice();
+  // Unsaved changes offered for saving before they would be given up: true
+  // when there are none, after a successful Save and after Don't save; false
+  // after Cancel or a save that failed (the worksheet stays as it is).
+  bool OfferToSave();
   // Opens `path` in place of the worksheet shown (a chosen or dropped
   // file), after checking that it can be read and offering to save unsaved
   // changes.
@@ -83,6 +104,11 @@ class DataFiles final : public QObject {
   // The default data file while a file named on the command line is being
   // read at the start; empty otherwise.
   QString start_fallback_;
+  // The last dwelling the first read tries; the one it could not read, and
+  // why.
+  QString reopen_;
+  QString unread_last_;
+  std::string unread_reason_;
   bool start_new_ = false;
 };
 

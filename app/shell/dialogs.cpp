@@ -35,8 +35,26 @@ bool QtDialogs::Ask(const QString& text) {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+SaveChoice QtDialogs::AskSaveChanges(const QString& text) {
+  QMessageBox box(QMessageBox::Question, MesText(Msg::kConfirm), text,
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save: return SaveChoice::kSave;
+    case QMessageBox::Discard: return SaveChoice::kDontSave;
+    default: return SaveChoice::kCancel;
+  }
+}
+
 void QtDialogs::Message(const QString& text) {
   QMessageBox::information(parent_, QStringLiteral("Wendrel"), text);
+}
+
+QString DataFileFolder(const QString& data_file, const QString& fallback) {
+  if (data_file.isEmpty()) return fallback;
+  const QFileInfo folder(QFileInfo(data_file).absolutePath());
+  return folder.isDir() ? folder.absoluteFilePath() : fallback;
 }
 
 namespace {
@@ -165,6 +183,11 @@ std::optional<QStringList> QtDialogs::AskValues(const QString& title, const QStr
 bool UnattendedDialogs::Ask(const QString& text) {
   std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
   return false;
+}
+
+SaveChoice UnattendedDialogs::AskSaveChanges(const QString& text) {
+  std::fprintf(stderr, "question answered Cancel: %s\n", qPrintable(text));
+  return SaveChoice::kCancel;
 }
 
 void UnattendedDialogs::Message(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }

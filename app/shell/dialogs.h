@@ -24,11 +24,23 @@ struct FileDialogState {
   int filter_index = 1;  // the filter entry shown first, counted from 1
 };
 
+// The folder a file dialog of the assessment starts in: the folder of the
+// data file in use, or `fallback` (the program's folder) while that folder
+// does not exist.
+QString DataFileFolder(const QString& data_file, const QString& fallback);
+
+// The answer to "Save the changes to <file>?": its three buttons.
+enum class SaveChoice { kSave, kDontSave, kCancel };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // A confirmation with the buttons Yes and No; true only for Yes.
   virtual bool Ask(const QString& text) = 0;
+  // The question about unsaved changes, with Save, Don't save and Cancel
+  // (Qt's standard buttons, in Qt's own translation); Cancel also when the
+  // box is closed.
+  virtual SaveChoice AskSaveChanges(const QString& text) = 0;
   virtual void Message(const QString& text) = 0;
   // On OK the chosen file is returned and kept in dialog.file_name.
   virtual std::optional<QString> OpenFile(FileDialogState& dialog) = 0;
@@ -62,6 +74,7 @@ class QtDialogs final : public Dialogs {
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   bool Ask(const QString& text) override;
+  SaveChoice AskSaveChanges(const QString& text) override;
   void Message(const QString& text) override;
   std::optional<QString> OpenFile(FileDialogState& dialog) override;
   std::optional<QString> SaveFile(FileDialogState& dialog) override;
@@ -78,11 +91,13 @@ class QtDialogs final : public Dialogs {
 };
 
 // For a window nobody answers (rendering the pages, a program a test
-// kills): questions get No, dialogs are cancelled, messages go to standard
-// error.
+// kills): questions get No, the question about unsaved changes Cancel (so
+// nothing is given up unasked), dialogs are cancelled, messages go to
+// standard error.
 class UnattendedDialogs final : public Dialogs {
  public:
   bool Ask(const QString& text) override;
+  SaveChoice AskSaveChanges(const QString& text) override;
   void Message(const QString& text) override;
   std::optional<QString> OpenFile(FileDialogState&) override { return std::nullopt; }
   std::optional<QString> SaveFile(FileDialogState&) override { return std::nullopt; }

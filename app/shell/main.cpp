@@ -1,11 +1,12 @@
 // Program entry: the main window and its message loop. `wendrel FILE.dbl`
-// opens that data file; --version and --help answer on the terminal before
+// opens that data file (without one, the last dwelling is reopened); --version and --help answer on the terminal before
 // anything needs a display. Two options for development only:
 // --render-pages DIR saves every page as a PNG file, and --time-first-paint
 // prints the time from start to the window's first paint.
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -103,6 +104,12 @@ int main(int argc, char** argv) {
   const wendrel::app::ProgramFolders folders = wendrel::app::PrepareProgramFolders();
   options.app_dir = folders.app_dir;
   options.tables_parent = folders.tables_parent;
+  // The recent dwellings, per user (~/.config/Wendrel/wendrel.ini); drawing
+  // the pages remembers and reopens nothing.
+  if (!rendering) {
+    options.settings_file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                            QStringLiteral("/wendrel.ini");
+  }
   wendrel::app::TForm1 form(layout.layout, dialogs, options);
   shown_dialogs.SetParent(&form);
   for (const std::string& problem : form.LayoutErrors()) std::fprintf(stderr, "layout: %s\n", problem.c_str());

@@ -24,6 +24,7 @@
 #include "app/pages/debug_tools.h"
 #include "app/pages/project_page.h"
 #include "app/pages/reports_page.h"
+#include "app/shell/recent_files.h"
 #include "app/shell/recovery_copy.h"
 #include "app/shell/status_bar.h"
 #include "app/shell/window_menus.h"
@@ -94,7 +95,7 @@ NumberSeparators SystemSeparators() {
 }
 
 TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptions options, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), separators_(options.separators) {
+    : QMainWindow(parent), dialogs_(dialogs), settings_file_(options.settings_file), separators_(options.separators) {
   setObjectName(QStringLiteral("Form1"));
   app_dir_ = options.app_dir.isEmpty() ? QCoreApplication::applicationDirPath() : options.app_dir;
   if (!app_dir_.endsWith(u'/')) app_dir_ += u'/';
@@ -175,6 +176,7 @@ void TForm1::CreateParts() {
 
   lighting_ = new LightingHelper(context, *display_, owner);
   compliance_ = new ComplianceView(context, *display_, *data_files_, owner);
+  recent_ = new RecentFiles(context, *data_files_, settings_file_, owner);
 
   AttachPopupMenus(components_);
 
@@ -204,7 +206,7 @@ void TForm1::FormCreate() {
   open_dialog_.initial_dir = app_dir_;
   save_dialog_.initial_dir = app_dir_;
 
-  setWindowTitle(QStringLiteral("SAP Worksheet (Version 9.80)"));
+  setWindowTitle(WindowTitleFor(QString()));
   resize(kDesignWidth, kDesignHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
@@ -273,6 +275,7 @@ void TForm1::StartupTick() {
       document_.SetModified(0);
       aids_->DataFileRead();
       files_->ShowFileName();
+      data_files_->TellStartNotice();
       recovery_->OfferRestore();
       break;
 
@@ -311,9 +314,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // --- Quit --------------------------------------------------------------------
 
 bool TForm1::Quit() {
-  if (!dialogs_.Ask(MesText(Msg::kQuitQuestion))) return false;
-  // A save that fails cancels the quit: nothing unsaved is lost.
-  if (document_.Modified() != 0 && dialogs_.Ask(MesText(Msg::kSaveChanges)) && !data_files_->SaveData()) return false;
+  // One question: about the unsaved changes when there are any (a save that
+  // fails cancels the quit: nothing unsaved is lost), else whether to quit.
+  if (document_.Modified() != 0 ? !data_files_->OfferToSave() : !dialogs_.Ask(MesText(Msg::kQuitQuestion)))
+    return false;
   Terminate();
   return true;
 }

@@ -88,6 +88,7 @@ class AssessorAids;
 class ComplianceView;
 class WorksheetFiles;
 class RecoveryCopyKeeper;
+class RecentFiles;
 class LightingHelper;
 
 
@@ -103,6 +104,9 @@ struct WindowOptions {
   QString tables_parent;
   // Off in tests, which run the timer ticks themselves.
   bool start_timers = true;
+  // The user's settings file that keeps the recent dwellings; empty: none
+  // are remembered or reopened.
+  QString settings_file;
 };
 
 // The separators of the user's locale as the system reports them.
@@ -159,6 +163,8 @@ class TForm1 final : public QMainWindow {
   // New worksheet…, Save As…, Save as template; the recovery copy.
   WorksheetFiles& Files() { return *files_; }
   RecoveryCopyKeeper& Recovery() { return *recovery_; }
+  // Files > Recent dwellings and the last dwelling reopened at the start.
+  RecentFiles& Recent() { return *recent_; }
   LightingHelper& Lighting() { return *lighting_; }
   // Reports > Part L 2006 compliance and Files > Site summary….
   ComplianceView& Compliance() { return *compliance_; }
@@ -176,8 +182,10 @@ class TForm1 final : public QMainWindow {
   // Shows the notice and runs the start-up again from its first tick (after
   // Files > Load Data chose another file).
   void RestartStartup();
-  // Asks, offers to save, and ends the program; false when the user said No
-  // or the save failed (the program goes on with the worksheet intact).
+  // Ends the program: with unsaved changes after the one question about
+  // them (Save, Don't save, Cancel), else after "Quit the program?"; false
+  // on Cancel or No or when the save failed (the program goes on with the
+  // worksheet intact).
   bool Quit();
   bool Terminating() const { return terminating_; }
   QTimer* Timer() const { return timer_; }
@@ -204,6 +212,7 @@ class TForm1 final : public QMainWindow {
   Dialogs& dialogs_;
   QString app_dir_;
   QString tables_parent_;
+  QString settings_file_;
   FileDialogState open_dialog_;  // DlOpen
   FileDialogState save_dialog_;  // DlSave
   NumberSeparators separators_;
@@ -244,6 +253,7 @@ class TForm1 final : public QMainWindow {
   AssessorAids* aids_ = nullptr;
   WorksheetFiles* files_ = nullptr;
   RecoveryCopyKeeper* recovery_ = nullptr;
+  RecentFiles* recent_ = nullptr;
   LightingHelper* lighting_ = nullptr;
   ComplianceView* compliance_ = nullptr;
 

@@ -37,6 +37,13 @@ struct WindowContext {
   QWidget& window;               // Form1
 
   Worksheet& Ws() const { return document.Ws(); }
+  // `dialog` (open_dialog or save_dialog) set to start in the folder of the
+  // data file in use: every file of the dwelling is looked for and proposed
+  // beside it.
+  FileDialogState& InDataFolder(FileDialogState& dialog) const {
+    dialog.initial_dir = DataFileFolder(document.DataFile, app_dir);
+    return dialog;
+  }
   template <typename T>
   T* Find(QStringView name) const {
     return qobject_cast<T*>(components.Find(name));

@@ -36,6 +36,7 @@ inline constexpr char kFrameFactor[] = "frame-factor";
 inline constexpr char kAllFrameFactors[] = "all-frame-factors";
 inline constexpr char kFluxReset[] = "flux-reset";
 inline constexpr char kNewWorksheet[] = "new-worksheet";
+inline constexpr char kSave[] = "save";  // Files > Save (Ctrl+S)
 inline constexpr char kSaveAs[] = "save-as";
 inline constexpr char kSaveTemplate[] = "save-template";
 inline constexpr char kUndo[] = "undo";
@@ -49,7 +50,7 @@ inline constexpr std::string_view kAll[] = {
     kQuit,          kHelp,        kAbout,           kSetTags,      kSetValues,        kLoadLanguage,
     kSaveLanguage,  kGenerateLanguage, kShadeFactor, kTransmittance, kFrameFactor,    kAllFrameFactors,
     kFluxReset,     kUndo,        kRedo,            kCompare,      kCompliance,       kSiteSummary,
-    kImprovements,
+    kImprovements,  kSave,
 };
 }  // namespace MenuAction
 

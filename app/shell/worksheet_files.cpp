@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QWidget>
 
 #include "app/aids/assessment_messages.h"
 #include "app/shell/data_files.h"
@@ -29,7 +30,9 @@ QString WithSuffix(QString path) {
 }  // namespace
 
 QString WindowTitleFor(const QString& data_file) {
-  return data_file.isEmpty() ? kProgramTitle : kProgramTitle + QStringLiteral(" - ") + QFileInfo(data_file).fileName();
+  const QString mark = QStringLiteral("[*]");
+  return data_file.isEmpty() ? kProgramTitle + mark
+                             : kProgramTitle + QStringLiteral(" - ") + QFileInfo(data_file).fileName() + mark;
 }
 
 WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_files, std::function<void()> start_new,
@@ -38,6 +41,7 @@ WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_fil
   ConnectMenuActions(context.components,
                      {{MenuAction::kNewWorksheet,
                        [this](QAction*) { NewWorksheet(); }},
+                      {MenuAction::kSave, [this](QAction*) { Save(); }},
                       {MenuAction::kSaveAs, [this](QAction*) { SaveAs(); }},
                       {MenuAction::kSaveTemplate, [this](QAction*) { SaveAsTemplate(); }}},
                      this);
@@ -45,32 +49,47 @@ WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_fil
     auto* action = qobject_cast<QAction*>(component);
     if (action == nullptr) continue;
     if (action->objectName() == u"Mn00New") action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_N));
+    if (action->objectName() == u"Mn00Save") action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_S));
     if (action->objectName() == u"Mn00SaveAs")
       action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S));
   }
+  QWidget& window = context.window;
+  context.document.Listen([&window, &document = context.document] { window.setWindowModified(document.Modified() != 0); },
+                          [&window] { window.setWindowModified(false); });
 }
 
 // The save dialog, for a data file's name.
-std::optional<QString> WorksheetFiles::AskDataFileName(AssessMsg title) {
-  FileDialogState& dialog = context_.save_dialog;
+// The save dialog, for a data file's name, beside the data file in use:
+// `proposed` is offered (none: the dialog's field starts empty).
+std::optional<QString> WorksheetFiles::AskDataFileName(AssessMsg title, const QString& proposed) {
+  FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
   dialog.title = AssessText(title);
   dialog.filter = DataFileFilter();
   dialog.filter_index = 1;
+  dialog.file_name = proposed;
   return context_.dialogs.SaveFile(dialog);
 }
 
 void WorksheetFiles::NewWorksheet() {
-  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kNewWorksheetTitle);
+  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kNewWorksheetTitle, QString());
   if (!chosen) return;
-  WorksheetDocument& document = context_.document;
-  // The work in the window is offered for saving first, as before a load.
-  if (document.Modified() != 0 && context_.dialogs.Ask(MesText(Msg::kSaveChanges)) && !data_files_.SaveData()) return;
-  document.DataFile = WithSuffix(*chosen);
+  // The work in the window is offered for saving first, as before a load;
+  // Cancel keeps it as it is.
+  if (!data_files_.OfferToSave()) return;
+  context_.document.DataFile = WithSuffix(*chosen);
   start_new_();
 }
 
+bool WorksheetFiles::Save() {
+  if (!data_files_.SaveData()) return false;
+  const QString& path = context_.document.DataFile;
+  context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + path);
+  context_.status_bar.SetPanelText(0, MesText(Msg::kSaved) + path);
+  return true;
+}
+
 bool WorksheetFiles::SaveAs() {
-  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kSaveAsTitle);
+  const std::optional<QString> chosen = AskDataFileName(AssessMsg::kSaveAsTitle, context_.document.DataFile);
   if (!chosen) return false;
   WorksheetDocument& document = context_.document;
   const QString previous = document.DataFile;

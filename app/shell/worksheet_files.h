@@ -1,6 +1,13 @@
 // Starting and keeping an assessment beside Load Data and the save on quit:
-// Files > New worksheet… (Ctrl+N), Files > Save As… (Ctrl+Shift+S) and
-// Files > Save as template, and the window title that names the data file.
+// Files > New worksheet… (Ctrl+N), Files > Save (Ctrl+S), Files > Save As…
+// (Ctrl+Shift+S) and Files > Save as template, and the window title that
+// names the data file and marks unsaved changes.
+//
+// Save writes the worksheet, project and font files at once, each replaced
+// in one step, as the save on quitting does; the recovery copy goes with the
+// unsaved changes. The title's mark ("[*]", shown as "*") follows the
+// document's Modified flag: set by a change, cleared by a save, a load, and
+// an undo back to what the data file holds.
 //
 // A new worksheet is named first (the save dialog), then starts from the
 // template data/template.dbl of the application folder: its choices, prices
@@ -24,7 +31,8 @@ namespace wendrel::app {
 
 class DataFiles;
 
-// The window title: the program's, then the data file's name.
+// The window title: the program's, then the data file's name, with the
+// place of the mark of unsaved changes.
 QString WindowTitleFor(const QString& data_file);
 
 class WorksheetFiles final : public QObject {
@@ -35,6 +43,8 @@ class WorksheetFiles final : public QObject {
                  QObject* parent);
 
   void NewWorksheet();
+  // False when the files could not be written (after a message).
+  bool Save();
   // False when cancelled or the files could not be written (after a message).
   bool SaveAs();
   void SaveAsTemplate();
@@ -42,7 +52,7 @@ class WorksheetFiles final : public QObject {
   void ShowFileName();
 
  private:
-  std::optional<QString> AskDataFileName(AssessMsg title);
+  std::optional<QString> AskDataFileName(AssessMsg title, const QString& proposed);
 
   const WindowContext& context_;
   DataFiles& data_files_;

@@ -105,9 +105,8 @@ bool DimensionsMemo::LoadDimsFile(const QString& file) {
 
 // No calculation.
 void DimensionsMemo::LoadFile() {
-  FileDialogState& dialog = context_.open_dialog;
+  FileDialogState& dialog = context_.InDataFolder(context_.open_dialog);
   dialog.title = ButtonCaption(u"Bu0101");
-  dialog.initial_dir = context_.app_dir;
   dialog.filter_index = kSecondFilter;
   if (const std::optional<QString> file = context_.dialogs.OpenFile(dialog)) LoadDimsFile(*file);
 }
@@ -116,9 +115,8 @@ void DimensionsMemo::LoadFile() {
 // double-click load still offers to save.
 void DimensionsMemo::SaveFileAndCalculate() {
   DimsModified = true;
-  FileDialogState& dialog = context_.save_dialog;
+  FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
   dialog.title = ButtonCaption(u"Bu0102");
-  dialog.initial_dir = context_.app_dir;
   dialog.filter_index = kSecondFilter;
   const std::optional<QString> file = context_.dialogs.SaveFile(dialog);
   if (!file || !WriteDims(*file)) return;
@@ -143,7 +141,7 @@ void DimensionsMemo::MemoChanged() {
 void DimensionsMemo::LoadFileAndCalculate() {
   if (DimsModified && context_.dialogs.Ask(MesText(Msg::kSaveDimensionsFirst))) SaveDimensions();
   context_.open_dialog.filter = QStringLiteral("All files|*.*");
-  const std::optional<QString> file = context_.dialogs.OpenFile(context_.open_dialog);
+  const std::optional<QString> file = context_.dialogs.OpenFile(context_.InDataFolder(context_.open_dialog));
   if (!file || !LoadDimsFile(*file)) return;
   if (memo_ != nullptr) memo_->setVisible(true);
   DimsModified = false;
@@ -151,7 +149,7 @@ void DimensionsMemo::LoadFileAndCalculate() {
 }
 
 void DimensionsMemo::SaveDimensions() {
-  const std::optional<QString> file = context_.dialogs.SaveFile(context_.save_dialog);
+  const std::optional<QString> file = context_.dialogs.SaveFile(context_.InDataFolder(context_.save_dialog));
   if (file && WriteDims(*file)) DimsModified = false;
 }
 

@@ -170,11 +170,10 @@ TEST_F(ConfigurationTest, CopiedColourGoesToEveryPlainMemoAndAsksToSave) {
   EXPECT_EQ(Widget(QStringLiteral("Sh1625"))->palette().color(QPalette::Window), expected);
   for (QWidget* memo : AllOfClass("TMemo")) EXPECT_EQ(memo->palette().color(QPalette::Base), expected) << memo->objectName().toStdString();
 
-  // Quitting asks to save; No ends without writing.
-  Dialogs().ExpectQuestion(true);
-  Dialogs().ExpectQuestion(false);
+  // Quitting asks to save; Don't save ends without writing.
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);
   Form().Quit();
-  EXPECT_EQ(Dialogs().Shown().back().text, app::MesText(Msg::kSaveChanges));
+  EXPECT_EQ(Dialogs().Shown().back().text, app::MesText(Msg::kSaveChangesTo).arg(QStringLiteral("sapdata.dbl")));
 }
 
 TEST_F(ConfigurationTest, RightClickBeforeAnyCopySetsBlack) {

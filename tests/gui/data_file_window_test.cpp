@@ -263,8 +263,7 @@ TEST_P(BlockedSaveTest, ReportsAndKeepsTheProgramAndTheFile) {
   {
     const Blocked blocked = BlockFile(GetParam(), DataPath());
     if (!blocked.possible) GTEST_SKIP() << "root opens read-only files";
-    Dialogs().ExpectQuestion(true);
-    Dialogs().ExpectQuestion(true);
+    Dialogs().ExpectSaveChanges(app::SaveChoice::kSave);
     Dialogs().ExpectMessage();
     EXPECT_FALSE(Form().Quit());
 
@@ -295,7 +294,7 @@ TEST_P(BlockedFileTest, ChosenFileGoneBeforeTheReadKeepsTheOpenOne) {
   StartAndEdit();
   const QString path = OtherFile(Pattern());
   Dialogs().ExpectOpenFile(path);
-  Dialogs().ExpectQuestion(false);
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);
   Action("Me00DLoad")->trigger();
   ASSERT_EQ(Form().Document().DataFile, path);
   const Blocked blocked = BlockFile(GetParam(), path);
@@ -321,7 +320,7 @@ struct LoadCase {
   const char* name;
   bool chosen;                 // a file picked, or the dialog cancelled
   bool modified;               // unsaved changes when Load Data is picked
-  std::vector<bool> answers;   // to the save question
+  std::vector<app::SaveChoice> answers;   // to the question about the changes
   bool old_file_held;          // the open file can't be saved
   bool loads;
   bool saves_old;
@@ -343,14 +342,14 @@ TEST_P(LoadDataTest, AsksAboutUnsavedChangesFirst) {
   if (c.old_file_held) held = std::make_unique<HeldFile>(DataPath());
 
   Dialogs().ExpectOpenFile(c.chosen ? path : QString());
-  for (bool yes : c.answers) Dialogs().ExpectQuestion(yes);
+  for (app::SaveChoice answer : c.answers) Dialogs().ExpectSaveChanges(answer);
   if (c.old_file_held) Dialogs().ExpectMessage();
   Action("Me00DLoad")->trigger();
 
   EXPECT_EQ(Dialogs().Shown().front().text, QStringLiteral("Open a data file"));
   EXPECT_EQ(Form().OpenDialog().filter, QStringLiteral("Sap Data Files|*.dbl|All files|*.*"));
   if (!c.answers.empty()) {
-    EXPECT_EQ(Dialogs().Shown()[1].text, QStringLiteral("Save changes?"));
+    EXPECT_EQ(Dialogs().Shown()[1].text, QStringLiteral("Save the changes to sapdata.dbl?"));
   }
   held.reset();
   Worksheet old_on_disk;
@@ -384,9 +383,13 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, LoadDataTest,
     ::testing::Values(LoadCase{"CancelChangesNothing", false, true, {}, false, false, false},
                       LoadCase{"UnchangedLoadsWithoutAsking", true, false, {}, false, true, false},
-                      LoadCase{"ChangedYesSavesThenLoads", true, true, {true}, false, true, true},
-                      LoadCase{"ChangedNoDiscardsAndLoads", true, true, {false}, false, true, false},
-                      LoadCase{"ChangedYesFailedSaveStops", true, true, {true}, true, false, false}),
+                      LoadCase{"ChangedSaveSavesThenLoads", true, true, {app::SaveChoice::kSave}, false, true, true},
+                      LoadCase{"ChangedDontSaveDiscardsAndLoads", true, true, {app::SaveChoice::kDontSave}, false,
+                               true, false},
+                      LoadCase{"ChangedCancelChangesNothing", true, true, {app::SaveChoice::kCancel}, false, false,
+                               false},
+                      LoadCase{"ChangedSaveFailedSaveStops", true, true, {app::SaveChoice::kSave}, true, false,
+                               false}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // `wendrel FILE.dbl`: the named file is read in the default's place. One
@@ -472,10 +475,10 @@ TEST_F(DataFileWindowTest, DroppedDataFileOpensAfterTheSaveQuestion) {
   QCoreApplication::sendEvent(&Form(), &enter);
   ASSERT_TRUE(enter.isAccepted());
 
-  Dialogs().ExpectQuestion(false);
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&Form(), &drop);
-  EXPECT_EQ(LastShown(), QStringLiteral("Save changes?"));
+  EXPECT_EQ(LastShown(), QStringLiteral("Save the changes to sapdata.dbl?"));
   EXPECT_EQ(Form().Document().DataFile, path);
   StartUp();
   EXPECT_EQ(Ws().Vals, other.Vals);

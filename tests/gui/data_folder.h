@@ -117,11 +117,10 @@ class DataWindowTest : public WindowTest {
     StartUp();
   }
 
-  // The user quits, answering Yes to both questions.
+  // The user quits with unsaved changes, answering Save.
   void QuitAndSave() {
     Doc().SetModified(1);
-    Dialogs().ExpectQuestion(true);
-    Dialogs().ExpectQuestion(true);
+    Dialogs().ExpectSaveChanges(app::SaveChoice::kSave);
     Form().Quit();
   }
 

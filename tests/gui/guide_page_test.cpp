@@ -203,5 +203,19 @@ TEST_F(GuideTest, LoadingAGuidePageIsNotEditingTheMemo) {
   EXPECT_FALSE(Form().LanguageEditor().MemoModified);
 }
 
+// A guide page took every key typed into it.
+TEST_F(GuideTest, TypingIntoAGuidePageChangesNothing) {
+  LoadGuide(0);
+  Click(Entry(3));
+  ASSERT_EQ(Memo()->document()->begin().text(), "page sh03e.rtf");
+  EXPECT_TRUE(Memo()->isReadOnly());
+  Memo()->setFocus();
+  Memo()->moveCursor(QTextCursor::Start);
+  QTest::keyClicks(Memo(), QStringLiteral("typed "));
+  QTest::keyClick(Memo(), Qt::Key_Delete);
+  EXPECT_EQ(Memo()->document()->begin().text(), "page sh03e.rtf");
+  EXPECT_FALSE(Form().LanguageEditor().MemoModified);
+}
+
 }  // namespace
 }  // namespace wendrel::testing_gui

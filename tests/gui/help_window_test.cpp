@@ -1,6 +1,7 @@
 // The Help window: F1 and Help > Help show the help file of the control in
-// the interface language; the text can be typed into, its fonts changed, and
-// saved back on the way out, without ever losing what was typed.
+// the interface language, read-only; in the editing mode chosen with "Edit
+// page" the text can be typed into and saved back on the way out, without
+// ever losing what was typed; its fonts can be changed.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -81,6 +82,7 @@ class HelpTest : public DataWindowTest {
     QCoreApplication::sendEvent(&Help(), &come_back);
   }
   void BackToMain() { HelpAction("MnHpQuit")->trigger(); }
+  void EditPage() { HelpAction("MnHpEdit")->trigger(); }
 };
 
 TEST_F(HelpTest, TheWindowAsDesigned) {
@@ -94,6 +96,10 @@ TEST_F(HelpTest, TheWindowAsDesigned) {
   EXPECT_EQ(HelpAction("MnHpFont")->text(), "Fonts");
   ASSERT_NE(HelpAction("MnHpQuit"), nullptr);
   EXPECT_EQ(HelpAction("MnHpQuit")->text(), "BackToMain");
+  ASSERT_NE(HelpAction("MnHpEdit"), nullptr);
+  EXPECT_EQ(HelpAction("MnHpEdit")->text(), "Edit page");
+  EXPECT_TRUE(HelpAction("MnHpEdit")->isCheckable());
+  EXPECT_TRUE(Memo()->isReadOnly());
   EXPECT_FALSE(Help().isVisible());
 }
 
@@ -194,6 +200,7 @@ TEST_F(HelpTest, BackToMainAfterTypingAsksAndYesOverwritesNoKeepsTheFile) {
     const QString file = DocsDir() + QStringLiteral("E_012_Area.rtf");
     const QByteArray before = FileBytes(file);
     PressF1("Ed0101");
+    EditPage();
     TypeInHelp(QStringLiteral("Typed "));
     EXPECT_TRUE(Help().HelpModified);
     Dialogs().ExpectQuestion(yes);
@@ -208,6 +215,51 @@ TEST_F(HelpTest, BackToMainAfterTypingAsksAndYesOverwritesNoKeepsTheFile) {
       EXPECT_EQ(FileBytes(file), before);
     }
   }
+}
+
+// A help page once took every key typed into it, and closing asked "Save
+// the changes?": one keystroke and a Yes overwrote the shipped page.
+TEST_F(HelpTest, APageIsReadOnlyUntilEditPageIsChosen) {
+  const QString file = DocsDir() + QStringLiteral("E_012_Area.rtf");
+  const QByteArray before = FileBytes(file);
+  PressF1("Ed0101");
+  const QString title = Help().windowTitle();
+  EXPECT_TRUE(Memo()->isReadOnly());
+  EXPECT_FALSE(HelpAction("MnHpEdit")->isChecked());
+  TypeInHelp(QStringLiteral("Typed "));
+  QTest::keyClick(Memo(), Qt::Key_Delete);
+  QTest::keyClick(Memo(), Qt::Key_Return);
+  EXPECT_EQ(Memo()->document()->begin().text(), "help E_012_Area.rtf") << "typing changes nothing";
+  EXPECT_FALSE(Help().HelpModified);
+  BackToMain();  // no question announced: none may come
+  Help().close();
+  EXPECT_FALSE(Help().isVisible());
+  EXPECT_EQ(FileBytes(file), before);
+
+  // The mode is chosen, and shown: the check, the title, the page editable.
+  PressF1("Ed0101");
+  EditPage();
+  EXPECT_TRUE(HelpAction("MnHpEdit")->isChecked());
+  EXPECT_FALSE(Memo()->isReadOnly());
+  EXPECT_EQ(Help().windowTitle(), title + QStringLiteral(" - editing"));
+  TypeInHelp(QStringLiteral("Draft "));
+  // Leaving the mode offers the typed text; No brings back the page as saved.
+  Dialogs().ExpectQuestion(false);
+  EditPage();
+  EXPECT_EQ(LastShown(), "Save changes?");
+  EXPECT_TRUE(Memo()->isReadOnly());
+  EXPECT_EQ(Help().windowTitle(), title);
+  EXPECT_EQ(Memo()->document()->begin().text(), "help E_012_Area.rtf");
+  EXPECT_EQ(FileBytes(file), before);
+  BackToMain();
+
+  // The next showing is read-only again, even after editing was left on.
+  PressF1("Ed0101");
+  EditPage();
+  BackToMain();
+  PressF1("Ed0101");
+  EXPECT_TRUE(Memo()->isReadOnly());
+  EXPECT_FALSE(HelpAction("MnHpEdit")->isChecked());
 }
 
 TEST_F(HelpTest, AFontChangeAloneDoesNotAsk) {
@@ -239,6 +291,7 @@ TEST_F(HelpTest, CancelledFontDialogChangesNothing) {
 // had been typed.
 TEST_F(HelpTest, TypedTextSurvivesLeavingTheWindowAndComingBack) {
   PressF1("Ed0101");
+  EditPage();
   TypeInHelp(QStringLiteral("Not saved yet "));
   Form().activateWindow();
   LeaveAndComeBack();
@@ -256,6 +309,7 @@ TEST_F(HelpTest, TypedTextSurvivesLeavingTheWindowAndComingBack) {
 
 TEST_F(HelpTest, AnotherTopicOffersToSaveWhatWasTyped) {
   PressF1("Ed0101");
+  EditPage();
   TypeInHelp(QStringLiteral("Area note "));
   Dialogs().ExpectQuestion(true);
   PressF1("Ed0102");
@@ -269,6 +323,7 @@ TEST_F(HelpTest, AnotherTopicOffersToSaveWhatWasTyped) {
 TEST_F(HelpTest, AFailedSaveSaysWhyAndKeepsTheWindowWithTheText) {
   const QString file = DocsDir() + QStringLiteral("E_012_Area.rtf");
   PressF1("Ed0101");
+  EditPage();
   TypeInHelp(QStringLiteral("Precious "));
   ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
   const QByteArray before = FileBytes(file);
@@ -292,6 +347,7 @@ TEST_F(HelpTest, AFailedSaveSaysWhyAndKeepsTheWindowWithTheText) {
 
 TEST_F(HelpTest, ClosingTheWindowIsBackToMain) {
   PressF1("Ed0101");
+  EditPage();
   TypeInHelp(QStringLiteral("x"));
   Dialogs().ExpectQuestion(false);
   Help().close();
@@ -300,7 +356,8 @@ TEST_F(HelpTest, ClosingTheWindowIsBackToMain) {
 
 TEST_F(HelpTest, TheHelpWindowJoinsTheLanguageFile) {
   const std::vector<std::string> lines = Form().Language().LanguageLines();
-  for (const char* line : {"FHelp.MnHpFont:TMenuItem;Fonts", "FHelp.MnHpQuit:TMenuItem;BackToMain"})
+  for (const char* line : {"FHelp.MnHpFont:TMenuItem;Fonts", "FHelp.MnHpQuit:TMenuItem;BackToMain",
+                           "FHelp.MnHpEdit:TMenuItem;Edit page"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 

@@ -402,17 +402,20 @@ TEST_F(LanguageTest, QuitAfterLoadLangFileStillOffersToSaveTheWorksheet) {
   Type(Edit("Ed0101"), QStringLiteral("48.5"), Qt::Key_Return);
   Dialogs().ExpectOpenFile(name);
   Action("MnLnLoad")->trigger();
-  Dialogs().ExpectQuestion(true);   // quit?
-  Dialogs().ExpectQuestion(false);  // save the changes? must be asked
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);  // the changes must be offered
   Action("Mn00Quit")->trigger();
-  ASSERT_EQ(Dialogs().Shown().size(), 3U);
-  EXPECT_EQ(Dialogs().Shown()[2].text, app::MesText(Msg::kSaveChanges));
+  ASSERT_EQ(Dialogs().Shown().size(), 2U);
+  EXPECT_EQ(Dialogs().Shown()[1].text, app::MesText(Msg::kSaveChangesTo).arg(QStringLiteral("sapdata.dbl")));
 }
 
+// The guide memo takes typing only while it holds a language file.
 TEST_F(LanguageTest, EditingTheGuideMemoMarksOnlyTheMemoModified) {
   auto* memo = Form().Find<QTextEdit>(u"Me1701");
   ASSERT_NE(memo, nullptr);
-  memo->setVisible(true);
+  const QString name = AppDir() + QStringLiteral("edit.lng");
+  PutFile(name, CrLf({"Form1.Lb0101:TLabel;x"}));
+  Dialogs().ExpectOpenFile(name);
+  Action("MnLnLoad")->trigger();
   memo->setFocus();
   QTest::keyClicks(memo, QStringLiteral("x"));
   EXPECT_TRUE(Form().LanguageEditor().MemoModified);

@@ -55,7 +55,7 @@ TEST_F(NewAssessmentTest, NewWorksheetStartsFromTheTemplateWithNothingOfTheLastC
   ASSERT_EQ(Doc().Modified(), 1);
 
   Dialogs().ExpectSaveFile(NewPath());
-  Dialogs().ExpectQuestion(false);  // the changes of the example are not kept
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);  // the changes of the example are not kept
   QTest::keyClick(&Form(), Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(Dialogs().Shown().size(), 2u) << "Ctrl+N asks the new file's name first";
   EXPECT_EQ(Dialogs().Shown()[0].text, QStringLiteral("Name of the new worksheet"));
@@ -69,7 +69,7 @@ TEST_F(NewAssessmentTest, NewWorksheetStartsFromTheTemplateWithNothingOfTheLastC
   EXPECT_EQ(Doc().Modified(), 0);
   for (int row = 2; row <= 22; ++row) EXPECT_TRUE(Form().Project().ProjectEdit(row)->text().isEmpty()) << row;
   EXPECT_EQ(Panel(1), QStringLiteral("New worksheet from the template: ") + NewPath());
-  EXPECT_TRUE(Form().windowTitle().endsWith(QStringLiteral("terrace 1930.dbl"))) << Form().windowTitle().toStdString();
+  EXPECT_TRUE(Form().windowTitle().endsWith(QStringLiteral("terrace 1930.dbl[*]"))) << Form().windowTitle().toStdString();
   EXPECT_FALSE(Action("Mn00Undo")->isEnabled()) << "a fresh history, as after Load Data";
   EXPECT_EQ(FileBytes(DataPath()), example_file) << "the example stays as it was";
   // The colours of the template, readable: no box is black on black.
@@ -114,7 +114,7 @@ TEST_F(NewAssessmentTest, SaveAsWritesEveryFileAndWorksOnTheNewFileFromThenOn) {
   EXPECT_EQ(Doc().DataFile, written);
   EXPECT_EQ(Doc().Modified(), 0);
   EXPECT_EQ(Panel(1), QStringLiteral("Data from: ") + written);
-  EXPECT_TRUE(Form().windowTitle().endsWith(QStringLiteral(" - variant.dbl")));
+  EXPECT_TRUE(Form().windowTitle().endsWith(QStringLiteral(" - variant.dbl[*]")));
 
   // The files go with it: a later save on quit writes the new file.
   Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("51"), Qt::Key_Return);
@@ -146,7 +146,7 @@ TEST_F(NewAssessmentTest, SaveAsTemplateKeepsChoicesPricesAndColoursNotTheDwelli
 
   // The next new worksheet starts from it.
   Dialogs().ExpectSaveFile(NewPath());
-  Dialogs().ExpectQuestion(false);
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);
   Doc().SetModified(1);
   Action("Mn00New")->trigger();
   StartUp();
@@ -226,8 +226,7 @@ TEST_F(NewAssessmentTest, TheCopyFollowsChangesAndGoesWithASaveOrACleanQuit) {
   EXPECT_EQ(copy.Vals[box::kGroundFloorArea], 60);
 
   // Quit without saving: a clean end, nothing to offer next time.
-  Dialogs().ExpectQuestion(true);
-  Dialogs().ExpectQuestion(false);
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);
   Form().Quit();
   EXPECT_FALSE(QFile::exists(note));
 }

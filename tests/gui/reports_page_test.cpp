@@ -388,7 +388,10 @@ TEST_F(ReportsPageTest, PdfIsAValidPdfThroughTheSharedDialog) {
   Click("Bu1503");
   EXPECT_EQ(Dialogs().LastFileDialog().filter, QStringLiteral("PDF files|*.pdf"));
   EXPECT_EQ(Dialogs().LastFileDialog().filter_index, 1);
-  EXPECT_EQ(Dialogs().LastFileDialog().file_name, Path("house.pdf")) << "the last name proposed as a PDF";
+  EXPECT_EQ(Dialogs().LastFileDialog().title, QStringLiteral("Save the worksheet report as"));
+  EXPECT_EQ(Dialogs().LastFileDialog().file_name,
+            QFileInfo(Doc().DataFile).dir().filePath(QStringLiteral("sapdata-report.pdf")))
+      << "the report's own name beside the data file, not the last name used";
   EXPECT_FALSE(QFileInfo::exists(Path("house")));
   const QByteArray pdf = FileBytes(Path("house.pdf"));
   EXPECT_TRUE(pdf.startsWith("%PDF-"));

@@ -13,7 +13,7 @@
 
 namespace wendrel::testing_gui {
 
-enum class DialogKind { Question, Message, OpenFile, SaveFile, Colour, Font, Text, Choice };
+enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice };
 
 struct ShownDialog {
   DialogKind kind;
@@ -23,6 +23,11 @@ struct ShownDialog {
 class ScriptedDialogs final : public app::Dialogs {
  public:
   void ExpectQuestion(bool answer_yes) { script_.push_back({DialogKind::Question, answer_yes, false, {}}); }
+  // The question about unsaved changes, answered Save, Don't save or Cancel.
+  void ExpectSaveChanges(app::SaveChoice answer) {
+    script_.push_back({DialogKind::SaveQuestion, answer == app::SaveChoice::kSave, false,
+                       QString::number(static_cast<int>(answer))});
+  }
   void ExpectMessage() { script_.push_back({DialogKind::Message, true, false, {}}); }
   // An empty answer cancels the dialog.
   void ExpectOpenFile(const QString& answer) {
@@ -68,6 +73,12 @@ class ScriptedDialogs final : public app::Dialogs {
   }
 
   bool Ask(const QString& text) override { return Next(DialogKind::Question, text).yes; }
+  app::SaveChoice AskSaveChanges(const QString& text) override {
+    const Step step = Next(DialogKind::SaveQuestion, text);
+    // An unexpected question is cancelled: nothing is given up.
+    if (step.file.isEmpty()) return app::SaveChoice::kCancel;
+    return static_cast<app::SaveChoice>(step.file.toInt());
+  }
   void Message(const QString& text) override { Next(DialogKind::Message, text); }
   std::optional<QString> OpenFile(app::FileDialogState& dialog) override {
     last_file_dialog_ = dialog;
@@ -110,7 +121,7 @@ class ScriptedDialogs final : public app::Dialogs {
     DialogKind kind;
     bool yes;
     bool has_file;  // also: a text, choice, colour or font was answered
-    QString file;   // also: the text, or the chosen item's index
+    QString file;   // also: the text, the chosen item's index or the SaveChoice
     QColor colour = {};
     QFont font = {};
   };

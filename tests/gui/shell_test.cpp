@@ -107,11 +107,14 @@ TEST_F(ShellTest, MouseOverTheBackgroundClearsTheNoticePanel) {
   }
 }
 
+// Unchanged, quitting asks "Quit?"; with unsaved changes it asks only the
+// one question naming the file, with Save, Don't save and Cancel.
 struct QuitCase {
   const char* name;
   const char* trigger;  // menu item, or "close box"
   bool modified;
-  std::vector<bool> answers;
+  bool quit_yes;                 // the answer to "Quit?" (unchanged)
+  app::SaveChoice save_answer;   // the answer about the changes (changed)
   bool ends;
   bool saves;
 };
@@ -126,7 +129,11 @@ TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
   WriteDataFile(Worksheet{});
   Ws().Vals[1] = 33;
   Doc().SetModified(c.modified ? 1 : 0);
-  for (bool yes : c.answers) Dialogs().ExpectQuestion(yes);
+  if (c.modified) {
+    Dialogs().ExpectSaveChanges(c.save_answer);
+  } else {
+    Dialogs().ExpectQuestion(c.quit_yes);
+  }
 
   if (std::string(c.trigger) == "close box") {
     Form().close();
@@ -134,11 +141,9 @@ TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
     Action(c.trigger)->trigger();
   }
 
-  ASSERT_EQ(Dialogs().Shown().size(), c.answers.size());
-  EXPECT_EQ(Dialogs().Shown()[0].text, QStringLiteral("Quit?"));
-  if (c.answers.size() > 1) {
-    EXPECT_EQ(Dialogs().Shown()[1].text, QStringLiteral("Save changes?"));
-  }
+  ASSERT_EQ(Dialogs().Shown().size(), 1u) << "one question";
+  EXPECT_EQ(Dialogs().Shown()[0].text,
+            c.modified ? QStringLiteral("Save the changes to sapdata.dbl?") : QStringLiteral("Quit?"));
   EXPECT_EQ(Form().Terminating(), c.ends);
   EXPECT_EQ(Form().isVisible(), !c.ends);
   Worksheet on_disk;
@@ -149,13 +154,14 @@ TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, QuitTest,
-    ::testing::Values(QuitCase{"UnchangedYes", "Mn00Quit", false, {true}, true, false},
-                      QuitCase{"UnchangedNo", "Mn00Quit", false, {false}, false, false},
-                      QuitCase{"ChangedYesNoSave", "Mn00Quit", true, {true, false}, true, false},
-                      QuitCase{"ChangedYesSave", "Mn00QuitMain", true, {true, true}, true, true},
-                      QuitCase{"ChangedNo", "Mn00QuitMain", true, {false}, false, false},
-                      QuitCase{"CloseBoxNo", "close box", true, {false}, false, false},
-                      QuitCase{"CloseBoxYesSave", "close box", true, {true, true}, true, true}),
+    ::testing::Values(
+        QuitCase{"UnchangedYes", "Mn00Quit", false, true, app::SaveChoice::kCancel, true, false},
+        QuitCase{"UnchangedNo", "Mn00Quit", false, false, app::SaveChoice::kCancel, false, false},
+        QuitCase{"ChangedDontSave", "Mn00Quit", true, false, app::SaveChoice::kDontSave, true, false},
+        QuitCase{"ChangedSave", "Mn00QuitMain", true, false, app::SaveChoice::kSave, true, true},
+        QuitCase{"ChangedCancel", "Mn00QuitMain", true, false, app::SaveChoice::kCancel, false, false},
+        QuitCase{"CloseBoxCancel", "close box", true, false, app::SaveChoice::kCancel, false, false},
+        QuitCase{"CloseBoxSave", "close box", true, false, app::SaveChoice::kSave, true, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ShellTest, LaterMenuItemsAskNothingAndChangeNothing) {

@@ -297,7 +297,7 @@ TEST_F(UndoRedoTest, LoadingADataFileStartsAFreshHistory) {
   Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("50"), Qt::Key_Return);
   ASSERT_TRUE(Action("Mn00Undo")->isEnabled());
   Dialogs().ExpectOpenFile(DataPath());
-  Dialogs().ExpectQuestion(false);  // no saving of the change first
+  Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);  // no saving of the change first
   Action("Me00DLoad")->trigger();
   StartUp();
   EXPECT_FALSE(Action("Mn00Undo")->isEnabled());

@@ -41,6 +41,9 @@ class WindowTest : public ::testing::Test {
   // Replaces the window by a new one with these regional separators; with
   // `tables_parent` it reads tables/ there, as an installed program does.
   void OpenWindow(NumberSeparators separators, const QString& tables_parent = QString());
+  // The windows opened from now on keep their recent dwellings in this
+  // settings file (by default none: nothing is remembered or reopened).
+  void UseSettingsFile(const QString& path) { settings_file_ = path; }
 
   app::TForm1& Form() { return *form_; }
   // The window's document: its worksheet and its Modified flag.
@@ -66,6 +69,7 @@ class WindowTest : public ::testing::Test {
 
  private:
   QTemporaryDir app_dir_;
+  QString settings_file_;
   ScriptedDialogs dialogs_;
   std::unique_ptr<app::TForm1> form_;
 };
