@@ -117,6 +117,7 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
      "The last dwelling, %1, cannot be opened (%2); the example data/sapdata.dbl is open instead, nothing saved over "
      "it."},
     {Msg::kHelpEditing, " - editing"},
+    {Msg::kDontSave, "Don't save"},
 };
 
 // Which message asks for which held box.

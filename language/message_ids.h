@@ -120,6 +120,7 @@ enum class Msg : int {
   kNotFound = 206,             // after a recent dwelling that is no longer there
   kLastDwellingUnreadable = 207,  // %1 the file, %2 why
   kHelpEditing = 208,          // after the help page's title while editing
+  kDontSave = 209,             // the middle button of the question about unsaved changes
 };
 
 // The English text compiled in for a message; empty for a number the program

@@ -40,6 +40,9 @@ SaveChoice QtDialogs::AskSaveChanges(const QString& text) {
                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
+  // Qt names the middle button "Discard" on this platform; the question asks
+  // whether to save, so the answer says "Don't save".
+  box.button(QMessageBox::Discard)->setText(MesText(Msg::kDontSave));
   switch (box.exec()) {
     case QMessageBox::Save: return SaveChoice::kSave;
     case QMessageBox::Discard: return SaveChoice::kDontSave;
