@@ -106,6 +106,8 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kEnergyLabelBottom, "Not energy efficient - higher running costs"},
     {Msg::kImprovementsLoad, "Load the improved worksheet"},
     {Msg::kImprovementsExportPdf, "Improvements report as PDF…"},
+    {Msg::kColourOf, "colour of "},
+    {Msg::kImprovementsLeftOut, "Left out, as they change nothing for this dwelling: "},
 };
 
 // Which message asks for which held box.

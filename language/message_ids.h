@@ -108,6 +108,10 @@ enum class Msg : int {
   kEnergyLabelBottom = 141,
   kImprovementsLoad = 142,          // the buttons of the improvements window
   kImprovementsExportPdf = 143,
+  // Undo names a colour step by its category; the improvements list says
+  // which measures it left out.
+  kColourOf = 230,                  // "colour of " before a colour category's caption
+  kImprovementsLeftOut = 231,       // before the names of the measures that change nothing
 };
 
 // The English text compiled in for a message; empty for a number the program
