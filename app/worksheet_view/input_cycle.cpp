@@ -132,7 +132,10 @@ bool InputCycle::PointAtComputedBox(QWidget* holder, const QMouseEvent& press) {
   QWidget* child = holder->childAt(press.position().toPoint());
   if (child == nullptr || child->isEnabled() || KindOf(child) != ComponentKind::kEdit || WorksheetPageOf(child) == 0)
     return false;
-  // The focus first: leaving an edit for its holder must not clear the pointer.
+  // The focus first: leaving an edit for its holder must not clear the
+  // pointer. A group box that takes no focus would hand it on to its first
+  // edit.
+  if (holder->focusPolicy() == Qt::NoFocus) holder->setFocusPolicy(Qt::ClickFocus);
   holder->setFocus(Qt::MouseFocusReason);
   pointed_ = child;
   return true;

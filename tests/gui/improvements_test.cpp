@@ -165,7 +165,7 @@ TEST_F(ImprovementsTest, AMeasureThatChangesNothingIsNamedUnderTheListNotListed)
   EXPECT_EQ(Table().rowCount(), 4) << "current, the walls, draught-proofing, potential";
   EXPECT_TRUE(Part().Window()->LeftOut()->isHidden()) << "without a pressure test it counts";
 
-  Type(BoxEdit(2, 35), QStringLiteral("5"), Qt::Key_Return);  // a pressure test
+  Ws().Vals[35] = 5;  // a pressure test: 5 m³/(h·m²) at 50 Pa
   Open();
   ASSERT_EQ(Table().rowCount(), 3);
   EXPECT_TRUE(Table().item(1, 0)->text().endsWith(QStringLiteral("Thicker walls")));

@@ -69,7 +69,7 @@ TEST_P(ComparisonRowTest, ShowsTheInputThatDiffers) {
   ASSERT_NE(Form().Aids().Variants().Window(), nullptr);
   EXPECT_TRUE(Form().Aids().Variants().Window()->isVisible());
   const int row = RowOf(QString::fromUtf8(c.expected[0]));
-  ASSERT_GE(row, 0);
+  ASSERT_GE(row, 0) << (Table().rowCount() > 0 ? Row(0).join(u'|').toStdString() : std::string("no rows"));
   EXPECT_EQ(Row(row), (QStringList{QString::fromUtf8(c.expected[0]), QString::fromUtf8(c.expected[1]),
                                    QString::fromUtf8(c.expected[2])}));
   EXPECT_EQ(Ws(), before) << "the window's worksheet is not touched";
@@ -87,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // A long figure with the box's three decimals; more
                       // only where those would show the two alike.
                       RowCase{"ManyDigitsWithTheBoxsDecimals", [](Worksheet& ws) { ws.Vals[57] = 391.29298257875735; },
-                              false, {"FLOOR57", "BASE57", "391.293"}},
+                              false, {"Ground floor 28, Area m²", "42.500", "391.293"}},
                       RowCase{"ADifferenceBeyondTheDecimals", [](Worksheet& ws) { ws.Vals[61] += 0.0004; }, false,
-                              {"WALL61", "B61", "V61"}},
+                              {"Walls Type 1 29, U-Value", "0.3500", "0.3504"}},
                       RowCase{"ABoxTableRowInDutch", [](Worksheet& ws) { ws.Vals[57] = 391.29298257875735; }, true,
-                              {"FLOOR57NL", "BASE57NL", "391,293"}},
+                              {"Beganegrondvloer 28, Oppervlakte m²", "42,500", "391,293"}},
                       RowCase{"AComboChoiceByItsItem", [](Worksheet& ws) { ws.Opts[opt::kDraughtLobby] = 1; },
                               false, {"Draught lobby 15", "No", "Yes"}}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -107,9 +107,9 @@ TEST_F(VariantComparisonTest, SortsByNumberAndShowsTheOutcome) {
   ASSERT_EQ(table.rowCount(), 3);
   EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Ground floor 1, Average height m"));
   EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("Third and other floors 4, Area m²"));
-  EXPECT_EQ(table.item(2, 0)->text(), QStringLiteral("WALL61")) << "in worksheet order, not as text";
+  EXPECT_EQ(table.item(2, 0)->text(), QStringLiteral("Walls Type 1 29, U-Value")) << "in worksheet order, not as text";
   table.sortByColumn(0, Qt::DescendingOrder);
-  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("WALL61"));
+  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Walls Type 1 29, U-Value"));
   EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("Base"));
 
   const QString outcome = Form().Aids().Variants().Window()->Outcome()->text();
