@@ -16,8 +16,10 @@ std::string ComparisonText(const std::string& base_name, const std::vector<varia
     if (c.inputs.empty()) s << "  no inputs differ\n";
     for (const variants::InputDifference& d : c.inputs) {
       char line[256];
+      // A box's value with the box's decimals, as the window shows it; the
+      // CSV keeps every digit.
       std::snprintf(line, sizeof line, "  %-10s %-45s %14s -> %s", d.what.c_str(), d.caption.c_str(),
-                    d.base.c_str(), d.variant.c_str());
+                    variants::ShownValue(d, false).c_str(), variants::ShownValue(d, true).c_str());
       s << line << "\n";
     }
     char line[256];

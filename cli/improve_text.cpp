@@ -81,6 +81,12 @@ std::string MeasureErrorText(const MeasureError& error, const MessageOf& message
   return error.file + ":" + std::to_string(error.line) + ": " + message(variants::MeasureFaultMessage(error.fault)) + ": " + OneLineText(error.text);
 }
 
+std::string LeftOutLine(const variants::Improvements& im, const MessageOf& message) {
+  std::string names;
+  for (const std::string& name : im.left_out) names += (names.empty() ? "" : ", ") + OneLineText(name);
+  return message(Msg::kImprovementsLeftOut) + names;
+}
+
 std::string ImprovementsText(const std::string& name, const variants::Improvements& im, const MessageOf& message) {
   // Each column as wide as its heading or its widest entry.
   std::vector<std::string> labels;
@@ -115,6 +121,7 @@ std::string ImprovementsText(const std::string& name, const variants::Improvemen
   if (im.steps.empty()) s << "  " << message(Msg::kImprovementsNone) << "\n";
   s << row(message(Msg::kImprovementsPotential), im.potential, Signed(im.potential.cost - im.current.cost),
            Signed(im.potential.co2 - im.current.co2));
+  if (!im.left_out.empty()) s << "  " << LeftOutLine(im, message) << "\n";
   s << "  (" << message(Msg::kImprovementsCumulative) << ")\n";
   return s.str();
 }

@@ -21,8 +21,12 @@ using MessageOf = std::function<std::string(Msg)>;
 // "FILE:LINE: why: text" for a line of the measures file that was left out.
 std::string MeasureErrorText(const MeasureError& error, const MessageOf& message);
 
+// "Left out, as they change nothing for this dwelling: NAME, NAME".
+std::string LeftOutLine(const variants::Improvements& improvements, const MessageOf& message);
+
 // The list under the file's name: the current rating, a row per measure
-// (cumulative rating, band, change of cost and CO2), the potential rating.
+// (cumulative rating, band, change of cost and CO2), the potential rating,
+// then the line of the measures left out, if any.
 std::string ImprovementsText(const std::string& name, const variants::Improvements& improvements,
                              const MessageOf& message);
 std::string ImprovementsCsvHeader();

@@ -118,6 +118,8 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
      "it."},
     {Msg::kHelpEditing, " - editing"},
     {Msg::kDontSave, "Don't save"},
+    {Msg::kColourOf, "colour of "},
+    {Msg::kImprovementsLeftOut, "Left out, as they change nothing for this dwelling: "},
 };
 
 // Which message asks for which held box.

@@ -121,6 +121,10 @@ enum class Msg : int {
   kLastDwellingUnreadable = 207,  // %1 the file, %2 why
   kHelpEditing = 208,          // after the help page's title while editing
   kDontSave = 209,             // the middle button of the question about unsaved changes
+  // Undo names a colour step by its category; the improvements list says
+  // which measures it left out.
+  kColourOf = 230,                  // "colour of " before a colour category's caption
+  kImprovementsLeftOut = 231,       // before the names of the measures that change nothing
 };
 
 // The English text compiled in for a message; empty for a number the program

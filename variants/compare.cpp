@@ -1,5 +1,7 @@
 #include "variants/compare.h"
 
+#include <cmath>
+
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
@@ -46,6 +48,30 @@ bool IsInputBox(int box) {
   return kind == BoxKind::Input || kind == BoxKind::ComputedOrInput || kind == BoxKind::Held;
 }
 
+std::string ShownValue(const InputDifference& d, bool variant, std::string_view decimal_separator) {
+  const double value = variant ? d.variant_value : d.base_value;
+  if (d.box == 0) return variant ? d.variant : d.base;
+  auto trimmed = [&](int decimals) {
+    std::string text = FormatBoxValue(decimals, value, decimal_separator);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+  };
+  // A value that is no number (a damaged file) reads as it is.
+  if (!std::isfinite(d.base_value) || !std::isfinite(d.variant_value)) {
+    std::string text = FormatRoundTrip(value);
+    if (decimal_separator != ".") {
+      if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, decimal_separator);
+    }
+    return text;
+  }
+  // As many decimals as tell the two apart, from the box's own.
+  constexpr int kMostDecimals = 15;
+  for (int decimals = BoxInfoFor(d.box).decimals; decimals < kMostDecimals; ++decimals) {
+    if (FormatBoxValue(decimals, d.base_value) != FormatBoxValue(decimals, d.variant_value)) return trimmed(decimals);
+  }
+  return trimmed(kMostDecimals);
+}
+
 Outcome OutcomeOf(const Worksheet& ws) {
   return {ws.Vals[box::kSapRating], BandLetter(ws.Opts[opt::kRatingBand]), ws.Vals[box::kTotalEnergyCost],
           ws.Vals[box::kTotalCo2]};
@@ -57,12 +83,14 @@ Comparison CompareWorksheets(const Worksheet& base, const Worksheet& variant, st
   for (int box = 1; box <= kBoxCount; ++box) {
     if (!IsInputBox(box) || base.Vals[box] == variant.Vals[box]) continue;
     c.inputs.push_back({"box " + std::to_string(box), std::string(BoxInfoFor(box).label),
-                        FormatRoundTrip(base.Vals[box]), FormatRoundTrip(variant.Vals[box])});
+                        FormatRoundTrip(base.Vals[box]), FormatRoundTrip(variant.Vals[box]), box, 0, base.Vals[box],
+                        variant.Vals[box]});
   }
   for (const OptionRole& o : kDwellingOptions) {
     if (base.Opts[o.index] == variant.Opts[o.index]) continue;
     c.inputs.push_back({"option " + std::to_string(o.index), o.role, std::to_string(base.Opts[o.index]),
-                        std::to_string(variant.Opts[o.index])});
+                        std::to_string(variant.Opts[o.index]), 0, o.index, double(base.Opts[o.index]),
+                        double(variant.Opts[o.index])});
   }
   c.base = OutcomeOf(base);
   c.variant = OutcomeOf(variant);

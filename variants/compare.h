@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "worksheet/worksheet.h"
@@ -14,9 +15,18 @@ namespace wendrel::variants {
 struct InputDifference {
   std::string what;     // "box 61" or "option 33"
   std::string caption;  // the box's worksheet label, or the option's role
-  std::string base;     // value in the base worksheet, as text
+  std::string base;     // value in the base worksheet, as text (every digit)
   std::string variant;  // value in the variant
+  int box = 0;          // the box; 0 for an option
+  int option = 0;       // the option; 0 for a box
+  double base_value = 0;
+  double variant_value = 0;
 };
+
+// A differing value as a person reads it: a box's value with the box's
+// decimals (more, up to every digit, where those decimals would show the
+// base and the variant alike); an option's value as its number.
+std::string ShownValue(const InputDifference& difference, bool variant, std::string_view decimal_separator = ".");
 
 // Figures of one recalculated worksheet that a comparison reports.
 struct Outcome {

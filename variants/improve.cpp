@@ -1,6 +1,7 @@
 #include "variants/improve.h"
 
 #include "input/lighting_energy.h"
+#include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
 
@@ -28,6 +29,15 @@ void MakeMeasure(const Measure& m, Worksheet& ws) {
   ws.Vals[box::kLightingEnergyForCo2] *= scale;
 }
 
+// The same at the decimals the list shows.
+bool SameAsShown(double a, double b, int decimals) { return FormatBoxValue(decimals, a) == FormatBoxValue(decimals, b); }
+
+bool ChangesNothing(const Outcome& before, const Outcome& after) {
+  return before.band == after.band && SameAsShown(before.sap, after.sap, kShownRatingDecimals) &&
+         SameAsShown(before.cost, after.cost, kShownCostDecimals) &&
+         SameAsShown(before.co2, after.co2, kShownCo2Decimals);
+}
+
 }  // namespace
 
 Msg MeasureFaultMessage(MeasureFault fault) {
@@ -48,8 +58,14 @@ Improvements ImproveWorksheet(const Worksheet& ws, const std::vector<Measure>& m
   result.potential = result.current;
   for (const Measure& m : measures) {
     if (!m.AppliesTo(result.improved)) continue;
+    const Outcome before = OutcomeOf(result.improved);
     MakeMeasure(m, result.improved);
     CalcWorksheet(result.improved);
+    if (ChangesNothing(before, OutcomeOf(result.improved))) {
+      result.left_out.push_back(m.name);
+      result.potential = OutcomeOf(result.improved);
+      continue;
+    }
     ImprovementStep step;
     step.name = m.name;
     step.line = m.line;

@@ -24,9 +24,20 @@ struct ImprovementStep {
   double co2_change = 0;   // after.co2 - the current CO2 (cumulative)
 };
 
+// The decimals the improvements list shows the rating, the cost and the CO2
+// with; a measure that changes none of them at these decimals is no step.
+inline constexpr int kShownRatingDecimals = 2;
+inline constexpr int kShownCostDecimals = 2;
+inline constexpr int kShownCo2Decimals = 1;
+
 struct Improvements {
   Outcome current;                    // the worksheet as it is, freshly calculated
-  std::vector<ImprovementStep> steps;  // the measures that applied, in order
+  std::vector<ImprovementStep> steps;  // the measures that applied and change something, in order
+  // The measures that applied but change nothing for this dwelling (rating,
+  // band, cost and CO2 as shown): draught-proofing a pressure-tested
+  // dwelling, say. They are made all the same, so the potential rating is
+  // that of every measure that applies.
+  std::vector<std::string> left_out;
   Outcome potential;                  // after the last step (the current one without steps)
   Worksheet improved;                 // the worksheet with every step, calculated
 };

@@ -57,32 +57,36 @@ void TakeOverNonUndoable(Worksheet& snapshot, const Worksheet& current) {
 }
 
 ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
-  bool colours = false;
+  int colours = 0;
+  int colour = 0;  // the category, 1..9, when only one changed
   bool report_rows = false;
   for (int i = 1; i <= kOptCount; ++i) {
     if (before.Opts[i] == after.Opts[i] || !IsUndoableOpt(i)) continue;
     if (IsColourOpt(i)) {
-      colours = true;
+      ++colours;
+      colour = i - opt::kFirstColour + 1;
     } else if (i == opt::kProjectRowMask) {
       report_rows = true;
     } else {
-      return {ChangeKind::kChoice, i, i, after.Opts[i]};
+      return {ChangeKind::kChoice, i, i, after.Opts[i], {}};
     }
   }
-  if (colours) return {ChangeKind::kColours, 0, 0, 0};
+  if (colours == 1) return {ChangeKind::kColours, colour, colour, 0, {}};
+  if (colours > 1) return {ChangeKind::kColours, 0, 0, 0, {}};
 
-  int first = 0;
-  int last = 0;
+  std::vector<int> boxes;
   for (int box = 1; box <= kBoxCount; ++box) {
     if (SameBits(before.Vals[box], after.Vals[box]) || !IsUndoableBox(box)) continue;
-    if (first == 0) first = box;
-    last = box;
+    boxes.push_back(box);
   }
-  if (first != 0) return {first == last ? ChangeKind::kBox : ChangeKind::kBoxes, first, last, 0};
+  if (!boxes.empty()) {
+    const ChangeKind kind = boxes.size() == 1 ? ChangeKind::kBox : ChangeKind::kBoxes;
+    return {kind, boxes.front(), boxes.back(), 0, std::move(boxes)};
+  }
 
   for (int row = 1; row <= kProjRowCount; ++row)
-    if (!(before.ProjData[row] == after.ProjData[row])) return {ChangeKind::kProjectRow, row, row, 0};
-  if (report_rows) return {ChangeKind::kReportRows, 0, 0, 0};
+    if (!(before.ProjData[row] == after.ProjData[row])) return {ChangeKind::kProjectRow, row, row, 0, {}};
+  if (report_rows) return {ChangeKind::kReportRows, 0, 0, 0, {}};
   return {};
 }
 
@@ -92,12 +96,15 @@ std::string ChangeKey(const ChangeSummary& s) {
       return {};
     case ChangeKind::kBox:
       return "box " + std::to_string(s.first);
-    case ChangeKind::kBoxes:
-      return "boxes " + std::to_string(s.first) + ' ' + std::to_string(s.last);
+    case ChangeKind::kBoxes: {
+      std::string key = "boxes";
+      for (const int box : s.boxes) key += ' ' + std::to_string(box);
+      return key;
+    }
     case ChangeKind::kChoice:
       return "choice " + std::to_string(s.first) + ' ' + std::to_string(s.value);
     case ChangeKind::kColours:
-      return "colours";
+      return s.first != 0 ? "colours " + std::to_string(s.first) : "colours";
     case ChangeKind::kProjectRow:
       return "row " + std::to_string(s.first);
     case ChangeKind::kReportRows:
@@ -110,12 +117,14 @@ std::optional<ChangeSummary> ParseChangeKey(std::string_view key) {
   const std::size_t space = key.find(' ');
   const std::string_view word = key.substr(0, space);
   const std::vector<int> n = Numbers(space == std::string_view::npos ? std::string_view() : key.substr(space + 1));
-  if (word == "box" && n.size() == 1) return ChangeSummary{ChangeKind::kBox, n[0], n[0], 0};
-  if (word == "boxes" && n.size() == 2) return ChangeSummary{ChangeKind::kBoxes, n[0], n[1], 0};
-  if (word == "choice" && n.size() == 2) return ChangeSummary{ChangeKind::kChoice, n[0], n[0], n[1]};
-  if (word == "row" && n.size() == 1) return ChangeSummary{ChangeKind::kProjectRow, n[0], n[0], 0};
-  if (key == "colours") return ChangeSummary{ChangeKind::kColours, 0, 0, 0};
-  if (key == "report-rows") return ChangeSummary{ChangeKind::kReportRows, 0, 0, 0};
+  if (word == "box" && n.size() == 1) return ChangeSummary{ChangeKind::kBox, n[0], n[0], 0, n};
+  if (word == "boxes" && n.size() >= 2) return ChangeSummary{ChangeKind::kBoxes, n.front(), n.back(), 0, n};
+  if (word == "choice" && n.size() == 2) return ChangeSummary{ChangeKind::kChoice, n[0], n[0], n[1], {}};
+  if (word == "row" && n.size() == 1) return ChangeSummary{ChangeKind::kProjectRow, n[0], n[0], 0, {}};
+  if (key == "colours") return ChangeSummary{ChangeKind::kColours, 0, 0, 0, {}};
+  if (word == "colours" && n.size() == 1 && n[0] >= 1 && n[0] <= kColourCount)
+    return ChangeSummary{ChangeKind::kColours, n[0], n[0], 0, {}};
+  if (key == "report-rows") return ChangeSummary{ChangeKind::kReportRows, 0, 0, 0, {}};
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
-// What one accepted change of the worksheet did, as the Edit menu names it
-// ("Undo box 61", "Undo boxes 124-172", "Undo colours"), and which parts of
-// the worksheet are the user's to undo. Plain C++, no Qt.
+// What one accepted change of the worksheet did, kept free of any language
+// for the Edit menu to name it by the captions the window shows ("Undo
+// Walls Type 1 29, U-value", "Undo Energy for lighting 93, 109"), and which
+// parts of the worksheet are the user's to undo. Plain C++, no Qt.
 //
 // Undo keeps only what the user put in: the boxes typed or picked, the
 // choices, the colours and the project rows. It never keeps the computed
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "worksheet/worksheet.h"
 
@@ -29,9 +31,9 @@ void TakeOverNonUndoable(Worksheet& snapshot, const Worksheet& current);
 enum class ChangeKind {
   kNone,
   kBox,          // one box: `first`
-  kBoxes,        // several boxes: `first` to `last`
+  kBoxes,        // several boxes: `first` to `last`, each of them in `boxes`
   kChoice,       // a check or combo box: option `first` set to `value`
-  kColours,      // one or more of the category colours
+  kColours,      // the category colours: category `first` (1..9), or 0 for several
   kProjectRow,   // project row `first`
   kReportRows,   // which project rows the report prints
 };
@@ -41,6 +43,7 @@ struct ChangeSummary {
   int first = 0;
   int last = 0;
   int value = 0;
+  std::vector<int> boxes;  // kBox, kBoxes: every box the change touched, in order
   bool operator==(const ChangeSummary&) const = default;
 };
 
@@ -49,8 +52,9 @@ struct ChangeSummary {
 // box 28), the boxes before the project rows a table pick describes them in.
 ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after);
 
-// The summary as the undo history keeps it ("box 61", "boxes 1 12",
-// "choice 24 2", "colours", "row 5", "report-rows"): a name free of any
+// The summary as the undo history keeps it ("box 61", "boxes 235 280" with
+// every box the step touched,
+// "choice 24 2", "colours 7", "colours", "row 5", "report-rows"): a name free of any
 // language, turned into words when the menu shows it.
 std::string ChangeKey(const ChangeSummary& summary);
 std::optional<ChangeSummary> ParseChangeKey(std::string_view key);

@@ -58,6 +58,10 @@ ImprovementsWindow::ImprovementsWindow(QWidget* parent) : QDialog(parent) {
   resize(940, 640);
   auto* layout = new QVBoxLayout(this);
   table_ = NewResultsTable(kColumns, QStringLiteral("ImprovementsTable"), this);
+  left_out_ = new QLabel(this);
+  left_out_->setObjectName(QStringLiteral("ImprovementsLeftOut"));
+  left_out_->setTextFormat(Qt::PlainText);
+  left_out_->setWordWrap(true);
   note_ = new QLabel(this);
   note_->setObjectName(QStringLiteral("ImprovementsNote"));
   note_->setWordWrap(true);
@@ -77,6 +81,7 @@ ImprovementsWindow::ImprovementsWindow(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(pdf_);
   buttons->addStretch(1);
   layout->addWidget(table_, 1);
+  layout->addWidget(left_out_);
   layout->addWidget(note_);
   layout->addWidget(errors_);
   layout->addWidget(label_);
@@ -102,6 +107,8 @@ void ImprovementsWindow::Show(const ImprovementsView& view, bool can_load) {
     }
   }
   table_->resizeColumnsToContents();
+  left_out_->setText(view.left_out);
+  left_out_->setVisible(!view.left_out.isEmpty());
   note_->setText(view.note);
   errors_->setText(view.errors);
   errors_->setVisible(!view.errors.isEmpty());
@@ -183,6 +190,12 @@ QByteArray ImprovementsPdf(const ImprovementsView& view, const QString& heading)
     y += small * 0.25;
     for (int r = 0; r < view.rows.size(); ++r) draw_row(view.rows[r], r == 0 || r == view.rows.size() - 1);
     painter.setFont(font);
+    if (!view.left_out.isEmpty()) {
+      const QRectF used = painter.boundingRect(QRectF(0, y + small * 0.5, page.width(), small * 3),
+                                               Qt::AlignLeft | Qt::TextWordWrap, view.left_out);
+      painter.drawText(used, Qt::AlignLeft | Qt::TextWordWrap, view.left_out);
+      y = used.bottom();
+    }
     painter.drawText(QRectF(0, y + small * 0.5, page.width(), small * 3), Qt::AlignLeft | Qt::TextWordWrap, view.note);
     painter.end();
   }
@@ -257,6 +270,11 @@ ImprovementsView Improvements::ViewOf(const variants::Improvements& im) const {
   view.rows.append({MesText(Msg::kImprovementsPotential), Number(im.potential.sap, 2),
                     QString(QChar::fromLatin1(im.potential.band)), Signed(im.potential.cost - im.current.cost, 2),
                     Signed(im.potential.co2 - im.current.co2, 1)});
+  if (!im.left_out.empty()) {
+    QStringList names;
+    for (const std::string& name : im.left_out) names << FromUtf8(name);
+    view.left_out = MesText(Msg::kImprovementsLeftOut) + names.join(QStringLiteral(", "));
+  }
   view.note = MesText(Msg::kImprovementsCumulative);
   QStringList errors;
   if (!measures_.read) errors << MesText(Msg::kMeasuresUnreadable) + measures_path_;

@@ -2,7 +2,8 @@
 // improvements of the worksheet in the window (variants/improve.h) in a
 // window of its own - the measures that apply, in the measures file's order,
 // each with the rating, band and change of cost and CO2 with the ones above
-// it, the potential rating and the energy label - and the energy label of
+// it, the potential rating, a line naming the measures left out because they
+// change nothing for the dwelling, and the energy label - and the energy label of
 // page 11 with the current and the potential rating, following every
 // recalculation (none in tag mode, which shows no figures).
 //
@@ -40,6 +41,7 @@ struct ImprovementsView {
   QString title;
   QStringList heads;                 // measure, SAP rating, band, change of cost, change of CO2
   QList<QStringList> rows;           // the current rating, one per measure, the potential rating
+  QString left_out;                  // the line naming the measures that change nothing; empty for none
   QString note;                      // cumulative, from the current worksheet
   QString errors;                    // lines of the measures file left out, or the file unreadable
   EnergyLabelContent label;
@@ -54,12 +56,14 @@ class ImprovementsWindow final : public QDialog {
   QTableWidget* Table() const { return table_; }
   EnergyLabel* Label() const { return label_; }
   QLabel* Errors() const { return errors_; }
+  QLabel* LeftOut() const { return left_out_; }
   QPushButton* LoadButton() const { return load_; }
   QPushButton* PdfButton() const { return pdf_; }
 
  private:
   QTableWidget* table_;
   EnergyLabel* label_;
+  QLabel* left_out_;
   QLabel* note_;
   QLabel* errors_;
   QPushButton* load_;

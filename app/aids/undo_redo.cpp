@@ -1,15 +1,15 @@
 #include "app/aids/undo_redo.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 
+#include "app/aids/box_captions.h"
 #include "app/widgets/ui_text.h"
 #include "app/shell/window_menus.h"
+#include "worksheet/box_names.h"
 #include "worksheet/worksheet_change.h"
 #include "app/worksheet_view/worksheet_display.h"
 
@@ -32,12 +32,14 @@ bool IsRedoKey(const QKeyEvent& key) {
 
 QString Plain(QString caption) { return caption.remove(u'&').simplified(); }
 
-// "Undo " or "Ongedaan maken: " as the menu item reads with nothing to undo.
-QString Bare(const QString& word) {
-  QString bare = word.trimmed();
-  while (bare.endsWith(u':')) bare.chop(1);
-  return bare.trimmed();
+// "Project Name:" as a name of its own: "Project Name".
+QString WithoutColon(QString caption) {
+  while (caption.endsWith(u':')) caption.chop(1);
+  return caption.trimmed();
 }
+
+// "Undo " or "Ongedaan maken: " as the menu item reads with nothing to undo.
+QString Bare(const QString& word) { return WithoutColon(word.trimmed()); }
 
 }  // namespace
 
@@ -136,29 +138,35 @@ void UndoRedo::ShowAfterStep(const Worksheet& before) {
 QString UndoRedo::Describe(const std::string& key) const {
   const std::optional<ChangeSummary> summary = ParseChangeKey(key);
   if (!summary) return QString::fromStdString(key);
+  const ComponentList& components = context_.components;
   switch (summary->kind) {
     case ChangeKind::kNone:
       return {};
     case ChangeKind::kBox:
-      return MesText(Msg::kBox) + QString::number(summary->first);
     case ChangeKind::kBoxes:
-      return MesText(Msg::kBoxes) + QStringLiteral("%1-%2").arg(summary->first).arg(summary->last);
-    case ChangeKind::kChoice:
-      for (QObject* component : context_.components.InOrder()) {
-        if (TagOf(component) != summary->first) continue;
-        if (auto* check = qobject_cast<QCheckBox*>(component)) return Plain(check->text());
-        if (auto* combo = qobject_cast<QComboBox*>(component); combo && summary->value >= 0 &&
-                                                                summary->value < combo->count())
-          return QStringLiteral("\"%1\"").arg(combo->itemText(summary->value).trimmed());
-      }
-      return MesText(Msg::kChoice) + QString::number(summary->first);
+      return CaptionOfBoxes(components, summary->boxes);
+    case ChangeKind::kChoice: {
+      const QString caption = CaptionOfChoice(components, summary->first, summary->value);
+      return caption.isEmpty() ? MesText(Msg::kChoice) + QString::number(summary->first) : caption;
+    }
     case ChangeKind::kColours:
+      if (summary->first != 0) {
+        if (auto* label = context_.Find<QLabel>(QStringLiteral("Lb162%1").arg(summary->first));
+            label && !Plain(label->text()).isEmpty())
+          return MesText(Msg::kColourOf) + Plain(label->text());
+      }
       return MesText(Msg::kColours);
     case ChangeKind::kProjectRow:
       if (summary->first >= kFirstProjectLabelRow && summary->first <= kLastProjectLabelRow) {
         if (auto* label = context_.Find<QLabel>(QStringLiteral("Lb14%1").arg(summary->first, 2, 10, QChar(u'0')));
             label && !Plain(label->text()).isEmpty())
-          return Plain(label->text());
+          return WithoutColon(Plain(label->text()));
+      }
+      // The description of a heating table line goes by its row of page 7.
+      for (const int system : {0, 1}) {
+        for (const int row : heating::kAllRows)
+          if (heating::DescriptionRowOf(system, row) == summary->first)
+            return CaptionOfBox(components, heating::FirstBoxOf(system, row));
       }
       return MesText(Msg::kProjectField) + QString::number(summary->first);
     case ChangeKind::kReportRows:

@@ -1,6 +1,8 @@
 // Undo and redo of the worksheet: Edit > Undo (Ctrl+Z) and Edit > Redo
-// (Ctrl+Y, Ctrl+Shift+Z), named "Undo box 61" / "Redo box 61" in the
-// interface language.
+// (Ctrl+Y, Ctrl+Shift+Z), named in the interface language by what the user
+// sees: the caption of the box's row with its worksheet line ("Undo Ground
+// floor 1, Area m²", "Undo Energy for lighting 93, 109"), a list's caption
+// with the item picked, a project field's label, a colour's category.
 //
 // Every accepted change reaches the history through the document: the
 // cycle that ends every input, and the changes without a cycle (a project
@@ -49,10 +51,10 @@ class UndoRedo final : public QObject {
   bool Undo();
   bool Redo();
 
-  // The menu texts: "Undo box 61", or "Undo" with nothing to undo.
+  // The menu texts: "Undo Walls Type 1 29, U-value", or "Undo" with nothing to undo.
   QString UndoText() const;
   QString RedoText() const;
-  // What a step's name says in the interface language ("box 61").
+  // What a step's name says in the interface language ("Walls Type 1 29, U-value").
   QString Describe(const std::string& key) const;
 
   const UndoHistory& History() const { return history_; }

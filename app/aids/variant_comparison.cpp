@@ -1,37 +1,26 @@
 #include "app/aids/variant_comparison.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/aids/plausibility_marker.h"
+#include "app/aids/box_captions.h"
 #include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
 #include "app/shell/window_menus.h"
 #include "app/widgets/results_table.h"
 #include "app/shell/file_filters.h"
 #include "persistence/data_file.h"
-#include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel::app {
 
 namespace {
 
-constexpr int kColumns = 4;
-
-// "box 61" -> {"box", 61}.
-std::pair<QString, int> ItemParts(const std::string& what) {
-  const QString text = QString::fromStdString(what);
-  const qsizetype space = text.indexOf(u' ');
-  return {text.left(space), text.mid(space + 1).toInt()};
-}
+constexpr int kColumns = 3;
 
 std::optional<double> NumberOf(const std::string& text) {
   char* end = nullptr;
@@ -77,19 +66,16 @@ void ComparisonWindow::ShowComparison(
   table_->setSortingEnabled(false);
   table_->clearContents();
   table_->setRowCount(static_cast<int>(c.inputs.size()));
-  table_->setHorizontalHeaderLabels({MesText(Msg::kComparisonItem), MesText(Msg::kComparisonCaption),
-                                     MesText(Msg::kComparisonBase), MesText(Msg::kComparisonVariant)});
+  table_->setHorizontalHeaderLabels(
+      {MesText(Msg::kComparisonCaption), MesText(Msg::kComparisonBase), MesText(Msg::kComparisonVariant)});
   int row = 0;
   for (const variants::InputDifference& d : c.inputs) {
-    const auto [kind, number] = ItemParts(d.what);
-    const QString item = (kind == u"box" ? MesText(Msg::kBox) : MesText(Msg::kChoice)) +
-                         QString::number(number);
-    // Boxes before choices, each by number.
-    table_->setItem(row, 0, new SortableItem(item, (kind == u"box" ? 0 : 1000) + number));
-    table_->setItem(row, 1, new SortableItem(caption_of(d), std::nullopt));
-    table_->setItem(row, 2, new SortableItem(value_of(d, false), NumberOf(d.base)));
-    table_->setItem(row, 3, new SortableItem(value_of(d, true), NumberOf(d.variant)));
-    for (int column = 2; column < kColumns; ++column)
+    // Each input by the caption of its row with its worksheet line; in
+    // worksheet order, the boxes before the choices.
+    table_->setItem(row, 0, new SortableItem(caption_of(d), d.box != 0 ? d.box : 1000 + d.option));
+    table_->setItem(row, 1, new SortableItem(value_of(d, false), NumberOf(d.base)));
+    table_->setItem(row, 2, new SortableItem(value_of(d, true), NumberOf(d.variant)));
+    for (int column = 1; column < kColumns; ++column)
       table_->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ++row;
   }
@@ -117,13 +103,6 @@ void ComparisonWindow::ShowComparison(
 
 VariantComparison::VariantComparison(const WindowContext& context, QObject* parent)
     : QObject(parent), context_(context) {
-  // Built with the window, before any language file: the labels still
-  // carry the captions the box table knows them by.
-  for (QObject* component : context.components.InOrder()) {
-    auto* label = qobject_cast<QLabel*>(component);
-    if (label == nullptr || KindOf(label) != ComponentKind::kLabel || WorksheetPageOf(label) == 0) continue;
-    labels_by_caption_.insert(label->text().simplified(), label);
-  }
   ConnectMenuActions(context.components, {{MenuAction::kCompare, [this](QAction*) { ChooseVariant(); }}}, this);
 }
 
@@ -156,73 +135,18 @@ bool VariantComparison::CompareWith(const QString& path) {
   return true;
 }
 
-QObject* VariantComparison::ChoiceControl(int index) const {
-  for (QObject* component : context_.components.InOrder()) {
-    if (TagOf(component) != index || WorksheetPageOf(component) == 0) continue;
-    if (qobject_cast<QCheckBox*>(component) || qobject_cast<QComboBox*>(component)) return component;
-  }
-  return nullptr;
-}
-
-// The label at the left of an edit on its row of the page's grid: the row's
-// caption in a table of boxes, where the box table's caption names the
-// column as well.
-QLabel* VariantComparison::RowLabelOf(const QWidget* edit) const {
-  if (edit == nullptr || edit->parentWidget() == nullptr) return nullptr;
-  auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
-  const int index = grid != nullptr ? grid->indexOf(edit) : -1;
-  if (index < 0) return nullptr;
-  int row = 0, column = 0, rows = 0, columns = 0;
-  grid->getItemPosition(index, &row, &column, &rows, &columns);
-  for (int left = column - 1; left >= 0; --left) {
-    QLayoutItem* item = grid->itemAtPosition(row, left);
-    auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-    if (label != nullptr && KindOf(label) == ComponentKind::kLabel) return label;
-  }
-  return nullptr;
-}
-
 QString VariantComparison::CaptionOf(const variants::InputDifference& d) const {
-  const auto [kind, number] = ItemParts(d.what);
-  if (kind == u"box") {
-    const QString english = FromUtf8(BoxInfoFor(number).label).simplified();
-    // The box table's caption is the English one, and names the column of a
-    // table row too; another language has the label's caption, or at least
-    // the caption of the box's row.
-    if (context_.Ws().Opts[opt::kLanguage] == 0) return english;
-    if (QLabel* label = labels_by_caption_.value(english)) return label->text().simplified();
-    if (QLabel* label = RowLabelOf(BoxEditOf(context_.components, number))) return label->text().simplified();
-    return english;
-  }
-  QObject* control = ChoiceControl(number);
-  if (auto* check = qobject_cast<QCheckBox*>(control)) return check->text().remove(u'&').simplified();
-  // A combo box has its caption on the label just before it on its page.
-  if (control != nullptr) {
-    const auto& all = context_.components.InOrder();
-    for (auto it = std::find(all.begin(), all.end(), control); it != all.begin();) {
-      --it;
-      if (PageOf(*it) != PageOf(control)) break;
-      if (auto* label = qobject_cast<QLabel*>(*it); label && KindOf(label) == ComponentKind::kLabel)
-        return label->text().simplified();
-    }
-  }
-  return FromUtf8(d.caption);
+  if (d.box != 0) return CaptionOfBox(context_.components, d.box);
+  const QString caption = CaptionOfChoice(context_.components, d.option);
+  return caption.isEmpty() ? FromUtf8(d.caption) : caption;
 }
 
 QString VariantComparison::ValueOf(const variants::InputDifference& d, bool variant) const {
-  const std::string& text = variant ? d.variant : d.base;
-  const auto [kind, number] = ItemParts(d.what);
-  if (kind == u"box") {
-    QString shown = FromUtf8(text);
-    if (context_.separators.decimal != '.') shown.replace(u'.', QChar::fromLatin1(context_.separators.decimal));
-    return shown;
-  }
-  const int value = FromUtf8(text).toInt();
-  QObject* control = ChoiceControl(number);
-  if (qobject_cast<QCheckBox*>(control)) return value != 0 ? QStringLiteral("\u2713") : QStringLiteral("-");
-  if (auto* combo = qobject_cast<QComboBox*>(control); combo && value >= 0 && value < combo->count())
-    return combo->itemText(value).trimmed();
-  return FromUtf8(text);
+  if (d.box != 0)
+    return FromUtf8(variants::ShownValue(d, variant, std::string(1, context_.separators.decimal)));
+  const QString item =
+      ChoiceValueText(context_.components, d.option, static_cast<int>(variant ? d.variant_value : d.base_value));
+  return item.isEmpty() ? FromUtf8(variant ? d.variant : d.base) : item;
 }
 
 }  // namespace wendrel::app

@@ -1,13 +1,13 @@
 // Files > Compare with…: the worksheet in the window (the base) against a
 // variant read from another data file, in a small window of its own: the
-// inputs that differ (item, caption, base value, variant value; a click on
-// a column heading sorts by it) and what the variant does to the SAP
+// inputs that differ (the caption of the row with its worksheet line, as the
+// page shows it; the base and the variant value with the box's decimals; a
+// click on a column heading sorts by it, the captions in worksheet order) and what the variant does to the SAP
 // rating, the band, the energy cost and the CO2. The window's worksheet is
 // left as it is.
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -54,13 +54,8 @@ class VariantComparison final : public QObject {
  private:
   QString CaptionOf(const variants::InputDifference& difference) const;
   QString ValueOf(const variants::InputDifference& difference, bool variant) const;
-  QObject* ChoiceControl(int index) const;
-  QLabel* RowLabelOf(const QWidget* edit) const;
 
   const WindowContext& context_;
-  // The worksheet's row labels by their English caption as the window was
-  // built, so a box's caption follows the interface language.
-  QHash<QString, QLabel*> labels_by_caption_;
   variants::Comparison last_;
   ComparisonWindow* window_ = nullptr;
 };

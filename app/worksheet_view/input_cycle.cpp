@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "app/shell/part_slots.h"
@@ -56,6 +57,12 @@ void InputCycle::Connect() {
       widget->installEventFilter(this);
       key_controls_.insert(widget);
     }
+    // A press on a disabled edit goes to the widget round it.
+    if (page != 0 && kind == ComponentKind::kEdit && widget->parentWidget() != nullptr) {
+      QWidget* holder = widget->parentWidget();
+      holder->installEventFilter(this);
+      edit_holders_.insert(holder);
+    }
     // Ed0101Change: the floor inputs of page 1 (the project page connects
     // its own fields).
     if (auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -90,6 +97,15 @@ void InputCycle::Connect() {
 }
 
 bool InputCycle::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && edit_holders_.contains(watched) &&
+      PointAtComputedBox(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event)))
+    return true;
+  if (event->type() == QEvent::FocusOut && pointed_ != nullptr && watched == pointed_->parentWidget())
+    pointed_ = nullptr;
+  // The holder of a computed box clicked has the focus: its keys are the box's.
+  if (event->type() == QEvent::KeyPress && pointed_ != nullptr && watched == pointed_->parentWidget() &&
+      watched == QApplication::focusWidget())
+    return HandleKey(watched, static_cast<QKeyEvent*>(event));
   // Only the control that has the key: a key an edit does not use goes on
   // to its group box, which must not handle it a second time.
   if (event->type() == QEvent::KeyPress && key_controls_.contains(watched) && watched == QApplication::focusWidget()) {
@@ -109,8 +125,27 @@ bool InputCycle::HandleKey(QObject* control, QKeyEvent* event) {
   return key == 0;
 }
 
+QWidget* InputCycle::PointedBox() const { return pointed_; }
+
+bool InputCycle::PointAtComputedBox(QWidget* holder, const QMouseEvent& press) {
+  if (press.button() != Qt::LeftButton) return false;
+  QWidget* child = holder->childAt(press.position().toPoint());
+  if (child == nullptr || child->isEnabled() || KindOf(child) != ComponentKind::kEdit || WorksheetPageOf(child) == 0)
+    return false;
+  // The focus first: leaving an edit for its holder must not clear the
+  // pointer. A group box that takes no focus would hand it on to its first
+  // edit.
+  if (holder->focusPolicy() == Qt::NoFocus) holder->setFocusPolicy(Qt::ClickFocus);
+  holder->setFocus(Qt::MouseFocusReason);
+  pointed_ = child;
+  return true;
+}
+
 void InputCycle::KeyPressed(QObject* control, int& key) {
   HelpTopic.clear();
+  // A computed box clicked speaks for the group that holds the focus.
+  const bool pointed = pointed_ != nullptr && control == pointed_->parentWidget();
+  if (pointed) control = pointed_;
   const ComponentKind kind = KindOf(control);
   if (kind == ComponentKind::kEdit || kind == ComponentKind::kMemo || kind == ComponentKind::kGroupBox ||
       kind == ComponentKind::kCheckBox || kind == ComponentKind::kComboBox)
@@ -121,6 +156,7 @@ void InputCycle::KeyPressed(QObject* control, int& key) {
     if (!HelpTopic.isEmpty()) part_slots_.help->ShowHelp(HelpTopic);
     return;
   }
+  if (pointed) return;  // a computed box takes no typing
   auto* edit = kind == ComponentKind::kEdit ? qobject_cast<QLineEdit*>(control) : nullptr;
   if (edit == nullptr || (key != vk::kReturn && key != vk::kTab)) return;
   const QString text = edit->text();

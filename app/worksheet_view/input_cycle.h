@@ -3,9 +3,14 @@
 // says so, and runs one cycle (CalcWorksheet, then SetDims). Also the help
 // key, the two infiltration boxes a combo box switches on and off, and the
 // main/secondary selector of page 7.
+//
+// A computed box is a disabled edit and takes no focus: a click on it gives
+// the focus to the group round it and points at the box, so that F1 opens
+// the box's help page (or its worksheet page's) as it does in an input box.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <cstdint>
@@ -16,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 
 namespace wendrel::app {
 
@@ -51,6 +57,9 @@ class InputCycle final : public QObject {
 
   // The help keyword of the control last keyed in.
   QString HelpTopic;
+  // The computed box last clicked while its group still has the focus; null
+  // for none.
+  QWidget* PointedBox() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,11 +67,15 @@ class InputCycle final : public QObject {
  private:
   void Connect();
   bool HandleKey(QObject* control, QKeyEvent* event);
+  // A press on a disabled worksheet edit, seen by the widget round it.
+  bool PointAtComputedBox(QWidget* holder, const QMouseEvent& press);
 
   const WindowContext& context_;
   WorksheetDisplay& display_;
   PartSlots& part_slots_;
   QSet<QObject*> key_controls_;
+  QSet<QObject*> edit_holders_;  // the widgets that hold worksheet edits
+  QPointer<QWidget> pointed_;    // see PointedBox
 };
 
 }  // namespace wendrel::app

@@ -83,6 +83,41 @@ TEST(Improvements, AMeasureAnEarlierOneMadeNeedlessIsLeftOut) {
   EXPECT_EQ(im.steps[0].name, "Condensing boiler");
 }
 
+// Draught-stripping counts for nothing once the air permeability is
+// measured (line 18 then follows the pressure test): such a measure is no
+// step of the list, but it is named in a line under it.
+TEST(Improvements, AMeasureThatChangesNothingIsLeftOutAndTheOthersStayAsTheyWere) {
+  Worksheet tested = Example();
+  tested.Vals[31] = 50;  // half the windows draught-stripped
+  tested.Vals[35] = 5;   // a pressure test: 5 m³/(h·m²) at 50 Pa
+  const std::vector<Measure> measures = Measures({"Walls | box 61 > 0.2 | set 61=0.2",
+                                                  "Draughts | box 31 < 100 | set 31=100",
+                                                  "Roof | box 67 > 0.1 | set 67=0.1"});
+  const Improvements im = ImproveWorksheet(tested, measures);
+  ASSERT_EQ(im.steps.size(), 2u);
+  EXPECT_EQ(im.steps[0].name, "Walls");
+  EXPECT_EQ(im.steps[1].name, "Roof");
+  EXPECT_EQ(im.left_out, std::vector<std::string>{"Draughts"});
+  EXPECT_EQ(im.improved.Vals[31], 100) << "made all the same";
+
+  // Without the pressure test the same measure counts, and nothing is left out.
+  Worksheet untested = tested;
+  untested.Vals[35] = 0;
+  const Improvements counted = ImproveWorksheet(untested, measures);
+  ASSERT_EQ(counted.steps.size(), 3u);
+  EXPECT_EQ(counted.steps[1].name, "Draughts");
+  EXPECT_TRUE(counted.left_out.empty());
+
+  // The potential rating is that of every measure that applies.
+  Worksheet all = tested;
+  all.Vals[61] = 0.2;
+  all.Vals[31] = 100;
+  all.Vals[67] = 0.1;
+  CalcWorksheet(all);
+  EXPECT_EQ(im.potential.sap, all.Vals[252]);
+  EXPECT_EQ(im.steps[1].after.sap, all.Vals[252]);
+}
+
 TEST(Improvements, LowEnergyLampsScaleTheLightingEnergyByAppendixL) {
   // The example: 6 of 12 outlets low-energy, 560 kWh typed; C1 goes from 0.75 to 0.5.
   const Improvements im =
@@ -165,6 +200,31 @@ TEST(ImproveCommand, ListsTheMeasuresWithThePotentialRatingInEitherLanguage) {
   EXPECT_NE(rows.back().find(",potential,Potential rating," + Fixed3(im.potential.sap) + ","), std::string::npos);
   EXPECT_NE(rows[1].find(",1,Low-energy lighting in all fixed outlets," + Fixed3(im.steps[0].after.sap)),
             std::string::npos);
+}
+
+TEST(ImproveCommand, NamesTheMeasuresLeftOutInALineUnderTheListInEitherLanguage) {
+  const std::string example = kResources + "/data/sapdata.dbl";
+  const struct {
+    const char* language;
+    const char* line;
+    const char* measure;
+  } cases[] = {{"en", "  Left out, as they change nothing for this dwelling: Draught-proofing of windows and doors\n",
+                "Draught-proofing"},
+               {"nl", "  Weggelaten, omdat ze voor deze woning niets veranderen: Tochtwering", "Tochtwering"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const CalcRun r = Calc({"--improve", "--lang", c.language, "--set", "31=50", "--set", "35=5", example});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::size_t line = r.out.find(c.line);
+    ASSERT_NE(line, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(c.measure), line + r.out.substr(line).find(c.measure)) << "named only in that line";
+    EXPECT_LT(r.out.find(c.language == std::string("en") ? "Potential rating" : "Potentiële waardering"), line)
+        << "under the list";
+    // Without the pressure test it is a step, and there is no such line.
+    const CalcRun counted = Calc({"--improve", "--lang", c.language, "--set", "31=50", example});
+    EXPECT_EQ(counted.out.find(c.line), std::string::npos);
+    EXPECT_NE(counted.out.find(c.measure), std::string::npos);
+  }
 }
 
 TEST(ImproveCommand, EditingTheMeasuresFileChangesTheListAndABadLineIsNamed) {

@@ -153,6 +153,38 @@ TEST_F(ImprovementsTest, ThePageLabelFollowsTheWorksheetAndHidesInTagMode) {
   EXPECT_FALSE(Part().PageLabel()->isHidden());
 }
 
+// Draught-stripping a dwelling whose air permeability was measured changes
+// nothing: no row of its own, a line under the list that names it, in the
+// window and in the report; the potential rating stays that of every measure.
+TEST_F(ImprovementsTest, AMeasureThatChangesNothingIsNamedUnderTheListNotListed) {
+  PutFile(DataDir() + QStringLiteral("measures.txt"),
+          "Thicker walls | box 61 > 0.2 | set 61=0.2\n"
+          "Draught-proofing of windows and doors | box 31 < 100 | set 31=100\n");
+  Type(BoxEdit(2, 31), QStringLiteral("50"), Qt::Key_Return);
+  Open();
+  EXPECT_EQ(Table().rowCount(), 4) << "current, the walls, draught-proofing, potential";
+  EXPECT_TRUE(Part().Window()->LeftOut()->isHidden()) << "without a pressure test it counts";
+
+  Ws().Vals[35] = 5;  // a pressure test: 5 m³/(h·m²) at 50 Pa
+  Open();
+  ASSERT_EQ(Table().rowCount(), 3);
+  EXPECT_TRUE(Table().item(1, 0)->text().endsWith(QStringLiteral("Thicker walls")));
+  for (int r = 0; r < Table().rowCount(); ++r)
+    EXPECT_FALSE(Table().item(r, 0)->text().contains(QStringLiteral("Draught"))) << r;
+  EXPECT_FALSE(Part().Window()->LeftOut()->isHidden());
+  EXPECT_EQ(Part().Window()->LeftOut()->text(),
+            QStringLiteral("Left out, as they change nothing for this dwelling: Draught-proofing of windows and doors"));
+  const app::ImprovementsView view = Part().ViewOf(Part().Work());
+  EXPECT_EQ(view.left_out, Part().Window()->LeftOut()->text()) << "the report prints the same line";
+  EXPECT_EQ(view.rows.back()[1], view.rows[1][1]) << "the potential rating is the walls' row";
+
+  const QString pdf = AppDir() + QStringLiteral("report");
+  Dialogs().ExpectSaveFile(pdf);
+  Part().Window()->PdfButton()->click();
+  Dialogs().VerifyAllShown();
+  EXPECT_TRUE(FileBytes(pdf + QStringLiteral(".pdf")).contains("/Count 1")) << "still one page";
+}
+
 TEST_F(ImprovementsTest, AMalformedLineIsNamedAndTheReportIsAOnePagePdf) {
   PutFile(DataDir() + QStringLiteral("measures.txt"),
           "Thicker walls | box 61 > 0.2 | set 61=0.2\nBroken line\n");

@@ -54,34 +54,48 @@ using K = ChangeKind;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeSummaryTest,
     ::testing::Values(
-        SummaryCase{"OneBox", [](Worksheet& ws) { ws.Vals[61] = 0.35; }, {K::kBox, 61, 61, 0}, "box 61"},
+        SummaryCase{"OneBox", [](Worksheet& ws) { ws.Vals[61] = 0.35; }, {K::kBox, 61, 61, 0, {61}}, "box 61"},
         SummaryCase{"SeveralBoxes",
                     [](Worksheet& ws) {
                       for (int b = 124; b <= 172; b += 6) ws.Vals[b] = 0.8;
                     },
-                    {K::kBoxes, 124, 172, 0},
-                    "boxes 124 172"},
+                    {K::kBoxes, 124, 172, 0, {124, 130, 136, 142, 148, 154, 160, 166, 172}},
+                    "boxes 124 130 136 142 148 154 160 166 172"},
+        SummaryCase{"AHeldPair",
+                    [](Worksheet& ws) {
+                      ws.Vals[box::kLightingEnergy] = 321;
+                      ws.Vals[box::kLightingEnergyForCo2] = 321;
+                    },
+                    {K::kBoxes, 235, 280, 0, {235, 280}},
+                    "boxes 235 280"},
         SummaryCase{"ChoiceBeforeTheBoxItSwitches",
                     [](Worksheet& ws) {
                       ws.Opts[opt::kStructuralInfiltration] = 1;
                       ws.Vals[box::kStructuralInfiltration] = 0.25;
                     },
-                    {K::kChoice, 21, 21, 1},
+                    {K::kChoice, 21, 21, 1, {}},
                     "choice 21 1"},
-        SummaryCase{"Colours",
+        SummaryCase{"OneColour",
                     [](Worksheet& ws) { ws.Opts[opt::kFirstColour + 3] = 0x123456; },
-                    {K::kColours, 0, 0, 0},
+                    {K::kColours, 4, 4, 0, {}},
+                    "colours 4"},
+        SummaryCase{"SeveralColours",
+                    [](Worksheet& ws) {
+                      ws.Opts[opt::kFirstColour] = 0x123456;
+                      ws.Opts[opt::kFirstColour + 8] = 0x654321;
+                    },
+                    {K::kColours, 0, 0, 0, {}},
                     "colours"},
-        SummaryCase{"ProjectRow", [](Worksheet& ws) { ws.ProjData[5].SetText("Zandvoort"); }, {K::kProjectRow, 5, 5, 0},
+        SummaryCase{"ProjectRow", [](Worksheet& ws) { ws.ProjData[5].SetText("Zandvoort"); }, {K::kProjectRow, 5, 5, 0, {}},
                     "row 5"},
         SummaryCase{"TablePickIsItsBoxNotItsDescriptionRow",
                     [](Worksheet& ws) {
                       ws.Vals[300] = 78;
                       ws.ProjData[87].SetText("Gas boiler");
                     },
-                    {K::kBox, 300, 300, 0},
+                    {K::kBox, 300, 300, 0, {300}},
                     "box 300"},
-        SummaryCase{"ReportRows", [](Worksheet& ws) { ws.Opts[opt::kProjectRowMask] = 4; }, {K::kReportRows, 0, 0, 0},
+        SummaryCase{"ReportRows", [](Worksheet& ws) { ws.Opts[opt::kProjectRowMask] = 4; }, {K::kReportRows, 0, 0, 0, {}},
                     "report-rows"},
         // What the program sets itself is no step of the user's.
         SummaryCase{"ComputedBoxesOnly", [](Worksheet& ws) { ws.Vals[box::kSapRating] = 12; }, {}, ""},
@@ -95,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ChangeKeyTest, RefusesDamagedKeys) {
-  for (const char* key : {"", "box", "box x", "boxes 1", "choice 3", "row 1 2", "colour", "box 1x"})
+  for (const char* key : {"", "box", "box x", "boxes 1", "choice 3", "row 1 2", "colour", "box 1x", "colours 0",
+                          "colours 10", "colours 1 2"})
     EXPECT_FALSE(ParseChangeKey(key).has_value()) << key;
 }
 
@@ -122,6 +137,7 @@ struct StepCase {
   std::function<void(UndoStepTest&)> change;
   std::function<double(const Worksheet&)> probe;  // what the change changed
   const char* what;  // the step's name in the menu; null: not checked
+  const char* dutch = nullptr;  // the same in the Dutch window; null: not checked
 };
 void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
@@ -174,6 +190,12 @@ class UndoStepTest : public UndoRedoTest, public ::testing::WithParamInterface<S
     QTest::mousePress(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
     QTest::mouseRelease(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
   }
+  // A right-click on the lighting energy box works out both lighting boxes.
+  void WorkOutLighting() {
+    for (const char* answer : {"85", "2.7", "12", "6", "0.05"}) Dialogs().ExpectText(QString::fromLatin1(answer));
+    ShowPage(QStringLiteral("10"));
+    QTest::mouseClick(BoxEdit(10, box::kLightingEnergy), Qt::RightButton);
+  }
   // A frame factor for one window row of page 6, then "Set all".
   void FrameFactorForAll(int box, const char* item) {
     QLineEdit* edit = BoxEdit(6, box);
@@ -220,35 +242,54 @@ TEST_P(UndoStepTest, UndoAndRedoOneChange) {
   EXPECT_FALSE(Action("Mn00Redo")->isEnabled());
 }
 
+// Each step is named by the caption of its row with its worksheet line, as
+// the page shows it, in the interface language.
+TEST_P(UndoStepTest, NamedInDutchAsTheDutchPageShowsIt) {
+  const StepCase& c = GetParam();
+  if (c.dutch == nullptr) GTEST_SKIP() << "named in English only";
+  Form().Find<QAbstractButton>(u"SpDutch")->click();
+  c.change(*this);
+  EXPECT_EQ(UndoCaption(), QStringLiteral("Ongedaan maken: ") + QString::fromUtf8(c.dutch));
+  Undo();
+  EXPECT_EQ(RedoCaption(), QStringLiteral("Opnieuw: ") + QString::fromUtf8(c.dutch));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, UndoStepTest,
     ::testing::Values(
         StepCase{"TypedBox", [](UndoStepTest& s) { s.TypeBox(1, box::kGroundFloorArea, "61.5"); },
-                 [](const Worksheet& ws) { return ws.Vals[box::kGroundFloorArea]; }, "box 1"},
+                 [](const Worksheet& ws) { return ws.Vals[box::kGroundFloorArea]; }, "Ground floor 1, Area m²",
+                 "Begane grond 1, Oppervlakte m²"},
         StepCase{"CheckBox", [](UndoStepTest& s) { s.ClickCheck("Ch0401"); },
                  [](const Worksheet& ws) { return double(ws.Opts[opt::kInstantWaterHeating]); },
                  "Instantanious water heating at point"},
         StepCase{"ComboItem", [](UndoStepTest& s) { s.FlipCombo("Cb0203"); },
-                 [](const Worksheet& ws) { return double(ws.Opts[opt::kDraughtLobby]); }, nullptr},
+                 [](const Worksheet& ws) { return double(ws.Opts[opt::kDraughtLobby]); }, "Draught lobby 15 \"Yes\"",
+                 "Tochtportaal 15 \"Ja\""},
         StepCase{"WaterHeaterChoice", [](UndoStepTest& s) { s.FlipCombo("Cb0903"); },
                  [](const Worksheet& ws) { return double(ws.Opts[opt::kWaterHeater]); }, nullptr},
         StepCase{"SeparateWaterHeaterEfficiency", [](UndoStepTest& s) { s.TypeBox(9, 212, "100"); },
-                 [](const Worksheet& ws) { return ws.Vals[212]; }, "box 212"},
+                 [](const Worksheet& ws) { return ws.Vals[212]; }, "Efficiency of separate water heater %"},
         StepCase{"ThermalBridgingChoice", [](UndoStepTest& s) { s.FlipCombo("Cb0301"); },
                  [](const Worksheet& ws) { return ws.Vals[77]; }, nullptr},
         StepCase{"TypedThermalBridging", [](UndoStepTest& s) { s.TypeBox(3, 82, "0.11"); },
-                 [](const Worksheet& ws) { return ws.Vals[82]; }, "box 82"},
+                 [](const Worksheet& ws) { return ws.Vals[82]; }, "Typed y (W/m²K) or sum of length × ψ (W/K)"},
         StepCase{"HeldValueDialog", [](UndoStepTest& s) { s.AnswerHeldValue("Lb1016", "1234.5"); },
-                 [](const Worksheet& ws) { return ws.Vals[235]; }, "box 235"},
+                 [](const Worksheet& ws) { return ws.Vals[235]; }, "Energy for lighting 93",
+                 "Energie voor verlichting 93"},
+        StepCase{"HeldPairWorkedOut", [](UndoStepTest& s) { s.WorkOutLighting(); },
+                 [](const Worksheet& ws) { return ws.Vals[235] + ws.Vals[280]; }, "Energy for lighting 93, 109",
+                 "Energie voor verlichting 93, 109"},
         StepCase{"ProjectField", [](UndoStepTest& s) { s.TypeProjectField("Ed1402", "Villa Zonnehoek", "Ed1403"); },
                  [](const Worksheet& ws) { return double(std::hash<std::string>{}(ws.ProjData[2].Text())); },
-                 "Project Name:"},
+                 "Project Name", "Projectnaam"},
         StepCase{"Colour", [](UndoStepTest& s) { s.PickColour("Sh1627", QColor(0x12, 0x34, 0x56)); },
-                 [](const Worksheet& ws) { return double(ws.Opts[86]); }, "colours"},
+                 [](const Worksheet& ws) { return double(ws.Opts[86]); }, "colour of 7 Checkboxes", "kleur van 7 Selectievakjes"},
         StepCase{"TablePick", [](UndoStepTest& s) { s.PickTableLine("Ed0302", "t06e02e.txt", "Solid wooden door: 1.4"); },
-                 [](const Worksheet& ws) { return ws.Vals[46]; }, "box 46"},
+                 [](const Worksheet& ws) { return ws.Vals[46]; }, "Doors 26, U-Value"},
         StepCase{"SetAllFrameFactors", [](UndoStepTest& s) { s.FrameFactorForAll(148, "Mp06Wd2"); },
-                 [](const Worksheet& ws) { return ws.Vals[124] + ws.Vals[172]; }, "boxes 124-172"}),
+                 [](const Worksheet& ws) { return ws.Vals[124] + ws.Vals[172]; }, "Frame F 6c: 56–64",
+                 "Kozijnfactor 6c: 56–64"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(UndoRedoTest, StepsGoBackInOrderAndANewChangeDropsTheRedo) {
@@ -259,8 +300,8 @@ TEST_F(UndoRedoTest, StepsGoBackInOrderAndANewChangeDropsTheRedo) {
   Undo();
   Undo();
   EXPECT_EQ(Ws().Vals[box::kGroundFloorArea], 50);
-  EXPECT_EQ(UndoCaption(), QStringLiteral("Undo box 1"));
-  EXPECT_EQ(RedoCaption(), QStringLiteral("Redo box 2"));
+  EXPECT_EQ(UndoCaption(), QStringLiteral("Undo Ground floor 1, Area m²"));
+  EXPECT_EQ(RedoCaption(), QStringLiteral("Redo Ground floor 1, Average height m"));
   EXPECT_EQ(BoxEdit(1, box::kGroundFloorArea)->text().trimmed(), QStringLiteral("50.00")) << "undo shows";
 
   Type(BoxEdit(1, box::kSecondFloorArea), QStringLiteral("20"), Qt::Key_Return);
@@ -323,7 +364,7 @@ TEST_F(UndoRedoTest, TheMenuSpeaksTheInterfaceLanguage) {
   Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("50"), Qt::Key_Return);
   Form().Find<QAbstractButton>(u"SpDutch")->click();
   Action("Mn00Edit")->menu()->popup(QPoint(0, 0));  // the texts are made as the menu opens
-  EXPECT_EQ(UndoCaption(), QStringLiteral("Ongedaan maken: vak 1"));
+  EXPECT_EQ(UndoCaption(), QStringLiteral("Ongedaan maken: Begane grond 1, Oppervlakte m²"));
   EXPECT_EQ(RedoCaption(), QStringLiteral("Opnieuw"));
   EXPECT_EQ(Action("Mn00Edit")->text(), QStringLiteral("Bewerken"));
   Action("Mn00Edit")->menu()->hide();

@@ -51,7 +51,7 @@ struct RowCase {
   const char* name;
   std::function<void(Worksheet&)> change;
   bool dutch;  // the window in Dutch, with Dutch regional settings
-  const char* expected[4];  // item, caption, base, variant
+  const char* expected[3];  // caption with its worksheet line, base, variant
 };
 void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
 
@@ -69,9 +69,9 @@ TEST_P(ComparisonRowTest, ShowsTheInputThatDiffers) {
   ASSERT_NE(Form().Aids().Variants().Window(), nullptr);
   EXPECT_TRUE(Form().Aids().Variants().Window()->isVisible());
   const int row = RowOf(QString::fromUtf8(c.expected[0]));
-  ASSERT_GE(row, 0);
+  ASSERT_GE(row, 0) << (Table().rowCount() > 0 ? Row(0).join(u'|').toStdString() : std::string("no rows"));
   EXPECT_EQ(Row(row), (QStringList{QString::fromUtf8(c.expected[0]), QString::fromUtf8(c.expected[1]),
-                                   QString::fromUtf8(c.expected[2]), QString::fromUtf8(c.expected[3])}));
+                                   QString::fromUtf8(c.expected[2])}));
   EXPECT_EQ(Ws(), before) << "the window's worksheet is not touched";
   EXPECT_EQ(Doc().Modified(), 0);
 }
@@ -79,13 +79,21 @@ TEST_P(ComparisonRowTest, ShowsTheInputThatDiffers) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComparisonRowTest,
     ::testing::Values(RowCase{"ABox", [](Worksheet& ws) { ws.Vals[box::kGroundFloorHeight] = 2.75; }, false,
-                              {"box 2", "Ground floor average height 1", "2.5", "2.75"}},
+                              {"Ground floor 1, Average height m", "2.50", "2.75"}},
                       RowCase{"ABoxInDutch", [](Worksheet& ws) { ws.Vals[box::kGroundFloorHeight] = 2.75; }, true,
-                              {"vak 2", "Begane grond 1", "2,5", "2,75"}},
+                              {"Begane grond 1, Gemiddelde hoogte m", "2,50", "2,75"}},
                       RowCase{"ALabelledBoxInDutch", [](Worksheet& ws) { ws.Vals[16] = 3; }, true,
-                              {"vak 16", "Aantal schoorstenen 7", "0", "3"}},
+                              {"Aantal schoorstenen 7", "0", "3"}},
+                      // A long figure with the box's three decimals; more
+                      // only where those would show the two alike.
+                      RowCase{"ManyDigitsWithTheBoxsDecimals", [](Worksheet& ws) { ws.Vals[57] = 391.29298257875735; },
+                              false, {"Ground floor 28, Area m²", "42.500", "391.293"}},
+                      RowCase{"ADifferenceBeyondTheDecimals", [](Worksheet& ws) { ws.Vals[61] += 0.0004; }, false,
+                              {"Walls Type 1 29, U-Value", "0.3500", "0.3504"}},
+                      RowCase{"ABoxTableRowInDutch", [](Worksheet& ws) { ws.Vals[57] = 391.29298257875735; }, true,
+                              {"Beganegrondvloer 28, Oppervlakte m²", "42,500", "391,293"}},
                       RowCase{"AComboChoiceByItsItem", [](Worksheet& ws) { ws.Opts[opt::kDraughtLobby] = 1; },
-                              false, {"choice 23", "Draught lobby 15", "No", "Yes"}}),
+                              false, {"Draught lobby 15", "No", "Yes"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(VariantComparisonTest, SortsByNumberAndShowsTheOutcome) {
@@ -97,12 +105,12 @@ TEST_F(VariantComparisonTest, SortsByNumberAndShowsTheOutcome) {
   QTableWidget& table = Table();
   EXPECT_TRUE(table.isSortingEnabled());
   ASSERT_EQ(table.rowCount(), 3);
-  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("box 2"));
-  EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("box 10"));
-  EXPECT_EQ(table.item(2, 0)->text(), QStringLiteral("box 61")) << "by number, not as text";
+  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Ground floor 1, Average height m"));
+  EXPECT_EQ(table.item(1, 0)->text(), QStringLiteral("Third and other floors 4, Area m²"));
+  EXPECT_EQ(table.item(2, 0)->text(), QStringLiteral("Walls Type 1 29, U-Value")) << "in worksheet order, not as text";
   table.sortByColumn(0, Qt::DescendingOrder);
-  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("box 61"));
-  EXPECT_EQ(table.horizontalHeaderItem(2)->text(), QStringLiteral("Base"));
+  EXPECT_EQ(table.item(0, 0)->text(), QStringLiteral("Walls Type 1 29, U-Value"));
+  EXPECT_EQ(table.horizontalHeaderItem(1)->text(), QStringLiteral("Base"));
 
   const QString outcome = Form().Aids().Variants().Window()->Outcome()->text();
   EXPECT_TRUE(outcome.startsWith(QStringLiteral("SAP rating: "))) << outcome.toStdString();
