@@ -19,6 +19,7 @@
 #include "persistence/data_file.h"
 #include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/selectors.h"
 
 namespace wendrel {
@@ -188,7 +189,12 @@ TEST(CalcBits, RandomWorksheetsAsBefore) {
       const int o = kSelectorOpts[numbers.Below(static_cast<int>(std::size(kSelectorOpts)))];
       ws.Opts[o] = numbers.Below(20) - 1;
     }
+    // The lighting energy as the boxes hold it (typed), as every worksheet
+    // had it when these figures were taken; the worked-out figure has tests
+    // of its own (lighting_energy_test.cpp).
+    SetLightingEnergyTyped(ws, true);
     CalcWorksheet(ws);
+    ws.Opts[opt::kLightingEnergyMode] = example.Opts[opt::kLightingEnergyMode];
     all.Add(ws);
   }
   EXPECT_EQ(Hex(all.value()), Hex(0x36d1b4276ee02cc9ULL));
