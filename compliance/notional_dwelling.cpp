@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "worksheet/lighting_energy.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_steps.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/selectors.h"
 
 namespace wendrel::compliance {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/cli_run.h"
+#include "tests/cli/cli_run.h"
 #include "persistence/data_file.h"
 #include "tests/support/temp_folder.h"
 #include "variants/improve.h"
