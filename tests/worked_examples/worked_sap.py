@@ -28,7 +28,8 @@ out to the last bit where the same C library is used.
 
 Inputs file: one setting a line, `#` starts a comment.
     box N = VALUE            a worksheet box
-    opt N = VALUE            a choice (Opts element)
+    opt N = VALUE            a choice (Opts element); opt 101 = 2 works the energy
+                             for lighting (boxes 235 and 280) out by Appendix L
     water_heater = main | secondary | separate
     water_heater_efficiency = VALUE     per cent, for `separate`
     thermal_bridging = default | accredited | y | psi
