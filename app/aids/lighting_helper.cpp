@@ -15,6 +15,7 @@
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
+#include "worksheet/calc_worksheet.h"
 
 namespace wendrel::app {
 
@@ -137,6 +138,9 @@ bool LightingHelper::Open() {
   if (*chosen == 0) {
     if (!typed) return false;  // worked out already
     SetLightingEnergyTyped(ws, false);
+    // Worked out before the change is announced: the undo history then sees
+    // the typed figure go and the worked-out one come as one step.
+    CalcWorksheet(ws);
   } else {
     if (typed) return false;  // kept as typed
     const std::optional<QString> text = context_.dialogs.AskText(
