@@ -11,6 +11,7 @@
 #include "language/lang_file.h"
 #include "language/lang_file_name.h"
 #include "persistence/data_file.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel::cli {
 
@@ -182,6 +183,7 @@ int RunImprove(const Options& o, std::ostream& out, std::ostream& err, const Rep
   };
   if (o.new_worksheet) {
     Worksheet blank;
+    SetLightingEnergyTyped(blank, false);
     run("(new worksheet)", blank);
   }
   for (const std::string& file : o.files) {

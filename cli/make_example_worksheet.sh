@@ -99,4 +99,8 @@ while IFS= read -r line || [ -n "$line" ]; do
   [ $n -le 22 ] && [ -n "$line" ] && args+=(--text "$n=$line")
 done < "$data/cuProj.txt"
 
+# The lighting energy of lines 93 and 109 counts as typed by its figure, as in
+# a data file from before the choice of Opts[101] (0).
+set_opt 101 0
+
 "$calc" "${args[@]}" --write "$data/sapdata.dbl"

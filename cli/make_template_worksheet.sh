@@ -38,6 +38,8 @@ set_box 278 "$elec_co2"; set_box 281 "$elec_co2"
 # Choices: natural ventilation (the natural-ventilation formula of item 3),
 # no mechanical ventilation system, no keep-hot facility, main system shown.
 set_opt 33 3; set_opt 34 0; set_opt 35 0; set_opt 7 0
+# The energy for lighting (boxes 235 and 280) worked out from the worksheet.
+set_opt 101 2
 
 # Settings: English, report words in English, the category colours
 set_opt 12 0; set_opt 20 0

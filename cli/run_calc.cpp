@@ -23,6 +23,7 @@
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/rating_band.h"
 
 namespace wendrel::cli {
@@ -173,7 +174,10 @@ bool ReadOrSay(const std::string& path, Worksheet& ws, std::ostream& err) {
 
 // The --set, --opt and --text changes.
 void ApplyChanges(const Options& o, Worksheet& ws) {
-  for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
+  for (const BoxSetting& b : o.boxes) {
+    ws.Vals[b.box] = b.value;
+    NoteTypedBox(ws, b.box);  // a lighting energy set is a typed one
+  }
   for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
   for (const TextSetting& t : o.texts) ws.ProjData[t.row].SetText(t.text);
 }
@@ -182,6 +186,7 @@ void ApplyChanges(const Options& o, Worksheet& ws) {
 // A `blank` input is --new's empty worksheet, read from no file.
 bool ReadInput(const std::string& path, const Options& o, bool apply_changes, Worksheet& ws, std::ostream& err,
                bool blank = false) {
+  if (blank) SetLightingEnergyTyped(ws, false);  // a new worksheet works it out
   if (!blank && !ReadOrSay(path, ws, err)) return false;
   if (apply_changes) ApplyChanges(o, ws);
   CalcWorksheet(ws);
@@ -392,6 +397,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       const FilesAhead& ahead = ThreadFilesAhead();
       return read_ahead && ahead.first <= i && i < ahead.end && ahead.files.Take(i - ahead.first, ws);
     };
+    if (input.blank) SetLightingEnergyTyped(ws, false);  // a new worksheet works it out
     if (!input.blank && !read_before()) {
       const FileResult read = ReadDataFile(input.path, ws);
       if (!read.ok) {

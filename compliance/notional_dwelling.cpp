@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "input/lighting_energy.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_steps.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/selectors.h"
 
 namespace wendrel::compliance {
@@ -162,6 +162,7 @@ Worksheet NotionalWorksheet(const Worksheet& actual, const PartLTable& t) {
   const double lighting = LightingEnergy(light).energy;
   V[box::kLightingEnergy] = lighting;
   V[box::kLightingEnergyForCo2] = lighting;
+  SetLightingEnergyTyped(n, true);  // its own figure, kept by the calculation
   V[box::kEnergyProducedOrSaved] = 0;
   V[kTechnologyEnergy] = 0;
   const double gas = t.Value("co2_mains_gas");

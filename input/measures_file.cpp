@@ -9,6 +9,7 @@
 #include "input/table_language.h"
 #include "persistence/text_lines.h"
 #include "worksheet/box_names.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel {
 
@@ -183,6 +184,7 @@ void Measure::ApplyTo(Worksheet& ws) const {
       ws.Opts[s.target.index] = static_cast<std::int32_t>(value);
     } else {
       ws.Vals[s.target.index] = value;
+      NoteTypedBox(ws, s.target.index);
     }
   }
 }

@@ -1,11 +1,15 @@
 #include "persistence/worksheet_template.h"
 
+#include "worksheet/lighting_energy.h"
+
 namespace wendrel {
 
 Worksheet TemplateOf(const Worksheet& ws) {
   Worksheet out;
   out.Opts = ws.Opts;
   out.Opts[opt::kRatingBand] = 0;
+  // No dwelling, no typed lighting: a new worksheet works it out.
+  SetLightingEnergyTyped(out, false);
   for (int box : kTemplateBoxes) out.Vals[box] = ws.Vals[box];
   return out;
 }

@@ -5,6 +5,7 @@
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/selectors.h"
 #include "worksheet/rating_band.h"
 
@@ -40,6 +41,14 @@ constexpr OptionRole kDwellingOptions[] = {
     {opt::kWaterHeater, "Water heater"},
     {opt::kThermalBridging, "Thermal bridging"},
 };
+
+// Opts[101] as it counts: 1 typed, 2 worked out (an older file's 0 is one
+// of the two, by its box 235).
+int LightingMode(const Worksheet& ws) {
+  return static_cast<int>(LightingEnergyTyped(ws) ? LightingEnergyMode::Typed : LightingEnergyMode::WorkedOut);
+}
+
+bool IsLightingEnergyBox(int box) { return box == box::kLightingEnergy || box == box::kLightingEnergyForCo2; }
 
 }  // namespace
 
@@ -80,8 +89,11 @@ Outcome OutcomeOf(const Worksheet& ws) {
 Comparison CompareWorksheets(const Worksheet& base, const Worksheet& variant, std::string variant_name) {
   Comparison c;
   c.variant_name = std::move(variant_name);
+  // A lighting energy worked out in both follows from the inputs listed.
+  const bool lighting_worked_out = !LightingEnergyTyped(base) && !LightingEnergyTyped(variant);
   for (int box = 1; box <= kBoxCount; ++box) {
     if (!IsInputBox(box) || base.Vals[box] == variant.Vals[box]) continue;
+    if (lighting_worked_out && IsLightingEnergyBox(box)) continue;
     c.inputs.push_back({"box " + std::to_string(box), std::string(BoxInfoFor(box).label),
                         FormatRoundTrip(base.Vals[box]), FormatRoundTrip(variant.Vals[box]), box, 0, base.Vals[box],
                         variant.Vals[box]});
@@ -92,6 +104,9 @@ Comparison CompareWorksheets(const Worksheet& base, const Worksheet& variant, st
                         std::to_string(variant.Opts[o.index]), 0, o.index, double(base.Opts[o.index]),
                         double(variant.Opts[o.index])});
   }
+  if (LightingMode(base) != LightingMode(variant))
+    c.inputs.push_back({"option " + std::to_string(opt::kLightingEnergyMode), "Lighting energy typed or worked out",
+                        std::to_string(LightingMode(base)), std::to_string(LightingMode(variant))});
   c.base = OutcomeOf(base);
   c.variant = OutcomeOf(variant);
   return c;

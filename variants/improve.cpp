@@ -1,7 +1,7 @@
 #include "variants/improve.h"
 
-#include "input/lighting_energy.h"
 #include "worksheet/box_format.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
 
@@ -20,10 +20,12 @@ double LowEnergyFactor(const Worksheet& ws) {
   return LightingEnergy(in).low_energy_factor;
 }
 
+// A typed lighting energy is scaled by the change of C1; a worked-out one
+// follows the outlets in the recalculation by itself.
 void MakeMeasure(const Measure& m, Worksheet& ws) {
   const double before = LowEnergyFactor(ws);
   m.ApplyTo(ws);
-  if (!m.scale_lighting || before <= 0) return;
+  if (!m.scale_lighting || before <= 0 || !LightingEnergyTyped(ws)) return;
   const double scale = LowEnergyFactor(ws) / before;
   ws.Vals[box::kLightingEnergy] *= scale;
   ws.Vals[box::kLightingEnergyForCo2] *= scale;

@@ -1,6 +1,7 @@
 #include "variants/vary.h"
 
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel::variants {
 
@@ -12,6 +13,7 @@ std::vector<VaryRow> VaryBox(Worksheet ws, const VaryRange& range) {
     // errors don't pile up over a long range.
     const double value = range.from + static_cast<double>(i) * range.step;
     ws.Vals[range.box] = value;
+    NoteTypedBox(ws, range.box);  // varying the lighting energy types it
     CalcWorksheet(ws);
     rows.push_back({value, OutcomeOf(ws)});
   }

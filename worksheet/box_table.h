@@ -11,6 +11,8 @@ enum class BoxKind {
   Computed,        // written by every run of CalcWorksheet
   ComputedOrInput, // computed, or typed when its selector asks for that (box 28)
   Held,            // read by the calculation, never written by it, no enabled edit
+                   // (the lighting energy 235 and 280 is worked out unless typed:
+                   // worksheet/lighting_energy.h)
   NotCalculated,   // shown, but neither read nor written by the calculation
 };
 

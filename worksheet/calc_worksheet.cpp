@@ -6,6 +6,7 @@
 
 #include "worksheet/box_names.h"
 #include "worksheet/calc_steps.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel {
 
@@ -86,6 +87,7 @@ void CalcWorksheet(Worksheet& ws) {
   calc::Step9MeanInternalTemperature(ws);
   calc::Step10DegreeDays(ws);
   calc::Step11SpaceHeatingAndElectricity(ws);
+  calc::LightingEnergyLines(ws);  // boxes 235 and 280, unless typed
   calc::Step12FuelCosts(ws);
   calc::Step13RatingAndBand(ws);
   calc::Step14Co2Emissions(ws);

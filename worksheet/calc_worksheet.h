@@ -6,7 +6,8 @@
 
 namespace wendrel {
 
-// Recomputes every computed box and the rating band Opts[10] in place. Reads
+// Recomputes every computed box, the lighting energy unless typed
+// (worksheet/lighting_energy.h) and the rating band Opts[10] in place. Reads
 // and writes only the worksheet; a second run changes nothing.
 //
 // Non-finite numbers: a result that overflows to infinity or NaN (possible

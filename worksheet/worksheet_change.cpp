@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "worksheet/box_table.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel {
 
 namespace {
 
 constexpr int kColourCount = 9;
+constexpr int kLightingEnergyBox = 235;
+constexpr int kLightingEnergyForCo2Box = 280;
 
 bool IsColourOpt(int index) { return index >= opt::kFirstColour && index < opt::kFirstColour + kColourCount; }
 
@@ -50,6 +53,16 @@ bool IsUndoableOpt(int index) {
 }
 
 void TakeOverNonUndoable(Worksheet& snapshot, const Worksheet& current) {
+  // The lighting energy: worked out both times, it follows from the inputs
+  // as a computed box does; an older file's Opts[101] 0 that the calculation
+  // set to what it stands for is no change of the user's.
+  const bool typed_before = LightingEnergyTyped(snapshot);
+  const bool typed_now = LightingEnergyTyped(current);
+  if (typed_before == typed_now) snapshot.Opts[opt::kLightingEnergyMode] = current.Opts[opt::kLightingEnergyMode];
+  if (!typed_before && !typed_now) {
+    snapshot.Vals[kLightingEnergyBox] = current.Vals[kLightingEnergyBox];
+    snapshot.Vals[kLightingEnergyForCo2Box] = current.Vals[kLightingEnergyForCo2Box];
+  }
   for (int box = 1; box <= kBoxCount; ++box)
     if (!IsUndoableBox(box)) snapshot.Vals[box] = current.Vals[box];
   for (int i = 1; i <= kOptCount; ++i)
@@ -62,6 +75,8 @@ ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
   bool report_rows = false;
   for (int i = 1; i <= kOptCount; ++i) {
     if (before.Opts[i] == after.Opts[i] || !IsUndoableOpt(i)) continue;
+    // Typed or worked out goes with the lighting energy's box, below.
+    if (i == opt::kLightingEnergyMode) continue;
     if (IsColourOpt(i)) {
       ++colours;
       colour = i - opt::kFirstColour + 1;
@@ -83,6 +98,8 @@ ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
     const ChangeKind kind = boxes.size() == 1 ? ChangeKind::kBox : ChangeKind::kBoxes;
     return {kind, boxes.front(), boxes.back(), 0, std::move(boxes)};
   }
+  if (before.Opts[opt::kLightingEnergyMode] != after.Opts[opt::kLightingEnergyMode])
+    return {ChangeKind::kBox, kLightingEnergyBox, kLightingEnergyBox, 0, {kLightingEnergyBox}};
 
   for (int row = 1; row <= kProjRowCount; ++row)
     if (!(before.ProjData[row] == after.ProjData[row])) return {ChangeKind::kProjectRow, row, row, 0, {}};

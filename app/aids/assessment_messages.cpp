@@ -11,7 +11,7 @@ namespace wendrel::app {
 namespace {
 
 // The texts of the shipped English language file.
-constexpr std::array<std::pair<AssessMsg, const char*>, 25> kEnglish{{
+constexpr std::array<std::pair<AssessMsg, const char*>, 32> kEnglish{{
     {AssessMsg::kLightingResult, "E_B %1 kWh/year x C1 %2 x C2 %3 gives %4 kWh/year"},
     {AssessMsg::kLightingHint, "Right-click to work out the energy for lighting (SAP Appendix L)"},
     {AssessMsg::kLightingTitle, "Energy for lighting, SAP Appendix L"},
@@ -37,6 +37,13 @@ constexpr std::array<std::pair<AssessMsg, const char*>, 25> kEnglish{{
     {AssessMsg::kSavedAs, "Saved as: "},
     {AssessMsg::kImpossibleValue, "Impossible value"},
     {AssessMsg::kLine, "line "},
+    {AssessMsg::kLightingWorkedOutHint, "Worked out from the worksheet (SAP Appendix L); right-click for the working or a typed figure"},
+    {AssessMsg::kLightingTypedHint, "Typed figure, not worked out from the worksheet; right-click for the worked-out figure"},
+    {AssessMsg::kLightingInputs, "Floor area %1 m², %2 occupants, %3 fixed outlets of which %4 low-energy, daylight factor %5"},
+    {AssessMsg::kLightingUseWorkedOut, "Worked out from the worksheet: %1 kWh/year"},
+    {AssessMsg::kLightingKeepTyped, "Keep the typed figure: %1 kWh/year"},
+    {AssessMsg::kLightingTypeFigure, "Type a figure…"},
+    {AssessMsg::kLightingAskFigure, "Energy for lighting, kWh/year (boxes 235 and 280):"},
 }};
 
 QString English(AssessMsg id) {

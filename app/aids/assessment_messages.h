@@ -36,6 +36,14 @@ enum class AssessMsg : int {
   kSavedAs = 40,            // panel 0 before the path written by Save As
   kImpossibleValue = 68,    // a warning's words for a value that can't be physical
   kLine = 69,               // "line " before a worksheet line number
+  // The lighting energy boxes, worked out or typed (lighting_helper.h).
+  kLightingWorkedOutHint = 420,  // the boxes' tool tip when worked out
+  kLightingTypedHint = 421,      // ... when typed
+  kLightingInputs = 422,         // %1 floor area, %2 occupants, %3 outlets, %4 low-energy, %5 G_L
+  kLightingUseWorkedOut = 423,   // the helper's first item: %1 kWh/year
+  kLightingKeepTyped = 424,      // its second item when typed: %1 kWh/year
+  kLightingTypeFigure = 425,     // its second item when worked out
+  kLightingAskFigure = 426,      // the prompt for a typed figure
 };
 
 // The language file's text of the message, or else the English one.

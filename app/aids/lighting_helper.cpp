@@ -1,70 +1,67 @@
 #include "app/aids/lighting_helper.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPolygon>
 #include <QWidget>
 
 #include "app/aids/assessment_messages.h"
-#include "app/worksheet_view/input_feedback.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/shell/status_bar.h"
 #include "app/widgets/ui_text.h"
+#include "app/worksheet_view/input_feedback.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
-#include "worksheet/calc_steps.h"
+#include "worksheet/calc_worksheet.h"
 
 namespace wendrel::app {
 
 namespace {
 
-constexpr int kLightingOutlets = 108;
-constexpr int kLowEnergyOutlets = 109;
-// The nine rows of the solar gains table on page "6": access factor %, area,
-// flux, solar transmittance, frame factor, gains.
-constexpr int kFirstSolarBox = 120;
-constexpr int kSolarRows = 9;
-constexpr int kSolarBoxesPerRow = 6;
-
-// The light transmittance of the glazing, from the solar transmittance the
-// row holds (the menu's values: single 0.85, double 0.63 to 0.76, triple
-// 0.57 to 0.68).
-double LightTransmittance(double solar) {
-  if (solar >= 0.8) return 0.90;  // single glazed
-  if (solar >= 0.70 || (solar > 0.6 && solar < 0.64)) return 0.80;  // double glazed
-  return solar > 0 ? 0.70 : 0;  // triple glazed
-}
-
-// The light access factor for the overshading the access factor % stands for
-// (heavy 30, more than average 54, average 77, very little 100).
-double LightAccess(double access_percent) {
-  if (access_percent >= 100) return 1.0;
-  if (access_percent >= 77) return 0.83;
-  if (access_percent >= 54) return 0.67;
-  return access_percent > 0 ? 0.5 : 0;
-}
+constexpr int kMarkSize = 7;  // pixels along each side of the corner mark
+constexpr int kBoxDecimals = 3;
 
 QString Number(double value, int decimals, char decimal) {
   return FromUtf8(FormatBoxValue(decimals, value, std::string(1, decimal))).trimmed();
 }
 
-}  // namespace
-
-LightingInputs LightingInputsOf(const Worksheet& ws) {
-  LightingInputs in;
-  in.total_floor_area = ws.Vals[box::kTotalFloorArea];
-  in.occupants = calc::AssumedOccupancy(in.total_floor_area);
-  in.fixed_outlets = ws.Vals[kLightingOutlets];
-  in.low_energy_outlets = ws.Vals[kLowEnergyOutlets];
-  double sum = 0;
-  for (int r = 0; r < kSolarRows; ++r) {
-    const int k = kFirstSolarBox + kSolarBoxesPerRow * r;
-    sum += DaylightContribution(ws.Vals[k + 1], LightTransmittance(ws.Vals[k + 3]), ws.Vals[k + 4],
-                                LightAccess(ws.Vals[k]));
+// The corner mark over a lighting box: a small triangle in its top left
+// corner, blue when the figure is worked out, orange when typed. A child of
+// the edit, drawn over it, so the page keeps its designed layout; clicks
+// pass through to the edit.
+class CornerMark final : public QWidget {
+ public:
+  CornerMark(QWidget* edit, int box) : QWidget(edit) {
+    setObjectName(QStringLiteral("LightingMark%1").arg(box));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(1, 1, kMarkSize, kMarkSize);
   }
-  in.daylight_factor = in.total_floor_area > 0 ? sum / in.total_floor_area : 0;
-  return in;
-}
+  void SetTyped(bool typed) {
+    if (typed_ == typed && shown_) return;
+    typed_ = typed;
+    shown_ = true;
+    setProperty("typed", typed);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(typed_ ? QColor(0xE0, 0x7B, 0x00) : QColor(0x1F, 0x6F, 0xC0));
+    painter.drawPolygon(QPolygon({QPoint(0, 0), QPoint(kMarkSize, 0), QPoint(0, kMarkSize)}));
+  }
+
+ private:
+  bool typed_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace
 
 LightingHelper::LightingHelper(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
     : QObject(parent), context_(context), display_(display) {
@@ -74,10 +71,28 @@ LightingHelper::LightingHelper(const WindowContext& context, WorksheetDisplay& d
       // own filter, or else its parent's.
       edit->installEventFilter(this);
       if (edit->parentWidget() != nullptr) edit->parentWidget()->installEventFilter(this);
-      edit->setToolTip(AssessText(AssessMsg::kLightingHint));
       edits_.push_back(edit);
+      marks_.push_back(new CornerMark(edit, box));
     }
   }
+  display.OnShown([this] { Refresh(); });
+  Refresh();
+}
+
+void LightingHelper::Refresh() {
+  const bool typed = LightingEnergyTyped(context_.Ws());
+  const QString hint = AssessText(typed ? AssessMsg::kLightingTypedHint : AssessMsg::kLightingWorkedOutHint);
+  for (std::size_t i = 0; i < edits_.size(); ++i) {
+    if (edits_[i]->toolTip() != hint) edits_[i]->setToolTip(hint);
+    marks_[i]->setToolTip(hint);
+    static_cast<CornerMark*>(marks_[i])->SetTyped(typed);
+  }
+}
+
+QWidget* LightingHelper::MarkOf(int box) const {
+  for (QWidget* mark : marks_)
+    if (mark->objectName() == QStringLiteral("LightingMark%1").arg(box)) return mark;
+  return nullptr;
 }
 
 bool LightingHelper::eventFilter(QObject* watched, QEvent* event) {
@@ -94,36 +109,56 @@ bool LightingHelper::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+QString LightingHelper::Working(const LightingResult& result, const LightingInputs& in) const {
+  const char decimal = context_.separators.decimal;
+  return AssessText(AssessMsg::kLightingTitle) + u'\n' +
+         AssessText(AssessMsg::kLightingInputs)
+             .arg(Number(in.total_floor_area, 2, decimal), Number(in.occupants, 3, decimal),
+                  Number(in.fixed_outlets, 0, decimal), Number(in.low_energy_outlets, 0, decimal),
+                  Number(in.daylight_factor, 3, decimal)) +
+         u'\n' +
+         AssessText(AssessMsg::kLightingResult)
+             .arg(Number(result.base, 2, decimal), Number(result.low_energy_factor, 3, decimal),
+                  Number(result.daylight_factor, 3, decimal), Number(result.energy, 2, decimal));
+}
+
 bool LightingHelper::Open() {
   const char decimal = context_.separators.decimal;
-  const LightingInputs offered = LightingInputsOf(context_.Ws());
-  const QStringList labels{AssessText(AssessMsg::kLightingFloorArea), AssessText(AssessMsg::kLightingOccupants),
-                           AssessText(AssessMsg::kLightingOutlets), AssessText(AssessMsg::kLightingLowEnergy),
-                           AssessText(AssessMsg::kLightingDaylight)};
-  const QStringList initial{Number(offered.total_floor_area, 2, decimal), Number(offered.occupants, 3, decimal),
-                            Number(offered.fixed_outlets, 0, decimal), Number(offered.low_energy_outlets, 0, decimal),
-                            Number(offered.daylight_factor, 3, decimal)};
-  const std::optional<QStringList> answer = context_.dialogs.AskValues(AssessText(AssessMsg::kLightingTitle), labels, initial);
-  if (!answer) return false;
-  double values[5] = {};
-  for (int i = 0; i < 5; ++i) {
-    const std::optional<double> value = ParseBoxNumber(answer->value(i).toStdString(), context_.separators);
+  Worksheet& ws = context_.Ws();
+  const LightingInputs in = LightingInputsOf(ws);
+  const LightingResult result = LightingEnergy(in);
+  const bool typed = LightingEnergyTyped(ws);
+  const QString working = Working(result, in);
+  const QStringList items{
+      AssessText(AssessMsg::kLightingUseWorkedOut).arg(Number(result.energy, kBoxDecimals, decimal)),
+      typed ? AssessText(AssessMsg::kLightingKeepTyped).arg(Number(ws.Vals[box::kLightingEnergy], kBoxDecimals, decimal))
+            : AssessText(AssessMsg::kLightingTypeFigure)};
+  const std::optional<int> chosen = context_.dialogs.Choose(working, items, typed ? 1 : 0);
+  if (!chosen) return false;
+  if (*chosen == 0) {
+    if (!typed) return false;  // worked out already
+    SetLightingEnergyTyped(ws, false);
+    // Worked out before the change is announced: the undo history then sees
+    // the typed figure go and the worked-out one come as one step.
+    CalcWorksheet(ws);
+  } else {
+    if (typed) return false;  // kept as typed
+    const std::optional<QString> text = context_.dialogs.AskText(
+        AssessText(AssessMsg::kLightingAskFigure),
+        FromUtf8(FormatGeneral(ws.Vals[box::kLightingEnergy], std::string(1, decimal))));
+    if (!text) return false;
+    const std::optional<double> value = ParseBoxNumber(text->toStdString(), context_.separators);
     if (!value) {
-      ShowNotANumber(context_, answer->value(i));
+      ShowNotANumber(context_, *text);
       return false;
     }
-    values[i] = *value;
+    ws.Vals[box::kLightingEnergy] = *value;
+    ws.Vals[box::kLightingEnergyForCo2] = *value;
+    SetLightingEnergyTyped(ws, true);
   }
-  const LightingResult result = LightingEnergy({values[0], values[1], values[2], values[3], values[4]});
-  Worksheet& ws = context_.Ws();
-  ws.Vals[box::kLightingEnergy] = result.energy;
-  ws.Vals[box::kLightingEnergyForCo2] = result.energy;
   context_.document.SetModified(1);
   display_.Cycle();
-  context_.status_bar.SetPanelText(
-      0, AssessText(AssessMsg::kLightingResult)
-             .arg(Number(result.base, 2, decimal), Number(result.low_energy_factor, 3, decimal),
-                  Number(result.daylight_factor, 3, decimal), Number(result.energy, 2, decimal)));
+  if (*chosen == 0) context_.status_bar.SetPanelText(0, working.section(u'\n', 2));
   return true;
 }
 

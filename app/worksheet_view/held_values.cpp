@@ -9,6 +9,7 @@
 #include "app/worksheet_view/worksheet_display.h"
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel::app {
 
@@ -117,7 +118,13 @@ void HeldValueDialogs::AskHeldValues(QObject* label, Qt::MouseButton button) {
     }
     values.emplace_back(box.box, *number);
   }
-  for (const auto& [box, value] : values) ws.Vals[box] = value;
+  // A lighting energy typed differently from the figure offered is typed
+  // from now on (in the same undo step); the offered figure taken as it is
+  // (asked on the way to the emission factor of box 281) changes nothing.
+  for (const auto& [box, value] : values) {
+    if (ws.Vals[box] != value) NoteTypedBox(ws, box);
+    ws.Vals[box] = value;
+  }
   context_.document.SetModified(1);
   display_.Cycle();
 }

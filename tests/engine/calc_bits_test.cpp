@@ -26,6 +26,7 @@
 #include "persistence/data_file.h"
 #include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/selectors.h"
 
 namespace wendrel {
@@ -212,9 +213,15 @@ TEST(CalcBits, RandomWorksheetsAsBefore) {
       const int o = kSelectorOpts[numbers.Below(static_cast<int>(std::size(kSelectorOpts)))];
       ws.Opts[o] = numbers.Below(20) - 1;
     }
-    const Worksheet before = AsBeforeTable4cAndRatingFloor(ws);
+    // The lighting energy as the boxes hold it (typed), as every worksheet
+    // had it when these figures were taken; the worked-out figure has tests
+    // of its own (lighting_energy_test.cpp).
+    SetLightingEnergyTyped(ws, true);
+    Worksheet before = AsBeforeTable4cAndRatingFloor(ws);
+    before.Opts[opt::kLightingEnergyMode] = example.Opts[opt::kLightingEnergyMode];
     as_before.Add(before);
     CalcWorksheet(ws);
+    ws.Opts[opt::kLightingEnergyMode] = example.Opts[opt::kLightingEnergyMode];
     all.Add(ws);
     Digest one_before, one_now;
     one_before.Add(before);

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "input/lighting_energy.h"
 #include "input/number_keys.h"
 #include "persistence/data_file.h"
 #include "persistence/recovery_file.h"
@@ -17,6 +16,7 @@
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/completeness.h"
 #include "worksheet/impossible_values.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel {
 namespace {
@@ -71,7 +71,14 @@ TEST(MissingBasics, TheShippedExampleIsCompleteAndEachBasicTakenAwayIsNamed) {
          ws.Vals[231] = 0;
        },
        {{MissingBasic::FuelPrice, 226}, {MissingBasic::FuelPrice, 229}}},
-      {"no lighting energy needs no lighting price", [](Worksheet& ws) { ws.Vals[235] = ws.Vals[236] = 0; }, {}},
+      {"a lighting energy typed as 0 needs no lighting price",
+       [](Worksheet& ws) {
+         ws.Vals[235] = ws.Vals[236] = 0;
+         SetLightingEnergyTyped(ws, true);
+       },
+       {}},
+      {"an older file without a lighting energy gets it worked out, which needs its price",
+       [](Worksheet& ws) { ws.Vals[235] = ws.Vals[236] = 0; }, {{MissingBasic::FuelPrice, 236}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,7 +112,14 @@ TEST(WorksheetTemplate, KeepsChoicesPricesAndColoursButNoDwellingOrProject) {
     SCOPED_TRACE(box);
     EXPECT_EQ(tmpl.Vals[box], IsTemplateBox(box) ? example.Vals[box] : 0.0);
   }
-  for (int n = 1; n <= kOptCount; ++n) EXPECT_EQ(tmpl.Opts[n], n == opt::kRatingBand ? 0 : example.Opts[n]) << n;
+  // The rating band belongs to a calculation; a new worksheet works the
+  // lighting energy out (the example's is typed).
+  const auto expected = [&](int n) {
+    if (n == opt::kRatingBand) return 0;
+    if (n == opt::kLightingEnergyMode) return static_cast<int>(LightingEnergyMode::WorkedOut);
+    return example.Opts[n];
+  };
+  for (int n = 1; n <= kOptCount; ++n) EXPECT_EQ(tmpl.Opts[n], expected(n)) << n;
   for (int row = 1; row <= kProjRowCount; ++row) EXPECT_TRUE(tmpl.ProjData[row].Text().empty()) << row;
   EXPECT_EQ(TemplateOf(tmpl), tmpl);
 }
@@ -143,6 +157,7 @@ TEST(WorksheetTemplate, TheShippedTemplateHasTheStandardPricesColoursAndFirstCho
   const Worksheet example = ShippedExample();
   for (int n = opt::kFirstColour; n < opt::kFirstColour + 9; ++n) EXPECT_EQ(ws.Opts[n], example.Opts[n]) << n;
   EXPECT_EQ(ws.Opts[opt::kVentilationType], 3) << "natural ventilation, not the first item (mechanical)";
+  EXPECT_EQ(ws.Opts[opt::kLightingEnergyMode], static_cast<int>(LightingEnergyMode::WorkedOut));
 }
 
 // Its prices are no dwelling: a new worksheet starts without a warning.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/plausibility.h"
 
 namespace wendrel {
@@ -75,9 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"negative price", [](Worksheet& w) { w.Vals[220] = -2.1; }, R::NegativeAmount, 220, 88},
         RuleCase{"storey height in centimetres", [](Worksheet& w) { w.Vals[2] = 250; }, R::StoreyHeightOutOfRange, 2, 89},
         RuleCase{"storey height 1.5 m", [](Worksheet& w) { w.Vals[2] = 1.5; }, R::StoreyHeightOutOfRange, 2, 89},
-        RuleCase{"lighting energy for the cost only", [](Worksheet& w) { w.Vals[235] = 560; },
+        // Typed figures: a worked-out one fills both boxes.
+        RuleCase{"lighting energy for the cost only",
+                 [](Worksheet& w) {
+                   w.Vals[235] = 560;
+                   w.Vals[280] = 0;
+                   SetLightingEnergyTyped(w, true);
+                 },
                  R::LightingEnergyOneSided, 280, 49},
-        RuleCase{"lighting energy for the CO2 only", [](Worksheet& w) { w.Vals[280] = 560; },
+        RuleCase{"lighting energy for the CO2 only",
+                 [](Worksheet& w) {
+                   w.Vals[235] = 0;
+                   w.Vals[280] = 560;
+                   SetLightingEnergyTyped(w, true);
+                 },
                  R::LightingEnergyOneSided, 235, 49}),
     [](const auto& param_info) {
       std::string name;
@@ -96,6 +108,7 @@ TEST(Plausibility, LightingEnergyForBothCostAndCo2RaisesNothing) {
   Worksheet ws = PlausibleDwelling();
   ws.Vals[235] = 560;
   ws.Vals[280] = 540;  // a different figure is the assessor's to judge
+  SetLightingEnergyTyped(ws, true);
   CalcWorksheet(ws);
   EXPECT_TRUE(CheckPlausibility(ws).empty());
 }

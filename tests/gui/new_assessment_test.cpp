@@ -24,6 +24,7 @@
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/lighting_energy.h"
 
 namespace wendrel::testing_gui {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(NewAssessmentTest, NewWorksheetStartsFromTheTemplateWithNothingOfTheLastC
   Worksheet expected = ShippedTemplate();
   CalcWorksheet(expected);
   EXPECT_EQ(Ws(), expected) << "the template's choices, prices and colours, nothing else";
+  EXPECT_FALSE(LightingEnergyTyped(Ws())) << "a new worksheet works the lighting energy out";
   EXPECT_EQ(Marker().Warnings().size(), 0u) << "no warning about results stored otherwise";
   EXPECT_EQ(Doc().DataFile, NewPath());
   EXPECT_EQ(Doc().Modified(), 0);
@@ -347,41 +349,113 @@ TEST_F(NewAssessmentTest, WarningsNameTheCaptionAndImpossibleValuesAreFramed) {
   EXPECT_FALSE(app::HasImpossibleFrame(*BoxEdit(3, 61))) << "the frame goes with the value";
 }
 
-// --- The lighting helper ----------------------------------------------------
+// --- The lighting energy -----------------------------------------------------
 
-TEST_F(NewAssessmentTest, RightClickOnTheLightingBoxesWorksOutBothInOneUndoStep) {
+// Boxes 235 and 280 are worked out from the worksheet unless typed; the box
+// says which (its tool tip and corner mark); a right-click shows the working
+// and goes back to the worked-out figure, the row's caption types one; each
+// change is one undo step.
+TEST_F(NewAssessmentTest, TheLightingEnergyIsWorkedOutUnlessTypedAndTheBoxSaysWhich) {
   StartExample();
-  const double before = Ws().Vals[box::kLightingEnergy];
-  const LightingInputs offered = app::LightingInputsOf(Ws());
-  EXPECT_EQ(offered.total_floor_area, 85);
-  EXPECT_EQ(offered.fixed_outlets, 12);
-  EXPECT_EQ(offered.low_energy_outlets, 6);
-  EXPECT_GT(offered.daylight_factor, 0) << "from the windows of page 6";
+  QLineEdit* cost_box = BoxEdit(10, box::kLightingEnergy);
+  QLineEdit* co2_box = BoxEdit(12, box::kLightingEnergyForCo2);
+  QWidget* mark = Form().Lighting().MarkOf(box::kLightingEnergy);
+  ASSERT_NE(mark, nullptr);
+  ASSERT_NE(Form().Lighting().MarkOf(box::kLightingEnergyForCo2), nullptr);
+  EXPECT_EQ(mark->parentWidget(), cost_box) << "drawn over the box, taking no room of the page";
+  const QString typed_hint = app::AssessText(app::AssessMsg::kLightingTypedHint);
+  const QString worked_hint = app::AssessText(app::AssessMsg::kLightingWorkedOutHint);
+  // The example is a data file from before the choice, with 560 kWh typed.
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], 560);
+  EXPECT_TRUE(mark->property("typed").toBool());
+  EXPECT_EQ(cost_box->toolTip(), typed_hint);
+  EXPECT_EQ(co2_box->toolTip(), typed_hint);
 
-  for (const char* answer : {"85", "2.7", "12", "6", "0.05"}) Dialogs().ExpectText(QString::fromLatin1(answer));
-  QLineEdit* edit = BoxEdit(10, box::kLightingEnergy);
-  ShowPage(QStringLiteral("10"));
-  QTest::mouseClick(edit, Qt::RightButton);
-  ASSERT_EQ(Dialogs().Shown().size(), 5u);
-  EXPECT_EQ(Dialogs().Shown()[0].text, QStringLiteral("Energy for lighting, SAP Appendix L: Total floor area, m²"));
-  EXPECT_EQ(Dialogs().LastInitialText(), QString::number(offered.daylight_factor, 'f', 3));
-
-  const double expected = LightingEnergy({85, 2.7, 12, 6, 0.05}).energy;
-  EXPECT_DOUBLE_EQ(Ws().Vals[box::kLightingEnergy], expected);
-  EXPECT_DOUBLE_EQ(Ws().Vals[box::kLightingEnergyForCo2], expected);
-  EXPECT_TRUE(Panel(0).endsWith(QStringLiteral(" kWh/year"))) << Panel(0).toStdString();
-
-  Action("Mn00Undo")->trigger();
-  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], before);
-  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], before) << "both boxes in one step";
-
-  // From page 12 as well; a field that is no number changes nothing.
-  for (const char* answer : {"85", "2.7", "twelve", "6", "0"}) Dialogs().ExpectText(QString::fromLatin1(answer));
+  // Kept, or cancelled: nothing changes.
   ShowPage(QStringLiteral("12"));
-  QTest::mouseClick(BoxEdit(12, box::kLightingEnergyForCo2), Qt::RightButton);
-  EXPECT_EQ(Dialogs().Shown().size(), 10u);
-  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], before);
+  Dialogs().ExpectChoice(1);
+  Dialogs().ExpectChoice(std::nullopt);
+  QTest::mouseClick(co2_box, Qt::RightButton);
+  QTest::mouseClick(co2_box, Qt::RightButton);
+  EXPECT_EQ(Dialogs().LastCurrentItem(), 1) << "the typed figure offered first";
+  EXPECT_EQ(Dialogs().LastItems().value(1), QStringLiteral("Keep the typed figure: 560.000 kWh/year"));
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], 560);
+  EXPECT_EQ(Doc().Modified(), 0);
+
+  // Back to the worked-out figure: both boxes, the working in the status bar.
+  ShowPage(QStringLiteral("10"));
+  Dialogs().ExpectChoice(0);
+  QTest::mouseClick(cost_box, Qt::RightButton);
+  const QString working = Dialogs().Shown().back().text;
+  EXPECT_TRUE(working.startsWith(QStringLiteral("Energy for lighting, SAP Appendix L\nFloor area 85.00 m², 2.700 "
+                                                "occupants, 12 fixed outlets of which 6 low-energy, daylight factor ")))
+      << working.toStdString();
+  const double at_85 = LightingEnergy(LightingInputsOf(Ws())).energy;
+  EXPECT_NE(at_85, 560);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], at_85);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], at_85);
+  EXPECT_FALSE(LightingEnergyTyped(Ws()));
+  EXPECT_FALSE(mark->property("typed").toBool());
+  EXPECT_EQ(cost_box->toolTip(), worked_hint);
+  EXPECT_TRUE(Panel(0).endsWith(QStringLiteral(" kWh/year"))) << Panel(0).toStdString();
+  EXPECT_EQ(Doc().Modified(), 1);
+
+  // It follows the floor area; Undo takes each change back in one step.
+  Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("60"), Qt::Key_Return);
+  const double at_102 = Ws().Vals[box::kLightingEnergy];
+  EXPECT_GT(at_102, at_85);
+  EXPECT_EQ(at_102, LightingEnergy(LightingInputsOf(Ws())).energy);
+  EXPECT_EQ(cost_box->text().trimmed(), QString::number(at_102, 'f', 3));
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], at_85) << "the floor area alone";
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], 560);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], 560);
+  EXPECT_TRUE(mark->property("typed").toBool());
+  Action("Mn00Redo")->trigger();
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], at_85);
+
+  // The held-value dialog of the row's caption types it: kept after a change
+  // of the floor area.
+  Dialogs().ExpectText(QStringLiteral("700"));
+  QTest::mouseClick(Label("Lb1016"), Qt::RightButton);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], 700);
+  EXPECT_TRUE(LightingEnergyTyped(Ws()));
+  EXPECT_TRUE(mark->property("typed").toBool());
+  EXPECT_EQ(cost_box->toolTip(), typed_hint);
+  Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("50"), Qt::Key_Return);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], 700);
+  Action("Mn00Undo")->trigger();
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], at_85) << "the typed figure was one step";
+  EXPECT_FALSE(mark->property("typed").toBool());
+
+  // Typed in the helper: both boxes; a figure that is no number changes nothing.
+  Dialogs().ExpectChoice(1);
+  Dialogs().ExpectText(QStringLiteral("twelve"));
+  QTest::mouseClick(cost_box, Qt::RightButton);
+  EXPECT_EQ(Dialogs().LastItems().value(1), QStringLiteral("Type a figure…"));
   EXPECT_EQ(Panel(0), QStringLiteral("\"twelve\" is not a number; the box keeps its value"));
+  EXPECT_FALSE(LightingEnergyTyped(Ws()));
+  Dialogs().ExpectChoice(1);
+  Dialogs().ExpectText(QStringLiteral("650"));
+  QTest::mouseClick(cost_box, Qt::RightButton);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergy], 650);
+  EXPECT_EQ(Ws().Vals[box::kLightingEnergyForCo2], 650);
+  EXPECT_TRUE(LightingEnergyTyped(Ws()));
+
+  // In Dutch: the tool tip follows the language, and so does the helper.
+  auto* dutch = Form().Find<QAbstractButton>(QStringLiteral("SpDutch"));
+  ASSERT_NE(dutch, nullptr);
+  QTest::mouseClick(dutch, Qt::LeftButton);
+  EXPECT_EQ(cost_box->toolTip(),
+            QStringLiteral("Zelf ingevulde waarde, niet berekend uit het rekenblad; rechtsklik voor de berekende waarde"));
+  Dialogs().ExpectChoice(std::nullopt);
+  QTest::mouseClick(cost_box, Qt::RightButton);
+  EXPECT_TRUE(Dialogs().Shown().back().text.startsWith(QStringLiteral("Energiegebruik voor verlichting, SAP bijlage L\nVloeroppervlak ")));
+  EXPECT_TRUE(Dialogs().LastItems().value(1).startsWith(QStringLiteral("Zelf ingevulde waarde houden: 650")))
+      << Dialogs().LastItems().value(1).toStdString();
+  Dialogs().VerifyAllShown();
 }
 
 }  // namespace

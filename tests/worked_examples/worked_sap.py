@@ -29,7 +29,8 @@ out to the last bit where the same C library is used.
 
 Inputs file: one setting a line, `#` starts a comment.
     box N = VALUE            a worksheet box
-    opt N = VALUE            a choice (Opts element)
+    opt N = VALUE            a choice (Opts element); opt 101 = 2 works the energy
+                             for lighting (boxes 235 and 280) out by Appendix L
     water_heater = main | secondary | separate
     water_heater_efficiency = VALUE     per cent, for `separate`
     thermal_bridging = default | accredited | y | psi
@@ -63,7 +64,7 @@ NAMED_DEFAULTS = {"water_heater": "main", "water_heater_efficiency": 0.0,
 
 # Choices the calculation reads; other Opts (language, colours, the system
 # shown on tab 7) do not change a figure.
-CALC_OPTS = (3, 4, 5, 6, 8, 9, 11, 21, 22, 23, 24, 33, 34, 35, 36, 37)
+CALC_OPTS = (3, 4, 5, 6, 8, 9, 11, 21, 22, 23, 24, 33, 34, 35, 36, 37, 101)
 RATING_BAND_OPT = 10
 
 
@@ -244,6 +245,62 @@ def with_table_4c(efficiency, value, kind):
 def rating_floor(rating):
     """The SAP method quotes a rating below 1 as 1; above 100 it stays."""
     return 1.0 if rating < 1 else rating
+
+
+# --------------------------------------------------------------------------
+# The energy for lighting (boxes 235 and 280), SAP 2005 Appendix L, worked out
+# from the worksheet unless typed: Opts[101] 1 typed, 2 worked out, and 0 (a
+# data file from before the choice) typed when box 235 is not 0.
+
+LIGHTING_MODE_OPT = 101
+
+
+def light_transmittance(solar):
+    """The glazing's light transmittance from the window row's solar
+    transmittance: single 0.90, double 0.80, triple 0.70."""
+    if solar >= 0.8:
+        return 0.90
+    if solar >= 0.70 or 0.6 < solar < 0.64:
+        return 0.80
+    return 0.70 if solar > 0 else 0
+
+
+def light_access(access_percent):
+    """The light access factor of the overshading an access factor % stands for."""
+    if access_percent >= 100:
+        return 1.0
+    if access_percent >= 77:
+        return 0.83
+    if access_percent >= 54:
+        return 0.67
+    return 0.5 if access_percent > 0 else 0
+
+
+def lighting_typed(V, O):
+    mode = O.get(LIGHTING_MODE_OPT, 0)
+    return mode == 1 or (mode != 2 and V[235] != 0)
+
+
+def lighting_energy_lines(V, O):
+    """E_L = 59.73 (TFA N)^0.4714 x C1 x C2 into boxes 235 and 280, unless typed."""
+    if lighting_typed(V, O):
+        return
+    pos = lambda x: x if math.isfinite(x) and x > 0 else 0
+    tfa = V[13]
+    n = occupancy(tfa)
+    daylight = 0
+    for row in range(9):                                   # the window rows of page 6
+        k = 120 + 6 * row
+        daylight += 0.9 * pos(V[k + 1]) * pos(light_transmittance(V[k + 3])) * pos(V[k + 4]) \
+            * pos(light_access(V[k]))
+    g = daylight / tfa if tfa > 0 else 0
+    base = 59.73 * (pos(tfa) * pos(n)) ** 0.4714           # E_B
+    outlets = pos(V[108])
+    c1 = 1 - 0.5 * min(pos(V[109]), outlets) / outlets if outlets > 0 else 1
+    g = pos(g)
+    c2 = 52.2 * g * g - 9.94 * g + 1.433 if g <= 0.095 else 0.96
+    V[235] = base * c1 * c2                                # line 93
+    V[280] = V[235]                                        # line 109
 
 
 # --------------------------------------------------------------------------
@@ -469,6 +526,8 @@ def calculate(V, O, named, mends):
     V[209] = {1: 600, 2: 900}.get(O.get(35, 0), 0)         # line 87e
     V[210] = 75 if O.get(9, 0) == 1 else 0                 # line 87f
     V[211] = V[204] + V[206] + V[207] + V[208] + V[209] + V[210]  # line 87
+
+    lighting_energy_lines(V, O)                            # lines 93 and 109
 
     # Step 12, fuel costs (lines 88 to 97)
     V[221] = V[220] * V[199] * 0.01                        # line 88
@@ -798,6 +857,7 @@ def notional_inputs(boxes, opts):
         b[box] = 0
     b.update({300: 78, 301: 1, 302: 1, 309: 1, 310: 1, 311: 2, 312: 2, 313: 0, 321: 100, 322: 1, 323: 1})
     lighting = appendix_l_lighting(tfa, windows)
+    o[LIGHTING_MODE_OPT] = 1                              # its own figure, typed
     b.update({196: 10, 219: 0, 212: 0, 203: 1, 205: 1, 235: lighting, 280: lighting, 239: 0, 243: 0,
               261: NOTIONAL_GAS, 267: NOTIONAL_GAS, 264: NOTIONAL_ELECTRICITY, 278: NOTIONAL_ELECTRICITY,
               281: NOTIONAL_ELECTRICITY, 284: 0, 287: 0})
