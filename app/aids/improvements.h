@@ -42,6 +42,7 @@ struct ImprovementsView {
   QList<QStringList> rows;           // the current rating, one per measure, the potential rating
   QString note;                      // cumulative, from the current worksheet
   QString errors;                    // lines of the measures file left out, or the file unreadable
+  QString withheld;                  // "No band: incomplete 3" while the worksheet shows no band
   EnergyLabelContent label;
 };
 

@@ -58,6 +58,9 @@ class InputCycle final : public QObject {
  private:
   void Connect();
   bool HandleKey(QObject* control, QKeyEvent* event);
+  // Stores the edit's text in its box (an empty text as 0), marks the
+  // worksheet modified and runs the cycle.
+  void Commit(QLineEdit& edit);
 
   const WindowContext& context_;
   WorksheetDisplay& display_;

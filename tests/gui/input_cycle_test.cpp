@@ -15,6 +15,11 @@ using CycleTest = WindowTest;
 
 TEST_F(CycleTest, EnterCommitsRecalculatesEveryPageAndIsSwallowed) {
   Ws().Vals[2] = 2.5;  // ground-floor height, so box 3 has a volume
+  // The other basics, so that page 11 shows a band: a window, a wall, the
+  // boiler, the lighting and their prices.
+  for (const auto& [box, value] : {std::pair{48, 2.0}, {49, 2.0}, {60, 30.0}, {61, 0.3}, {300, 80.0}, {220, 2.1},
+                                   {231, 2.1}, {235, 300.0}, {236, 7.0}})
+    Ws().Vals[box] = value;
   QLineEdit* area = Edit("Ed0101");
   QSignalSpy enter_seen_by_edit(area, &QLineEdit::returnPressed);
 
