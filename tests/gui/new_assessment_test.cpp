@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -322,22 +323,23 @@ TEST_F(NewAssessmentTest, AnImpossibleValueShowsCheckInputsInsteadOfABand) {
   EXPECT_EQ(QApplication::focusWidget(), BoxEdit(3, 61)) << "the list leads to the box";
   QTest::keyClick(BoxEdit(3, 61), Qt::Key_Escape);
 
-  // A negative wall area as well: still "check inputs", now with the walls
-  // missing after the two values.
+  // The U-value mended, a negative wall area: "check inputs" again, with the
+  // walls missing after the value.
   Form().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Type(BoxEdit(3, 61), QStringLiteral("0.35"), Qt::Key_Return);
+  EXPECT_EQ(Badge().text(), rated);
   Type(BoxEdit(3, 60), QStringLiteral("-78"), Qt::Key_Return);
-  EXPECT_EQ(Badge().text(), QStringLiteral("check inputs 2")) << "not 'SAP 86.3 B'";
-  EXPECT_EQ(Form().Aids().Missing().Lines().size(), 4) << "two values, the walls and the statement";
+  EXPECT_EQ(Badge().text(), QStringLiteral("check inputs 1")) << "not 'SAP 86.3 B'";
+  EXPECT_EQ(Form().Aids().Missing().Lines().size(), 3) << "the value, the walls and the statement";
 
   Form().Find<QAbstractButton>(u"SpDutch")->click();
-  EXPECT_EQ(Badge().text(), QStringLiteral("invoer controleren 2"));
-  EXPECT_EQ(page_rating->text(), QStringLiteral("Klasse: invoer controleren 2"));
+  EXPECT_EQ(Badge().text(), QStringLiteral("invoer controleren 1"));
+  EXPECT_EQ(page_rating->text(), QStringLiteral("Klasse: invoer controleren 1"));
   Form().Find<QAbstractButton>(u"SpEnglish")->click();
 
   // Mended, the band is back; a missing basic says "incomplete".
   Type(BoxEdit(3, 60), QStringLiteral("78"), Qt::Key_Return);
-  Type(BoxEdit(3, 61), QStringLiteral("0.35"), Qt::Key_Return);
   EXPECT_EQ(Badge().text(), rated);
   Ws().Vals[box::kLightingEnergy] = 0;
   Form().Display().Cycle();
@@ -416,8 +418,10 @@ TEST_F(NewAssessmentTest, APdfOfAWorksheetWithoutItsBandSaysWhy) {
 
   Action("Mn00Improve")->trigger();
   app::Improvements& improvements = Form().Aids().Improvement();
-  for (int row = 0; row < improvements.Window()->Table()->rowCount(); ++row)
-    if (QTableWidgetItem* band = improvements.Window()->Table()->item(row, 2)) EXPECT_TRUE(band->text().isEmpty()) << row;
+  for (int row = 0; row < improvements.Window()->Table()->rowCount(); ++row) {
+    const QTableWidgetItem* band = improvements.Window()->Table()->item(row, 2);
+    EXPECT_TRUE(band == nullptr || band->text().isEmpty()) << row;
+  }
   EXPECT_FALSE(improvements.Window()->Label()->Content().current.has_value());
   EXPECT_EQ(improvements.Window()->Label()->Content().current_caption, QStringLiteral("check inputs 1"));
   Dialogs().ExpectSaveFile(AppDir() + QStringLiteral("improvements.pdf"));
