@@ -99,12 +99,12 @@ bool InputCycle::eventFilter(QObject* watched, QEvent* event) {
       return true;
     return HandleKey(watched, static_cast<QKeyEvent*>(event));
   }
-  // A box emptied and left by a click elsewhere is 0 as well, not a blank
-  // over the value the worksheet goes on using.
+  // A box the user emptied and left by a click elsewhere is 0 as well, not
+  // a blank over the value the worksheet goes on using.
   if (event->type() == QEvent::FocusOut && key_controls_.contains(watched)) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && KindOf(edit) == ComponentKind::kEdit &&
-                                                       edit->text().isEmpty() && IsBox(TagOf(edit)) &&
-                                                       !display_.Quiet())
+                                                       edit->isModified() && edit->text().isEmpty() &&
+                                                       IsBox(TagOf(edit)) && !display_.Quiet())
       Commit(*edit);
   }
   return QObject::eventFilter(watched, event);

@@ -373,7 +373,8 @@ TEST_F(NewAssessmentTest, AnEmptiedBoxIsZeroInOneUndoStep) {
   QLineEdit* height = BoxEdit(1, box::kGroundFloorHeight);
   ShowPage(QStringLiteral("1"));
   height->setFocus();
-  height->clear();
+  height->selectAll();
+  QTest::keyClick(height, Qt::Key_Delete);
   QTest::mouseClick(BoxEdit(1, box::kFirstFloorArea), Qt::LeftButton);
   BoxEdit(1, box::kFirstFloorArea)->setFocus();
   EXPECT_EQ(Ws().Vals[box::kGroundFloorHeight], 0);
