@@ -22,8 +22,10 @@
 #include "persistence/text_lines.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
+#include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/lighting_energy.h"
+#include "worksheet/completeness.h"
 #include "worksheet/rating_band.h"
 
 namespace wendrel::cli {
@@ -124,10 +126,23 @@ std::string CsvRow(const std::string& name, const Worksheet& ws) {
   return row;
 }
 
-std::string CheckText(const std::string& name, const std::vector<MissingInput>& missing) {
-  if (missing.empty()) return name + ": complete\n";
-  std::string text = name + ": incomplete, " + std::to_string(missing.size()) + " missing\n";
-  for (const MissingInput& m : missing) text += "  - " + MissingInputText(m) + "\n";
+std::string CheckText(const std::string& name, const RatingCheck& check) {
+  if (check.Rated()) return name + ": complete\n";
+  std::string text = name + ": ";
+  if (!check.missing.empty()) text += "incomplete, " + std::to_string(check.missing.size()) + " missing";
+  if (!check.impossible.empty()) {
+    text += check.missing.empty() ? "check inputs, " : ", ";
+    text += std::to_string(check.impossible.size()) +
+            (check.impossible.size() == 1 ? " impossible value" : " impossible values");
+  }
+  text += "\n";
+  for (const MissingInput& m : check.missing) text += "  - " + MissingInputText(m) + "\n";
+  for (const PlausibilityWarning& w : check.impossible) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.10g", w.value);
+    text += "  - impossible value " + std::string(value) + ": " + std::string(BoxInfoFor(w.box).label) + " (box " +
+            std::to_string(w.box) + "): " + PlausibilityDefaultMessage(w.rule) + "\n";
+  }
   return text;
 }
 
@@ -295,9 +310,10 @@ int RunCompare(const Options& o, std::ostream& out, std::ostream& err) {
   return status;
 }
 
-// --check FILE...: per file "complete", or "incomplete" and what is missing.
-// Exit status 0 when every file is complete, 1 when one is not, 2 when a file
-// could not be read.
+// --check FILE...: per file "complete", or "incomplete" and what is missing,
+// and the impossible values ("check inputs" when nothing is missing). Exit
+// status 0 when every file is complete with no impossible value, 1 when one
+// is not, 2 when a file could not be read.
 int RunCheck(const Options& o, std::ostream& out, std::ostream& err) {
   int status = 0;
   for (const Input& input : InputsOf(o)) {
@@ -306,9 +322,9 @@ int RunCheck(const Options& o, std::ostream& out, std::ostream& err) {
       status = 2;
       continue;
     }
-    const std::vector<MissingInput> missing = MissingBasics(ws);
-    out << CheckText(OneLineText(NameOf(input)), missing);
-    if (!missing.empty() && status == 0) status = 1;
+    const RatingCheck check = CheckRating(ws);
+    out << CheckText(OneLineText(NameOf(input)), check);
+    if (!check.Rated() && status == 0) status = 1;
   }
   return status;
 }

@@ -31,7 +31,9 @@ void AppendSummary(std::string& out, std::string_view name, const Worksheet& ws)
 void AppendCsvRow(std::string& out, std::string_view name, const Worksheet& ws);
 void AppendBoxes(std::string& out, const Worksheet& ws);
 // --check's lines for one worksheet: "NAME: complete", or "NAME: incomplete,
-// N missing" and one line per missing input.
-std::string CheckText(const std::string& name, const std::vector<MissingInput>& missing);
+// N missing" (and ", M impossible values"; "check inputs, M impossible
+// values" when nothing is missing), then one line per missing input and one
+// per impossible value.
+std::string CheckText(const std::string& name, const RatingCheck& check);
 
 }  // namespace wendrel::cli

@@ -6,6 +6,11 @@ namespace wendrel {
 
 bool CommitBoxText(Worksheet& ws, int tag, std::string_view text, NumberSeparators separators) {
   if (!decltype(ws.Vals)::Contains(tag)) return false;
+  // An emptied box is 0, stored as typed: never a blank over the old value.
+  if (text.find_first_not_of(" \t") == std::string_view::npos) {
+    ws.Vals[tag] = 0;
+    return true;
+  }
   const std::optional<double> value = ParseBoxNumber(text, separators);
   if (!value) return false;
   ws.Vals[tag] = *value;

@@ -16,7 +16,7 @@ namespace wendrel {
 // Commits the text typed into the edit of box `tag`: a complete number is
 // stored into Vals[tag] (true); anything else leaves the box as it was
 // (false). Either way the caller marks the worksheet modified and runs the
-// cycle; an empty text is not committed at all (the caller checks that).
+// cycle. An empty (or blank) text is 0: the user emptied the box.
 bool CommitBoxText(Worksheet& ws, int tag, std::string_view text, NumberSeparators separators);
 
 // The columns of the solar-gains table (worksheet/box_names.h): nine rows

@@ -1,21 +1,20 @@
 #include "worksheet/completeness.h"
 
+#include <algorithm>
+
 #include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
+#include "worksheet/impossible_values.h"
+#include "worksheet/selectors.h"
 
 namespace wendrel {
 
 namespace {
 
-// Area and U-value boxes of the building elements, lines 26 to 31.
-struct Element {
-  int area;
-  int u_value;
-};
-constexpr Element kElements[] = {{45, 46}, {48, 49}, {51, 52}, {54, 55}, {57, 58},
-                                 {60, 61}, {63, 64}, {66, 67}, {69, 70}, {72, 73}};
-constexpr int kFirstWallArea = 60;  // where an assessor starts the elements
-constexpr int kMainEfficiency = 300;  // Table 4 row 1, first value: efficiency %
+constexpr box::ElementRow kWindowRows[] = {box::kWindows1Row, box::kWindows2Row, box::kRooflightsRow};
+constexpr box::ElementRow kWallRows[] = {box::kWalls1Row, box::kWalls2Row};
+constexpr int kMainEfficiency = 300;       // Table 4 row 1, first value: efficiency %
+constexpr int kSecondaryEfficiency = 321;  // the same of the secondary system
 
 // A price box and the computed energy (or share) that says its fuel is used;
 // a price whose energy box is 0 is not needed. Line 88 (main space heating)
@@ -46,10 +45,25 @@ bool InUse(const Worksheet& ws, const FuelUse& fuel) {
   return ws.Vals[fuel.energy] > 0;
 }
 
-bool HasElement(const Worksheet& ws) {
-  for (const Element& e : kElements)
-    if (ws.Vals[e.area] > 0 && ws.Vals[e.u_value] > 0) return true;
+template <std::size_t N>
+bool HasRow(const Worksheet& ws, const box::ElementRow (&rows)[N]) {
+  for (const box::ElementRow& e : rows)
+    if (ws.Vals[e.area] > 0 && ws.Vals[e.u] > 0) return true;
   return false;
+}
+
+// The efficiency box of the system that heats the water (line 86).
+int WaterHeaterEfficiencyBox(const Worksheet& ws) {
+  switch (Selector<WaterHeater>(ws.Opts[opt::kWaterHeater])) {
+    case WaterHeater::SecondarySystem: return kSecondaryEfficiency;
+    case WaterHeater::Separate: return box::kSeparateWaterHeaterEfficiency;
+    default: return kMainEfficiency;
+  }
+}
+
+bool HasWaterHeating(const Worksheet& ws) {
+  if (ws.Opts[opt::kInstantWaterHeating] == 1 || ws.Opts[opt::kCommunityHeating] == 1) return true;
+  return ws.Vals[WaterHeaterEfficiencyBox(ws)] > 0;
 }
 
 }  // namespace
@@ -57,19 +71,43 @@ bool HasElement(const Worksheet& ws) {
 std::vector<MissingInput> MissingBasics(const Worksheet& ws) {
   std::vector<MissingInput> missing;
   if (!(ws.Vals[box::kTotalFloorArea] > 0)) missing.push_back({MissingBasic::TotalFloorArea, box::kGroundFloorArea});
-  if (!HasElement(ws)) missing.push_back({MissingBasic::HeatLossElement, kFirstWallArea});
-  if (!(ws.Vals[kMainEfficiency] > 0)) missing.push_back({MissingBasic::MainEfficiency, kMainEfficiency});
+  if (!HasRow(ws, kWindowRows)) missing.push_back({MissingBasic::Windows, box::kWindows1Row.area});
+  if (!HasRow(ws, kWallRows) && ws.Opts[opt::kNoExposedWalls] != 1)
+    missing.push_back({MissingBasic::ExposedWalls, box::kWalls1Row.area});
+  const bool main_efficiency = ws.Vals[kMainEfficiency] > 0;
+  if (!main_efficiency) missing.push_back({MissingBasic::MainEfficiency, kMainEfficiency});
+  const int water_box = WaterHeaterEfficiencyBox(ws);
+  if (!HasWaterHeating(ws) && !(water_box == kMainEfficiency && !main_efficiency))
+    missing.push_back({MissingBasic::HotWater, water_box});
   for (const FuelUse& fuel : kFuels)
     if (InUse(ws, fuel) && !(ws.Vals[fuel.price] > 0)) missing.push_back({MissingBasic::FuelPrice, fuel.price});
+  if (!(ws.Vals[box::kLightingEnergy] > 0)) missing.push_back({MissingBasic::Lighting, box::kLightingEnergy});
   return missing;
+}
+
+RatingCheck CheckRating(const Worksheet& ws) {
+  RatingCheck check{MissingBasics(ws), {}};
+  // A 0 in a box named as missing (the main efficiency) is a gap, not an
+  // impossible value; a negative one is impossible all the same.
+  for (const PlausibilityWarning& w : ImpossibleValues(ws)) {
+    const bool named = std::ranges::any_of(check.missing, [&](const MissingInput& m) { return m.box == w.box; });
+    if (!(named && w.value == 0)) check.impossible.push_back(w);
+  }
+  return check;
 }
 
 std::string MissingInputText(const MissingInput& missing) {
   switch (missing.what) {
     case MissingBasic::TotalFloorArea: return "total floor area (line 5): no floor area";
-    case MissingBasic::HeatLossElement: return "heat-loss elements (lines 26 to 31): no area with its U-value";
+    case MissingBasic::Windows: return "windows (lines 27 and 27a): no window or rooflight with an area and a U-value";
+    case MissingBasic::ExposedWalls:
+      return "exposed walls (line 29): no wall with an area and a U-value, and no statement that there are none";
     case MissingBasic::MainEfficiency: return "efficiency of the main heating system (line 83, Table 4)";
+    case MissingBasic::HotWater:
+      return "hot-water system (line 86): no efficiency for the system that heats the water: " +
+             std::string(BoxInfoFor(missing.box).label);
     case MissingBasic::FuelPrice: return "fuel price: " + std::string(BoxInfoFor(missing.box).label);
+    case MissingBasic::Lighting: return "energy for lighting (line 93, box 235): none worked out or typed";
   }
   return {};
 }

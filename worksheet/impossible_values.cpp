@@ -12,4 +12,11 @@ bool IsImpossibleValue(const PlausibilityWarning& warning) {
   }
 }
 
+std::vector<PlausibilityWarning> ImpossibleValues(const Worksheet& ws) {
+  std::vector<PlausibilityWarning> impossible;
+  for (const PlausibilityWarning& w : CheckPlausibility(ws))
+    if (IsImpossibleValue(w)) impossible.push_back(w);
+  return impossible;
+}
+
 }  // namespace wendrel

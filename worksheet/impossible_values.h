@@ -4,6 +4,8 @@
 // The window frames such a box in red besides counting the warning.
 #pragma once
 
+#include <vector>
+
 #include "worksheet/plausibility.h"
 
 namespace wendrel {
@@ -11,5 +13,10 @@ namespace wendrel {
 inline constexpr double kMaxPhysicalUValue = 10.0;
 
 bool IsImpossibleValue(const PlausibilityWarning& warning);
+
+// The plausibility warnings of `ws` (after CalcWorksheet) that are impossible
+// values, in the order CheckPlausibility gives them. While any is there the
+// worksheet shows no band ("check inputs").
+std::vector<PlausibilityWarning> ImpossibleValues(const Worksheet& ws);
 
 }  // namespace wendrel

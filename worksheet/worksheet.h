@@ -90,6 +90,7 @@ constexpr int kOnPeakColumn = 36;
 constexpr int kCollectorType = 37;
 constexpr int kFirstColour = 80;  // 80..88: the nine category colours
 constexpr int kProjectRowMask = 100;  // project rows left out of the report: bit 22 - row
+constexpr int kNoExposedWalls = 106;  // 1: the assessor states the dwelling has no exposed walls (walls rows 1 and 2 empty)
 }  // namespace opt
 
 }  // namespace wendrel

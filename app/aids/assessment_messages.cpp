@@ -11,7 +11,7 @@ namespace wendrel::app {
 namespace {
 
 // The texts of the shipped English language file.
-constexpr std::array<std::pair<AssessMsg, const char*>, 32> kEnglish{{
+constexpr std::array<std::pair<AssessMsg, const char*>, 41> kEnglish{{
     {AssessMsg::kLightingResult, "E_B %1 kWh/year x C1 %2 x C2 %3 gives %4 kWh/year"},
     {AssessMsg::kLightingHint, "Right-click to work out the energy for lighting (SAP Appendix L)"},
     {AssessMsg::kLightingTitle, "Energy for lighting, SAP Appendix L"},
@@ -44,6 +44,15 @@ constexpr std::array<std::pair<AssessMsg, const char*>, 32> kEnglish{{
     {AssessMsg::kLightingKeepTyped, "Keep the typed figure: %1 kWh/year"},
     {AssessMsg::kLightingTypeFigure, "Type a figure…"},
     {AssessMsg::kLightingAskFigure, "Energy for lighting, kWh/year (boxes 235 and 280):"},
+    {AssessMsg::kCheckInputs, "check inputs %1"},
+    {AssessMsg::kImpossibleValues, "Impossible values: "},
+    {AssessMsg::kMissingWindows, "Windows (lines 27 and 27a): no window or rooflight with an area and a U-value"},
+    {AssessMsg::kMissingWalls, "Exposed walls (line 29): no wall with an area and a U-value"},
+    {AssessMsg::kNoExposedWalls, "This dwelling has no exposed walls"},
+    {AssessMsg::kMissingHotWater, "Hot water (line 86): no efficiency for the system that heats the water"},
+    {AssessMsg::kMissingLighting, "Lighting (line 93): no energy for lighting"},
+    {AssessMsg::kNoBand, "No band: %1"},
+    {AssessMsg::kExportImpossible, "The worksheet holds impossible values (%1). Export the PDF all the same?"},
 }};
 
 QString English(AssessMsg id) {
@@ -62,10 +71,21 @@ QString AssessText(AssessMsg id) {
 QString MissingText(const MissingInput& missing, const QString& caption) {
   switch (missing.what) {
     case MissingBasic::TotalFloorArea: return AssessText(AssessMsg::kMissingFloorArea);
-    case MissingBasic::HeatLossElement: return AssessText(AssessMsg::kMissingElement);
+    case MissingBasic::Windows: return AssessText(AssessMsg::kMissingWindows);
+    case MissingBasic::ExposedWalls: return AssessText(AssessMsg::kMissingWalls);
     case MissingBasic::MainEfficiency: return AssessText(AssessMsg::kMissingEfficiency);
+    case MissingBasic::HotWater:
+      return caption.isEmpty() ? AssessText(AssessMsg::kMissingHotWater)
+                               : AssessText(AssessMsg::kMissingHotWater) + QStringLiteral(": ") + caption;
     case MissingBasic::FuelPrice: return AssessText(AssessMsg::kMissingPrice) + caption;
+    case MissingBasic::Lighting: return AssessText(AssessMsg::kMissingLighting);
   }
+  return {};
+}
+
+QString WithheldRatingText(const RatingCheck& check) {
+  if (!check.impossible.empty()) return AssessText(AssessMsg::kCheckInputs).arg(check.impossible.size());
+  if (!check.missing.empty()) return AssessText(AssessMsg::kIncomplete).arg(check.missing.size());
   return {};
 }
 

@@ -44,6 +44,15 @@ enum class AssessMsg : int {
   kLightingKeepTyped = 424,      // its second item when typed: %1 kWh/year
   kLightingTypeFigure = 425,     // its second item when worked out
   kLightingAskFigure = 426,      // the prompt for a typed figure
+  kCheckInputs = 190,       // the badge: %1 the number of impossible values
+  kImpossibleValues = 191,  // heading of the list of impossible values
+  kMissingWindows = 192,
+  kMissingWalls = 193,
+  kNoExposedWalls = 194,    // the statement the list of missing inputs offers
+  kMissingHotWater = 195,
+  kMissingLighting = 196,
+  kNoBand = 197,            // page 11 and the PDFs: %1 the badge's words
+  kExportImpossible = 198,  // %1 the number of impossible values
 };
 
 // The language file's text of the message, or else the English one.
@@ -52,5 +61,10 @@ QString AssessText(AssessMsg id);
 // What a missing basic is called in the window; `caption` is the caption of
 // the box's row as the window shows it (used for a fuel price).
 QString MissingText(const MissingInput& missing, const QString& caption);
+
+// Why the worksheet shows no band, in the badge's words: "check inputs 2"
+// while it holds impossible values (they come first: a value to mend now),
+// else "incomplete 3" while basics are missing; empty when it is rated.
+QString WithheldRatingText(const RatingCheck& check);
 
 }  // namespace wendrel::app

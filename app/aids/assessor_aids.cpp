@@ -27,6 +27,11 @@ AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& displ
   missing_ = new MissingInputs(context, this);
   improvements_ = new Improvements(context, display, this);
   badge_->OnIncompleteClick([this] { missing_->ShowList(*badge_); });
+  missing_->OnNoExposedWalls([this, &display] {
+    context_.Ws().Opts[opt::kNoExposedWalls] = 1;
+    context_.document.SetModified(1);
+    display.Cycle();
+  });
 
   context.document.Listen([this] { undo_->Capture(); }, [this] { undo_->MarkSaved(); });
   display.OnShown([this] { Shown(); });
@@ -57,9 +62,14 @@ void AssessorAids::ShowBadge() {
     badge_->ShowRating(context_.Ws(), QChar::fromLatin1(context_.separators.decimal));
     return;
   }
-  const QString count = QString::number(missing_->Missing().size());
-  badge_->ShowIncomplete(AssessText(AssessMsg::kIncomplete).arg(count),
-                         AssessText(AssessMsg::kMissingInputs) + count + u'\n' + missing_->Lines().join(u'\n'));
+  const RatingCheck& check = missing_->Rating();
+  QString tip;
+  if (!check.impossible.empty()) tip += AssessText(AssessMsg::kImpossibleValues) + QString::number(check.impossible.size());
+  if (!check.missing.empty()) {
+    if (!tip.isEmpty()) tip += QStringLiteral(", ");
+    tip += AssessText(AssessMsg::kMissingInputs) + QString::number(check.missing.size());
+  }
+  badge_->ShowIncomplete(WithheldRatingText(check), tip + u'\n' + missing_->Lines().join(u'\n'));
 }
 
 }  // namespace wendrel::app

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/aids/assessment_messages.h"
 #include "app/pages/report_pdf.h"
 #include "app/pages/reports_page.h"
 #include "app/shell/data_files.h"
@@ -103,6 +104,10 @@ QStringList ComplianceView::ComplianceText() const {
   const char decimal = context_.separators.decimal;
   const compliance::ComplianceResult r = compliance::CheckCompliance(ws);
   QStringList lines;
+  // An incomplete worksheet, or one with an impossible value, is no dwelling
+  // to pass or fail yet: said first, in the badge's words.
+  if (const QString withheld = WithheldRatingText(CheckRating(ws)); !withheld.isEmpty())
+    lines << AssessText(AssessMsg::kNoBand).arg(withheld) << QString();
   for (const std::string& line : compliance::ComplianceLines(r, dutch, decimal)) lines.append(FromUtf8(line));
   if (window_ != nullptr && window_->ShowNotional()->isChecked()) {
     lines.append(QString());

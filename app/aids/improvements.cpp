@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/aids/assessment_messages.h"
 #include "app/pages/report_pdf.h"
 #include "app/shell/status_bar.h"
 #include "app/shell/window_menus.h"
@@ -109,7 +110,7 @@ void ImprovementsWindow::Show(const ImprovementsView& view, bool can_load) {
   table_->resizeColumnsToContents();
   left_out_->setText(view.left_out);
   left_out_->setVisible(!view.left_out.isEmpty());
-  note_->setText(view.note);
+  note_->setText(view.withheld.isEmpty() ? view.note : view.withheld + u'\n' + view.note);
   errors_->setText(view.errors);
   errors_->setVisible(!view.errors.isEmpty());
   label_->ShowContent(view.label);
@@ -150,6 +151,10 @@ QByteArray ImprovementsPdf(const ImprovementsView& view, const QString& heading)
     const double small = QFontMetricsF(font, &writer).lineSpacing();
     if (!heading.isEmpty()) {
       painter.drawText(QRectF(0, y, page.width(), small), Qt::AlignLeft | Qt::AlignVCenter, heading);
+      y += small * 1.5;
+    }
+    if (!view.withheld.isEmpty()) {
+      painter.drawText(QRectF(0, y, page.width(), small), Qt::AlignLeft | Qt::AlignVCenter, view.withheld);
       y += small * 1.5;
     }
     // The label over the upper part of the page, the measures under it.
@@ -259,17 +264,19 @@ ImprovementsView Improvements::ViewOf(const variants::Improvements& im) const {
   view.heads = QStringList{MesText(Msg::kImprovementsMeasure), MesText(Msg::kComparisonSapRating),
                            MesText(Msg::kComparisonBand), MesText(Msg::kImprovementsCostChange),
                            MesText(Msg::kImprovementsCo2Change)};
-  view.rows.append({MesText(Msg::kImprovementsCurrent), Number(im.current.sap, 2), QString(QChar::fromLatin1(im.current.band)),
+  // A worksheet that is incomplete or holds an impossible value shows no band
+  // anywhere: not in the list, not as an arrow on the label.
+  const QString withheld = WithheldRatingText(CheckRating(context_.Ws()));
+  const auto band = [&withheld](char letter) { return withheld.isEmpty() ? QString(QChar::fromLatin1(letter)) : QString(); };
+  view.rows.append({MesText(Msg::kImprovementsCurrent), Number(im.current.sap, 2), band(im.current.band),
                     QString(), QString()});
   int number = 0;
   for (const variants::ImprovementStep& step : im.steps)
     view.rows.append({QStringLiteral("%1. %2").arg(++number).arg(FromUtf8(step.name)), Number(step.after.sap, 2),
-                      QString(QChar::fromLatin1(step.after.band)), Signed(step.cost_change, 2),
-                      Signed(step.co2_change, 1)});
+                      band(step.after.band), Signed(step.cost_change, 2), Signed(step.co2_change, 1)});
   if (im.steps.empty()) view.rows.append({MesText(Msg::kImprovementsNone), QString(), QString(), QString(), QString()});
-  view.rows.append({MesText(Msg::kImprovementsPotential), Number(im.potential.sap, 2),
-                    QString(QChar::fromLatin1(im.potential.band)), Signed(im.potential.cost - im.current.cost, 2),
-                    Signed(im.potential.co2 - im.current.co2, 1)});
+  view.rows.append({MesText(Msg::kImprovementsPotential), Number(im.potential.sap, 2), band(im.potential.band),
+                    Signed(im.potential.cost - im.current.cost, 2), Signed(im.potential.co2 - im.current.co2, 1)});
   if (!im.left_out.empty()) {
     QStringList names;
     for (const std::string& name : im.left_out) names << FromUtf8(name);
@@ -284,12 +291,14 @@ ImprovementsView Improvements::ViewOf(const variants::Improvements& im) const {
                   .arg(e.line)
                   .arg(MesText(variants::MeasureFaultMessage(e.fault)), FromUtf8(e.text));
   view.errors = errors.join(u'\n');
-  // A worksheet without its basics has no rating to draw.
-  if (MissingBasics(context_.Ws()).empty()) {
+  if (withheld.isEmpty()) {
     view.label.current = im.current.sap;
     if (measures_.read) view.label.potential = im.potential.sap;
+  } else {
+    view.withheld = AssessText(AssessMsg::kNoBand).arg(withheld);
   }
-  view.label.current_caption = MesText(Msg::kEnergyLabelCurrent);
+  // The arrow's column says why it is empty, in the badge's words.
+  view.label.current_caption = withheld.isEmpty() ? MesText(Msg::kEnergyLabelCurrent) : withheld;
   view.label.potential_caption = MesText(Msg::kEnergyLabelPotential);
   view.label.top_caption = MesText(Msg::kEnergyLabelTop);
   view.label.bottom_caption = MesText(Msg::kEnergyLabelBottom);

@@ -44,6 +44,7 @@ struct ImprovementsView {
   QString left_out;                  // the line naming the measures that change nothing; empty for none
   QString note;                      // cumulative, from the current worksheet
   QString errors;                    // lines of the measures file left out, or the file unreadable
+  QString withheld;                  // "No band: incomplete 3" while the worksheet shows no band
   EnergyLabelContent label;
 };
 

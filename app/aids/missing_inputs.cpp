@@ -10,6 +10,7 @@
 #include "app/aids/floating_list.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/aids/rating_badge.h"
+#include "app/worksheet_view/input_feedback.h"
 
 namespace wendrel::app {
 
@@ -56,18 +57,36 @@ QString BoxCaption(const ComponentList& components, int box) {
 MissingInputs::MissingInputs(const WindowContext& context, QObject* parent) : QObject(parent), context_(context) {}
 
 bool MissingInputs::Check() {
-  missing_ = MissingBasics(context_.Ws());
-  if (list_ != nullptr && list_->isVisible()) {
-    list_->clear();
-    list_->addItems(Lines());
+  check_ = CheckRating(context_.Ws());
+  if (list_ != nullptr && list_->isVisible()) FillList();
+  return !check_.Rated();
+}
+
+std::vector<MissingInputs::Entry> MissingInputs::Entries() const {
+  std::vector<Entry> entries;
+  for (const PlausibilityWarning& w : check_.impossible)
+    entries.push_back({WarningLine(w, context_.components), w.box, false});
+  for (const MissingInput& m : check_.missing) {
+    entries.push_back({MissingText(m, BoxCaption(context_.components, m.box)), m.box, false});
+    if (m.what == MissingBasic::ExposedWalls)
+      entries.push_back({QStringLiteral("    ") + AssessText(AssessMsg::kNoExposedWalls), m.box, true});
   }
-  return !missing_.empty();
+  return entries;
 }
 
 QStringList MissingInputs::Lines() const {
   QStringList lines;
-  for (const MissingInput& m : missing_) lines << MissingText(m, BoxCaption(context_.components, m.box));
+  for (const Entry& e : Entries()) lines << e.text;
   return lines;
+}
+
+void MissingInputs::FillList() {
+  entries_ = Entries();
+  list_->clear();
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    auto* item = new QListWidgetItem(entries_[i].text, list_);
+    item->setData(Qt::UserRole, static_cast<int>(i));
+  }
 }
 
 void MissingInputs::ShowList(QWidget& anchor) {
@@ -76,16 +95,12 @@ void MissingInputs::ShowList(QWidget& anchor) {
     connect(list_, &QListWidget::itemActivated, this, &MissingInputs::Chosen);
     connect(list_, &QListWidget::itemClicked, this, &MissingInputs::Chosen);
   }
-  list_->clear();
-  list_->setWindowTitle(AssessText(AssessMsg::kMissingInputs).trimmed());
-  const QStringList lines = Lines();
-  for (int i = 0; i < lines.size(); ++i) {
-    auto* item = new QListWidgetItem(lines[i], list_);
-    item->setData(Qt::UserRole, i);
-  }
+  list_->setWindowTitle(
+      AssessText(check_.impossible.empty() ? AssessMsg::kMissingInputs : AssessMsg::kImpossibleValues).trimmed());
+  FillList();
   // The first one's box comes forward; the list stays beside it, under the
   // badge.
-  if (!missing_.empty()) GoTo(missing_.front());
+  if (!entries_.empty()) GoTo(entries_.front().box);
   ShowFloatingList(*list_, anchor, kListMaxRows,
                    [](QSize list, QSize badge) { return QPoint(badge.width() - list.width(), badge.height()); });
 }
@@ -94,8 +109,8 @@ bool MissingInputs::eventFilter(QObject* watched, QEvent* event) {
   return CloseOnEscapeOrClickElsewhere(list_, watched, event, nullptr) || QObject::eventFilter(watched, event);
 }
 
-void MissingInputs::GoTo(const MissingInput& missing) {
-  if (QWidget* edit = BoxEditOf(context_.components, missing.box)) {
+void MissingInputs::GoTo(int box) {
+  if (QWidget* edit = BoxEditOf(context_.components, box)) {
     FocusControlOnPage(context_.pages, *edit);
   } else {
     ShowPageNamed(context_.pages, QString::fromLatin1(kHeatingPage));
@@ -106,7 +121,13 @@ void MissingInputs::Chosen(QListWidgetItem* item) {
   if (item == nullptr) return;
   const int index = item->data(Qt::UserRole).toInt();
   list_->hide();
-  if (index >= 0 && index < static_cast<int>(missing_.size())) GoTo(missing_[static_cast<std::size_t>(index)]);
+  if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+  const Entry entry = entries_[static_cast<std::size_t>(index)];
+  if (entry.statement) {
+    if (state_no_walls_) state_no_walls_();
+    return;
+  }
+  GoTo(entry.box);
 }
 
 }  // namespace wendrel::app

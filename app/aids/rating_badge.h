@@ -35,8 +35,9 @@ class RatingBadge final : public QLabel {
   // Shows the rating, band and tool tip of `ws` with `decimal` as the
   // decimal mark.
   void ShowRating(const Worksheet& ws, QChar decimal);
-  // Shows "incomplete" with the number of missing basics instead of a band
-  // (the tool tip lists them); a click then runs `on_incomplete_click`.
+  // Shows "incomplete" with the number of missing basics, or "check inputs"
+  // with the number of impossible values, instead of a band (the tool tip
+  // lists them); a click then runs `on_incomplete_click`.
   void ShowIncomplete(const QString& text, const QString& tip);
   bool Incomplete() const { return incomplete_; }
   void OnIncompleteClick(std::function<void()> handler) { on_incomplete_click_ = std::move(handler); }

@@ -116,8 +116,11 @@ void ReportsPage::Save() {
 void ReportsPage::SavePdf() {
   // A report of a worksheet without its basics would go to a client as if
   // its rating meant something: asked first.
-  if (const std::size_t missing = MissingBasics(context_.Ws()).size();
-      missing > 0 && !context_.dialogs.Ask(AssessText(AssessMsg::kExportIncomplete).arg(missing)))
+  const RatingCheck check = CheckRating(context_.Ws());
+  if (!check.missing.empty() && !context_.dialogs.Ask(AssessText(AssessMsg::kExportIncomplete).arg(check.missing.size())))
+    return;
+  if (!check.impossible.empty() &&
+      !context_.dialogs.Ask(AssessText(AssessMsg::kExportImpossible).arg(check.impossible.size())))
     return;
   FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
   dialog.title = MesText(Msg::kReportPdfTitle);
@@ -129,7 +132,11 @@ void ReportsPage::SavePdf() {
   QString path = *chosen;
   if (QFileInfo(path).suffix().isEmpty()) path += u'.' + kPdfSuffix;
   const QFont font = memo_ != nullptr ? memo_->font() : ReportMemoFont();
-  const PdfWriteResult result = WriteReportPdf(path, MemoLines(), QFont(QFontInfo(font).family()));
+  // Exported all the same, it says first why its rating has no band.
+  QStringList lines = MemoLines();
+  if (const QString withheld = WithheldRatingText(check); !withheld.isEmpty())
+    lines = QStringList{AssessText(AssessMsg::kNoBand).arg(withheld), QString()} + lines;
+  const PdfWriteResult result = WriteReportPdf(path, lines, QFont(QFontInfo(font).family()));
   if (!result.ok) ShowWriteFailure(path, result.reason);
 }
 

@@ -115,6 +115,14 @@ bool InputCycle::eventFilter(QObject* watched, QEvent* event) {
       return true;
     return HandleKey(watched, static_cast<QKeyEvent*>(event));
   }
+  // A box the user emptied and left by a click elsewhere is 0 as well, not
+  // a blank over the value the worksheet goes on using.
+  if (event->type() == QEvent::FocusOut && key_controls_.contains(watched)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && KindOf(edit) == ComponentKind::kEdit &&
+                                                       edit->isModified() && edit->text().isEmpty() &&
+                                                       IsBox(TagOf(edit)) && !display_.Quiet())
+      Commit(*edit);
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -160,14 +168,20 @@ void InputCycle::KeyPressed(QObject* control, int& key) {
   auto* edit = kind == ComponentKind::kEdit ? qobject_cast<QLineEdit*>(control) : nullptr;
   if (edit == nullptr || (key != vk::kReturn && key != vk::kTab)) return;
   const QString text = edit->text();
-  if (text.isEmpty()) return;
+  // An emptied box is 0 (CommitBoxText); only an edit without a box of its
+  // own leaves an empty text alone.
+  if (text.isEmpty() && !IsBox(TagOf(edit))) return;
   if (key == vk::kReturn) key = 0;  // consumed; Tab goes on and moves the focus
+  Commit(*edit);
+}
 
+void InputCycle::Commit(QLineEdit& edit) {
+  const QString text = edit.text();
   Worksheet& ws = context_.Ws();
-  const int tag = TagOf(edit);
+  const int tag = TagOf(&edit);
   if (!CommitBoxText(ws, tag, text.toStdString(), context_.separators) && IsBox(tag)) {
     ShowNotANumber(context_, text);
-    edit->setText(FromUtf8(FormatBoxValue(DecimalsOf(edit), ws.Vals[tag], std::string(1, context_.separators.decimal))));
+    edit.setText(FromUtf8(FormatBoxValue(DecimalsOf(&edit), ws.Vals[tag], std::string(1, context_.separators.decimal))));
   }
   context_.document.SetModified(1);
   display_.Cycle();

@@ -69,6 +69,9 @@ class InputCycle final : public QObject {
   bool HandleKey(QObject* control, QKeyEvent* event);
   // A press on a disabled worksheet edit, seen by the widget round it.
   bool PointAtComputedBox(QWidget* holder, const QMouseEvent& press);
+  // Stores the edit's text in its box (an empty text as 0), marks the
+  // worksheet modified and runs the cycle.
+  void Commit(QLineEdit& edit);
 
   const WindowContext& context_;
   WorksheetDisplay& display_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/aids/assessment_messages.h"
 #include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_descriptions.h"
@@ -111,9 +112,13 @@ void WorksheetDisplay::SetDims() {
   const Msg system_message = ws.Opts[opt::kHeatingSystemShown] == 0 ? Msg::kMainSystem : Msg::kSecondarySystem;
   SetCaption(system_label_, MesText(system_message));
 
-  // "@" before the first calculation (band 0), as the page always showed it.
+  // "@" before the first calculation (band 0), as the page always showed it;
+  // no band while the worksheet is incomplete or holds an impossible value,
+  // but the badge's words for why.
   const long long band = ws.Opts[opt::kRatingBand];
-  const QChar letter = QChar::fromLatin1(BandLetter(band, band == 0 ? '@' : '?'));
+  const QString withheld = band == 0 ? QString() : WithheldRatingText(CheckRating(ws));
+  const QString letter =
+      withheld.isEmpty() ? QString(QChar::fromLatin1(BandLetter(band, band == 0 ? '@' : '?'))) : withheld;
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
   for (EnergyChart* chart : charts_) chart->ShowWorksheet(ws, context_.separators.decimal);
 

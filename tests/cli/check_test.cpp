@@ -35,11 +35,13 @@ TEST(CommandLineCheck, ListsTheMissingBasicsPerFileWithExitStatus) {
   const CheckRun fresh = Check({"--check", "--new"});
   EXPECT_EQ(fresh.status, 1);
   EXPECT_EQ(fresh.out,
-            "(new worksheet): incomplete, 4 missing\n"
+            "(new worksheet): incomplete, 6 missing\n"
             "  - total floor area (line 5): no floor area\n"
-            "  - heat-loss elements (lines 26 to 31): no area with its U-value\n"
+            "  - windows (lines 27 and 27a): no window or rooflight with an area and a U-value\n"
+            "  - exposed walls (line 29): no wall with an area and a U-value, and no statement that there are none\n"
             "  - efficiency of the main heating system (line 83, Table 4)\n"
-            "  - fuel price: Space heating main system price 88\n");
+            "  - fuel price: Space heating main system price 88\n"
+            "  - energy for lighting (line 93, box 235): none worked out or typed\n");
 
   // --set applies before the check, as before any calculation.
   EXPECT_EQ(Check({"--check", "--set", "300=0", example}).status, 1);
@@ -47,6 +49,24 @@ TEST(CommandLineCheck, ListsTheMissingBasicsPerFileWithExitStatus) {
   EXPECT_EQ(mixed.status, 2) << "a file that can't be read outranks an incomplete one";
   EXPECT_NE(mixed.err.find("missing.dbl"), std::string::npos);
   EXPECT_EQ(Check({"--check", "--csv", example}).status, 2);
+}
+
+// An impossible value withholds the band as a missing basic does: listed
+// after the missing ones, with the box and the rule's words.
+TEST(CommandLineCheck, ListsTheImpossibleValuesWithExitStatus1) {
+  const std::string example = Shipped("sapdata.dbl");
+  const CheckRun wall_u = Check({"--check", "--set", "61=35", example});
+  EXPECT_EQ(wall_u.status, 1);
+  EXPECT_EQ(wall_u.out, example + ": check inputs, 1 impossible value\n" +
+                            "  - impossible value 35: Walls Type 1 U-value 29 (box 61): U-value not between 0.1 and 6 W/(m²·K)\n");
+  const CheckRun wall_area = Check({"--check", "--set", "60=-78", example});
+  EXPECT_EQ(wall_area.status, 1);
+  EXPECT_EQ(wall_area.out,
+            example + ": incomplete, 1 missing, 1 impossible value\n" +
+                "  - exposed walls (line 29): no wall with an area and a U-value, and no statement that there are none\n" +
+                "  - impossible value -78: Walls Type 1 area 29 (box 60): Negative value in a box that holds an amount\n");
+  EXPECT_EQ(Check({"--check", "--set", "60=0", "--opt", "106=1", example}).status, 0)
+      << "the statement that the dwelling has no exposed walls";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "worksheet/completeness.h"
 #include "worksheet/impossible_values.h"
 #include "worksheet/lighting_energy.h"
+#include "worksheet/selectors.h"
+#include "worksheet/box_names.h"
 
 namespace wendrel {
 namespace {
@@ -48,17 +50,62 @@ TEST(MissingBasics, TheShippedExampleIsCompleteAndEachBasicTakenAwayIsNamed) {
   const Case cases[] = {
       {"as shipped", [](Worksheet&) {}, {}},
       {"no floors", [](Worksheet& ws) { ws.Vals[1] = ws.Vals[4] = 0; }, {{MissingBasic::TotalFloorArea, 1}}},
-      {"no U-values",
+      {"no U-values: neither windows nor walls",
        [](Worksheet& ws) {
          for (int u : {46, 49, 52, 55, 58, 61, 64, 67, 70, 73}) ws.Vals[u] = 0;
        },
-       {{MissingBasic::HeatLossElement, 60}}},
+       {{MissingBasic::Windows, 48}, {MissingBasic::ExposedWalls, 60}}},
       {"an element with a U-value but no area is none",
        [](Worksheet& ws) {
          for (int a : {45, 48, 51, 54, 57, 60, 63, 66, 69, 72}) ws.Vals[a] = 0;
        },
-       {{MissingBasic::HeatLossElement, 60}}},
-      {"no efficiency", [](Worksheet& ws) { ws.Vals[300] = 0; }, {{MissingBasic::MainEfficiency, 300}}},
+       {{MissingBasic::Windows, 48}, {MissingBasic::ExposedWalls, 60}}},
+      {"no windows", [](Worksheet& ws) { ws.Vals[48] = 0; }, {{MissingBasic::Windows, 48}}},
+      {"a rooflight alone is glazing enough",
+       [](Worksheet& ws) {
+         ws.Vals[48] = 0;
+         ws.Vals[54] = 2.5;
+         ws.Vals[55] = 1.8;
+       },
+       {}},
+      {"no exposed walls", [](Worksheet& ws) { ws.Vals[60] = 0; }, {{MissingBasic::ExposedWalls, 60}}},
+      {"no exposed walls, stated by the assessor",
+       [](Worksheet& ws) {
+         ws.Vals[60] = 0;
+         ws.Opts[opt::kNoExposedWalls] = 1;
+       },
+       {}},
+      {"a wall in the second walls row is enough",
+       [](Worksheet& ws) {
+         ws.Vals[60] = 0;
+         ws.Vals[63] = 40;
+         ws.Vals[64] = 0.3;
+       },
+       {}},
+      {"no efficiency is named once while the main system heats the water",
+       [](Worksheet& ws) { ws.Vals[300] = 0; }, {{MissingBasic::MainEfficiency, 300}}},
+      {"a separate water heater without its efficiency",
+       [](Worksheet& ws) { ws.Opts[opt::kWaterHeater] = 2; }, {{MissingBasic::HotWater, 212}}},
+      {"a separate water heater with its efficiency",
+       [](Worksheet& ws) {
+         ws.Opts[opt::kWaterHeater] = 2;
+         ws.Vals[212] = 90;
+       },
+       {}},
+      {"the secondary system heats the water but has no efficiency",
+       [](Worksheet& ws) { ws.Opts[opt::kWaterHeater] = 1; }, {{MissingBasic::HotWater, 321}}},
+      {"instantaneous water heating needs no heater efficiency",
+       [](Worksheet& ws) {
+         ws.Opts[opt::kWaterHeater] = 2;
+         ws.Opts[opt::kInstantWaterHeating] = 1;
+       },
+       {}},
+      {"community water heating needs no heater efficiency",
+       [](Worksheet& ws) {
+         ws.Opts[opt::kWaterHeater] = 2;
+         ws.Opts[opt::kCommunityHeating] = 1;
+       },
+       {}},
       {"no gas price", [](Worksheet& ws) { ws.Vals[220] = 0; }, {{MissingBasic::FuelPrice, 220}}},
       {"no water heating price", [](Worksheet& ws) { ws.Vals[231] = 0; }, {{MissingBasic::FuelPrice, 231}}},
       {"no electricity prices", [](Worksheet& ws) { ws.Vals[233] = ws.Vals[236] = 0; },
@@ -71,12 +118,12 @@ TEST(MissingBasics, TheShippedExampleIsCompleteAndEachBasicTakenAwayIsNamed) {
          ws.Vals[231] = 0;
        },
        {{MissingBasic::FuelPrice, 226}, {MissingBasic::FuelPrice, 229}}},
-      {"a lighting energy typed as 0 needs no lighting price",
+      {"a lighting energy typed as 0 is missing, and needs no lighting price",
        [](Worksheet& ws) {
          ws.Vals[235] = ws.Vals[236] = 0;
          SetLightingEnergyTyped(ws, true);
        },
-       {}},
+       {{MissingBasic::Lighting, 235}}},
       {"an older file without a lighting energy gets it worked out, which needs its price",
        [](Worksheet& ws) { ws.Vals[235] = ws.Vals[236] = 0; }, {{MissingBasic::FuelPrice, 236}}},
   };
@@ -89,18 +136,61 @@ TEST(MissingBasics, TheShippedExampleIsCompleteAndEachBasicTakenAwayIsNamed) {
   }
 }
 
-// The figures of the report that sent this in: one floor area on a template
-// rated "SAP 104.8 A". It is incomplete until an element and the heating are in.
-TEST(MissingBasics, ANewWorksheetWithOnlyAFloorAreaIsIncomplete) {
+// The figures of the reports that sent this in: one floor area on a template
+// rated "SAP 104.8 A"; with a 10 m² roof and a boiler "SAP 92.2 A". Both are
+// incomplete until the windows, the walls and the lighting are in.
+TEST(MissingBasics, ANearlyEmptyWorksheetIsIncomplete) {
   Worksheet ws;
   ASSERT_TRUE(ReadNewWorksheet(Shipped("template.dbl"), ws).ok);
   ws.Vals[1] = 60;
   ws.Vals[2] = 2.5;
   CalcWorksheet(ws);
-  EXPECT_EQ(Kinds(MissingBasics(ws)), (std::vector{MissingBasic::HeatLossElement, MissingBasic::MainEfficiency}))
+  EXPECT_EQ(Kinds(MissingBasics(ws)), (std::vector{MissingBasic::Windows, MissingBasic::ExposedWalls,
+                                                   MissingBasic::MainEfficiency, MissingBasic::Lighting}))
       << "the template brings every price";
+  ws.Vals[box::kRoof1Row.area] = 10;
+  ws.Vals[box::kRoof1Row.u] = 0.16;
+  ws.Vals[300] = 78;
+  CalcWorksheet(ws);
+  EXPECT_EQ(Kinds(MissingBasics(ws)),
+            (std::vector{MissingBasic::Windows, MissingBasic::ExposedWalls, MissingBasic::Lighting}))
+      << "the boiler heats the water too";
+  EXPECT_FALSE(CheckRating(ws).Rated());
   EXPECT_EQ(Kinds(MissingBasics(Worksheet{}))[0], MissingBasic::TotalFloorArea);
   EXPECT_EQ(MissingInputText({MissingBasic::FuelPrice, 233}), "fuel price: Pump and fan energy price 92");
+}
+
+// Rated only when nothing is missing and no value is impossible; a negative
+// wall area is impossible even though it also leaves the walls missing, a 0
+// efficiency is only missing.
+TEST(RatingCheck, NamesImpossibleValuesBesideTheMissingBasics) {
+  struct Case {
+    const char* what;
+    void (*change)(Worksheet&);
+    std::vector<MissingBasic> missing;
+    std::vector<std::pair<PlausibilityRule, int>> impossible;
+  };
+  const Case cases[] = {
+      {"as shipped", [](Worksheet&) {}, {}, {}},
+      {"a negative wall area", [](Worksheet& ws) { ws.Vals[60] = -78; }, {MissingBasic::ExposedWalls},
+       {{PlausibilityRule::NegativeAmount, 60}}},
+      {"a wall U-value of 35", [](Worksheet& ws) { ws.Vals[61] = 35; }, {},
+       {{PlausibilityRule::UValueOutOfRange, 61}}},
+      {"a wall U-value of 7 is unusual, not impossible", [](Worksheet& ws) { ws.Vals[61] = 7; }, {}, {}},
+      {"no main efficiency", [](Worksheet& ws) { ws.Vals[300] = 0; }, {MissingBasic::MainEfficiency}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Worksheet ws = ShippedExample();
+    c.change(ws);
+    CalcWorksheet(ws);
+    const RatingCheck check = CheckRating(ws);
+    EXPECT_EQ(Kinds(check.missing), c.missing);
+    std::vector<std::pair<PlausibilityRule, int>> impossible;
+    for (const PlausibilityWarning& w : check.impossible) impossible.emplace_back(w.rule, w.box);
+    EXPECT_EQ(impossible, c.impossible);
+    EXPECT_EQ(check.Rated(), c.missing.empty() && c.impossible.empty());
+  }
 }
 
 // --- The template ------------------------------------------------------------

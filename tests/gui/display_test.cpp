@@ -148,6 +148,10 @@ TEST_F(DisplayTest, ChecksCombosRatingAndOddValuesFromAFile) {
                         Case{"negative item", 3, -5, -1, "Rating is: C"},
                         Case{"band far out of range", 2147483647, 1, 1, "Rating is: ?"}}) {
     SCOPED_TRACE(c.name);
+    // The basics in place, so that page 11 shows the band.
+    for (const auto& [box, value] : {std::pair{13, 50.0}, {48, 10.0}, {49, 2.0}, {60, 80.0}, {61, 0.3}, {300, 80.0},
+                                     {220, 2.1}, {235, 400.0}, {236, 7.0}})
+      Ws().Vals[box] = value;
     Ws().Opts[10] = c.band;
     Ws().Opts[37] = c.collector;
     Ws().Opts[5] = c.band % 2;  // check box Ch0403

@@ -15,6 +15,11 @@ using CycleTest = WindowTest;
 
 TEST_F(CycleTest, EnterCommitsRecalculatesEveryPageAndIsSwallowed) {
   Ws().Vals[2] = 2.5;  // ground-floor height, so box 3 has a volume
+  // The other basics, so that page 11 shows a band: a window, a wall, the
+  // boiler, the lighting and their prices.
+  for (const auto& [box, value] : {std::pair{48, 2.0}, {49, 2.0}, {60, 30.0}, {61, 0.3}, {300, 80.0}, {220, 2.1},
+                                   {231, 2.1}, {235, 300.0}, {236, 7.0}})
+    Ws().Vals[box] = value;
   QLineEdit* area = Edit("Ed0101");
   QSignalSpy enter_seen_by_edit(area, &QLineEdit::returnPressed);
 
@@ -81,16 +86,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"TrailingLetter", kEnglish, "7a", false, "    3.25"},
                       TypedCase{"LonePoint", kEnglish, ".", false, "    3.25"},
                       TypedCase{"LonePlus", kEnglish, "+", false, "    3.25"},
-                      TypedCase{"OnlyBlanks", kEnglish, "   ", false, "    3.25"},
+                      TypedCase{"OnlyBlanks", kEnglish, "   ", true, "    0.00"},
                       TypedCase{"HugeNumber", kEnglish, "1e999", false, "    3.25"}),
     [](const ::testing::TestParamInfo<TypedCase>& p) { return std::string(p.param.name); });
 
-TEST_F(CycleTest, EmptyTextIsNotCommitted) {
+// An emptied box is 0, stored, worked through and shown: never a blank over
+// the value the worksheet goes on using.
+TEST_F(CycleTest, EmptyTextIsZero) {
   Ws().Vals[1] = 3.25;
   Type(Edit("Ed0101"), QString(), Qt::Key_Return);
-  EXPECT_EQ(Ws().Vals[1], 3.25);
-  EXPECT_EQ(Edit("Ed0101")->text(), QString()) << "no refresh ran";
-  EXPECT_EQ(Doc().Modified(), 0);
+  EXPECT_EQ(Ws().Vals[1], 0);
+  EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("    0.00"));
+  EXPECT_EQ(Doc().Modified(), 1);
 }
 
 TEST_F(CycleTest, TabCommitsAndStillMovesTheFocus) {

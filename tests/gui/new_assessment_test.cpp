@@ -1,15 +1,23 @@
 // A new assessment from the first box to the client, through the window: New
 // worksheet… and the template, Save As…, Save as template, the recovery copy
-// of a killed program, the "incomplete" badge, the PDF export's question, the
+// of a killed program, the badge without a band ("incomplete", "check inputs")
+// and the PDFs that say why, an emptied box, the PDF export's question, the
 // keys a number box turns away and the warnings named by their caption.
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "app/aids/assessment_messages.h"
 #include "app/aids/assessor_aids.h"
+#include "app/aids/energy_label.h"
+#include "app/aids/improvements.h"
 #include "app/worksheet_view/input_feedback.h"
 #include "app/aids/lighting_helper.h"
 #include "app/aids/missing_inputs.h"
@@ -242,28 +250,136 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
   StartUp();
   Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("60"), Qt::Key_Return);
   Type(BoxEdit(1, box::kGroundFloorHeight), QStringLiteral("2.5"), Qt::Key_Return);
-  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 2")) << "not the 'SAP 104.8 A' of a floor area alone";
-  EXPECT_TRUE(Badge().toolTip().contains(QStringLiteral("Heat losses (lines 26 to 31)")));
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 4")) << "not the 'SAP 104.8 A' of a floor area alone";
+  EXPECT_TRUE(Badge().toolTip().contains(QStringLiteral("Windows (lines 27 and 27a)")));
 
   QTest::mouseClick(&Badge(), Qt::LeftButton);
   QListWidget* list = Form().Aids().Missing().List();
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(list->isVisible());
-  ASSERT_EQ(list->count(), 2);
-  EXPECT_EQ(list->item(1)->text(), QStringLiteral("Efficiency of the main heating system (line 83): pick a Table 4 line"));
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+  EXPECT_EQ(lines, (QStringList{QStringLiteral("Windows (lines 27 and 27a): no window or rooflight with an area and a U-value"),
+                                QStringLiteral("Exposed walls (line 29): no wall with an area and a U-value"),
+                                QStringLiteral("    This dwelling has no exposed walls"),
+                                QStringLiteral("Efficiency of the main heating system (line 83): pick a Table 4 line"),
+                                QStringLiteral("Lighting (line 93): no energy for lighting")}));
   EXPECT_EQ(Form().PControl()->currentWidget()->objectName(), QStringLiteral("Ts03")) << "the first one's page";
+  EXPECT_EQ(QApplication::focusWidget(), BoxEdit(3, box::kWindows1Row.area));
   QTest::keyClick(BoxEdit(3, 60), Qt::Key_Escape);
   EXPECT_FALSE(list->isVisible());
 
-  // A wall, and the efficiency: the rating is shown. (The offscreen platform
+  // A window, then the statement that there are no exposed walls, chosen in
+  // the list: one change, which Undo takes back. (The offscreen platform
   // hands the list the activation its flags decline; a click gives it back.)
   Form().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Type(BoxEdit(3, 48), QStringLiteral("12"), Qt::Key_Return);
+  Type(BoxEdit(3, 49), QStringLiteral("1.6"), Qt::Key_Return);
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 3"));
+  QTest::mouseClick(&Badge(), Qt::LeftButton);
+  ASSERT_EQ(list->count(), 4);
+  ASSERT_EQ(list->item(1)->text(), QStringLiteral("    This dwelling has no exposed walls"));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(Ws().Opts[opt::kNoExposedWalls], 1);
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 2"));
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Opts[opt::kNoExposedWalls], 0);
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 3"));
+
+  // A wall, the efficiency and the lighting: the rating is shown.
   Type(BoxEdit(3, 60), QStringLiteral("80"), Qt::Key_Return);
   Type(BoxEdit(3, 61), QStringLiteral("1.5"), Qt::Key_Return);
   Ws().Vals[300] = 80;
+  Ws().Vals[box::kLightingEnergy] = Ws().Vals[box::kLightingEnergyForCo2] = 450;
   Form().Display().Cycle();
   EXPECT_TRUE(Badge().text().startsWith(QStringLiteral("SAP "))) << Badge().text().toStdString();
+}
+
+// The three states of the badge, in both languages: rated, "check inputs"
+// for an impossible value (its list leads to the box) and "incomplete"; page
+// 11 says the same instead of the band.
+TEST_F(NewAssessmentTest, AnImpossibleValueShowsCheckInputsInsteadOfABand) {
+  StartExample();
+  QLabel* page_rating = Form().Find<QLabel>(u"Lb1106");
+  ASSERT_NE(page_rating, nullptr);
+  const QString rated = Badge().text();
+  EXPECT_TRUE(rated.startsWith(QStringLiteral("SAP "))) << rated.toStdString();
+  EXPECT_EQ(page_rating->text(), QStringLiteral("Rating is: ") + rated.right(1));
+
+  Type(BoxEdit(3, 61), QStringLiteral("35"), Qt::Key_Return);  // a wall U-value of 35
+  EXPECT_EQ(Badge().text(), QStringLiteral("check inputs 1")) << "not 'SAP -56.4 G'";
+  EXPECT_EQ(page_rating->text(), QStringLiteral("Rating is: check inputs 1"));
+  EXPECT_TRUE(Badge().toolTip().startsWith(QStringLiteral("Impossible values: 1"))) << Badge().toolTip().toStdString();
+  ShowPage(QStringLiteral("1"));
+  QTest::mouseClick(&Badge(), Qt::LeftButton);
+  QListWidget* list = Form().Aids().Missing().List();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(),
+            QStringLiteral("Impossible value: U-value not between 0.1 and 6 W/(m²·K): Walls Type 1 29, U-Value"));
+  EXPECT_EQ(QApplication::focusWidget(), BoxEdit(3, 61)) << "the list leads to the box";
+  QTest::keyClick(BoxEdit(3, 61), Qt::Key_Escape);
+
+  // The U-value mended, a negative wall area: "check inputs" again, with the
+  // walls missing after the value.
+  Form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+  Type(BoxEdit(3, 61), QStringLiteral("0.35"), Qt::Key_Return);
+  EXPECT_EQ(Badge().text(), rated);
+  Type(BoxEdit(3, 60), QStringLiteral("-78"), Qt::Key_Return);
+  EXPECT_EQ(Badge().text(), QStringLiteral("check inputs 1")) << "not 'SAP 86.3 B'";
+  EXPECT_EQ(Form().Aids().Missing().Lines().size(), 3) << "the value, the walls and the statement";
+
+  Form().Find<QAbstractButton>(u"SpDutch")->click();
+  EXPECT_EQ(Badge().text(), QStringLiteral("invoer controleren 1"));
+  EXPECT_EQ(page_rating->text(), QStringLiteral("Klasse: invoer controleren 1"));
+  Form().Find<QAbstractButton>(u"SpEnglish")->click();
+
+  // Mended, the band is back; a missing basic says "incomplete".
+  Type(BoxEdit(3, 60), QStringLiteral("78"), Qt::Key_Return);
+  EXPECT_EQ(Badge().text(), rated);
+  Ws().Vals[box::kLightingEnergy] = 0;
+  Form().Display().Cycle();
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 1"));
+  EXPECT_EQ(page_rating->text(), QStringLiteral("Rating is: incomplete 1"));
+  const app::EnergyLabelContent label = Form().Aids().Improvement().PageLabel()->Content();
+  EXPECT_FALSE(label.current.has_value()) << "no arrow as if the rating were valid";
+  EXPECT_FALSE(label.potential.has_value());
+}
+
+// An emptied box is 0, stored, worked through and shown, in one undo step;
+// a computed box emptied shows its worked-out value again, never a blank.
+TEST_F(NewAssessmentTest, AnEmptiedBoxIsZeroInOneUndoStep) {
+  StartExample();
+  const double ground = Ws().Vals[box::kGroundFloorArea];
+  const double total = Ws().Vals[box::kTotalFloorArea];
+  ASSERT_GT(ground, 0);
+  Type(BoxEdit(1, box::kGroundFloorArea), QString(), Qt::Key_Return);
+  EXPECT_EQ(Ws().Vals[box::kGroundFloorArea], 0);
+  EXPECT_EQ(Ws().Vals[box::kTotalFloorArea], total - ground) << "worked through";
+  EXPECT_EQ(BoxEdit(1, box::kGroundFloorArea)->text().trimmed(), QStringLiteral("0.00"));
+  Action("Mn00Undo")->trigger();
+  EXPECT_EQ(Ws().Vals[box::kGroundFloorArea], ground) << "one step takes it back";
+  EXPECT_EQ(Ws().Vals[box::kTotalFloorArea], total);
+
+  Type(BoxEdit(1, box::kTotalFloorArea), QString(), Qt::Key_Tab);
+  EXPECT_EQ(Ws().Vals[box::kTotalFloorArea], total);
+  EXPECT_FALSE(BoxEdit(1, box::kTotalFloorArea)->text().trimmed().isEmpty());
+
+  // Emptied and left with a click elsewhere: 0 as well.
+  QLineEdit* height = BoxEdit(1, box::kGroundFloorHeight);
+  ShowPage(QStringLiteral("1"));
+  height->setFocus();
+  height->selectAll();
+  QTest::keyClick(height, Qt::Key_Delete);
+  QTest::mouseClick(BoxEdit(1, box::kFirstFloorArea), Qt::LeftButton);
+  BoxEdit(1, box::kFirstFloorArea)->setFocus();
+  EXPECT_EQ(Ws().Vals[box::kGroundFloorHeight], 0);
+  EXPECT_FALSE(height->text().trimmed().isEmpty());
 }
 
 TEST_F(NewAssessmentTest, ThePdfExportAsksBeforeExportingAnIncompleteWorksheet) {
@@ -276,6 +392,44 @@ TEST_F(NewAssessmentTest, ThePdfExportAsksBeforeExportingAnIncompleteWorksheet) 
   ASSERT_EQ(Dialogs().Shown().size(), 1u) << "No: no file dialog";
   EXPECT_EQ(Dialogs().Shown()[0].text,
             QStringLiteral("The worksheet is not complete (1 missing). Export the PDF all the same?"));
+}
+
+// Exported all the same, the worksheet report and the improvements report
+// say first why there is no band, and the improvements print none.
+TEST_F(NewAssessmentTest, APdfOfAWorksheetWithoutItsBandSaysWhy) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const auto text_of = [&pdftotext](const QString& path) {
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                              QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+  };
+  StartExample();
+  Ship({"measures.txt"});
+  Type(BoxEdit(3, 61), QStringLiteral("35"), Qt::Key_Return);
+  ShowPage(QStringLiteral("Reports"));
+  Dialogs().ExpectQuestion(true);
+  Dialogs().ExpectSaveFile(AppDir() + QStringLiteral("report.pdf"));
+  QTest::mouseClick(Form().Find<QAbstractButton>(u"Bu1503"), Qt::LeftButton);
+  ASSERT_EQ(Dialogs().Shown().size(), 2u);
+  EXPECT_EQ(Dialogs().Shown()[0].text,
+            QStringLiteral("The worksheet holds impossible values (1). Export the PDF all the same?"));
+  EXPECT_TRUE(text_of(AppDir() + QStringLiteral("report.pdf")).startsWith(QStringLiteral("No band: check inputs 1")));
+
+  Action("Mn00Improve")->trigger();
+  app::Improvements& improvements = Form().Aids().Improvement();
+  for (int row = 0; row < improvements.Window()->Table()->rowCount(); ++row) {
+    const QTableWidgetItem* band = improvements.Window()->Table()->item(row, 2);
+    EXPECT_TRUE(band == nullptr || band->text().isEmpty()) << row;
+  }
+  EXPECT_FALSE(improvements.Window()->Label()->Content().current.has_value());
+  EXPECT_EQ(improvements.Window()->Label()->Content().current_caption, QStringLiteral("check inputs 1"));
+  Dialogs().ExpectSaveFile(AppDir() + QStringLiteral("improvements.pdf"));
+  improvements.Window()->PdfButton()->click();
+  const QString text = text_of(AppDir() + QStringLiteral("improvements.pdf"));
+  EXPECT_TRUE(text.contains(QStringLiteral("No band: check inputs 1"))) << text.toStdString();
 }
 
 // --- Feedback on input ------------------------------------------------------

@@ -26,10 +26,11 @@ class RatingBadgeTest : public DataWindowTest {
   app::RatingBadge& Badge() { return Form().Aids().Badge(); }
   // The worksheet as a calculation with this rating leaves it.
   void ShowRating(double rating) {
-    // The basics in place (a floor area, a wall, the boiler, the gas price),
-    // so the badge shows the rating instead of "incomplete".
-    for (const auto& [box, value] : {std::pair{box::kTotalFloorArea, 50.0}, {60, 80.0}, {61, 0.3}, {300, 80.0},
-                                     {220, 2.1}})
+    // The basics in place (a floor area, a window, a wall, the boiler, the
+    // lighting, their prices), so the badge shows the rating instead of
+    // "incomplete".
+    for (const auto& [box, value] : {std::pair{box::kTotalFloorArea, 50.0}, {48, 10.0}, {49, 2.0}, {60, 80.0},
+                                     {61, 0.3}, {300, 80.0}, {220, 2.1}, {235, 400.0}, {236, 7.0}})
       Ws().Vals[box] = value;
     Ws().Vals[box::kSapRating] = rating;
     Ws().Opts[opt::kRatingBand] = calc::RatingBand(rating);
