@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
 
 namespace wendrel {
@@ -59,9 +60,12 @@ void TakeOverNonUndoable(Worksheet& snapshot, const Worksheet& current) {
 ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
   bool colours = false;
   bool report_rows = false;
+  int efficiency_source = 0;  // the mark of row 4a's source, named by the row's boxes
   for (int i = 1; i <= kOptCount; ++i) {
     if (before.Opts[i] == after.Opts[i] || !IsUndoableOpt(i)) continue;
-    if (IsColourOpt(i)) {
+    if (i == heating::EfficiencySourceOptOf(0) || i == heating::EfficiencySourceOptOf(1)) {
+      if (efficiency_source == 0) efficiency_source = i;
+    } else if (IsColourOpt(i)) {
       colours = true;
     } else if (i == opt::kProjectRowMask) {
       report_rows = true;
@@ -82,6 +86,8 @@ ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
 
   for (int row = 1; row <= kProjRowCount; ++row)
     if (!(before.ProjData[row] == after.ProjData[row])) return {ChangeKind::kProjectRow, row, row, 0};
+  if (efficiency_source != 0)
+    return {ChangeKind::kChoice, efficiency_source, efficiency_source, after.Opts[efficiency_source]};
   if (report_rows) return {ChangeKind::kReportRows, 0, 0, 0};
   return {};
 }

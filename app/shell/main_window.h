@@ -103,6 +103,9 @@ struct WindowOptions {
   QString tables_parent;
   // Off in tests, which run the timer ticks themselves.
   bool start_timers = true;
+  // The user's data folder, where the user's own heating table is kept;
+  // empty: the system's (QStandardPaths::AppDataLocation).
+  QString user_data_dir;
 };
 
 // The separators of the user's locale as the system reports them.

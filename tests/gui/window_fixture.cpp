@@ -31,6 +31,7 @@ void WindowTest::OpenWindow(NumberSeparators separators, const QString& tables_p
   options.app_dir = AppDir();
   options.tables_parent = tables_parent;
   options.start_timers = false;
+  options.user_data_dir = AppDir() + QStringLiteral("user/");
   form_ = std::make_unique<app::TForm1>(Layout(), dialogs_, options);
   form_->show();
   form_->activateWindow();

@@ -35,7 +35,9 @@ TEST(ReportFromNames, ListsTheControlsOfEveryLineInOrder) {
 
 TEST(ReportSections, HaveTheLengthsOfTheirTables) {
   const NamesView view = ProjectView();
-  const std::size_t want[kSectionCount] = {8, 26, 23, 24, 15, 20, 34, 6, 32, 24, 6, 16, 25};
+  // Section 7 of a worksheet without heating rows in use: the main system's
+  // selection line only (34 lines with every row of both systems in use).
+  const std::size_t want[kSectionCount] = {8, 26, 23, 24, 15, 20, 18, 6, 32, 24, 6, 16, 25};
   for (int section = 1; section <= kSectionCount; ++section) {
     ReportLines lines;
     AppendReportSection(section, view, lines);
@@ -43,6 +45,11 @@ TEST(ReportSections, HaveTheLengthsOfTheirTables) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "") << "section " << section << " ends in a blank line";
   }
+  NamesView in_use = view;
+  for (int box = 300; box <= 341; ++box) in_use.ws.Vals[box] = 1;
+  ReportLines heating;
+  AppendReportSection(7, in_use, heating);
+  EXPECT_EQ(heating.size(), 34u);
   ReportLines none;
   AppendReportSection(0, view, none);
   AppendReportSection(14, view, none);
