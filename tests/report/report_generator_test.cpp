@@ -151,7 +151,7 @@ TEST(ReportText, KeepsTheLineCountWhenATextHoldsALineBreak) {
   view.ws.ProjData[2].SetText("name\nmore");
   view.captions["Lb0105"] = "Ground\nfloor";
   const ReportLines lines = BuildReport(view);
-  EXPECT_EQ(lines.size(), 287u);
+  EXPECT_EQ(lines.size(), 271u) << "no heating rows in use: 16 lines fewer than with all of them";
   EXPECT_EQ(lines[0], "heading  second line");
   EXPECT_EQ(lines[lines.size() - 3], "End of report for: name more");
   for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
