@@ -75,7 +75,7 @@ class HeatingProductTest : public DataWindowTest {
   void TypeProduct(const QString& name, const QString& efficiency) {
     OpenRow("Lb0705");
     ExpectProduct(name, efficiency);
-    Pick(MesText(Msg::kFromProductData));
+    Pick(app::MesText(Msg::kFromProductData));
   }
   QStringList Report() {
     ShowPage(QStringLiteral("Reports"));
@@ -107,13 +107,15 @@ TEST_F(HeatingProductTest, ATypedEfficiencyFillsRow4aReachesLine83AndIsOneUndoSt
     EXPECT_EQ(Ws().ProjData[c.description_row].Text(), "Vaillant ecoTEC plus 831");
     EXPECT_EQ(Ws().Opts[c.mark], 1) << "marked as product data";
     EXPECT_EQ(Label("Lb0704")->text(), QStringLiteral("Vaillant ecoTEC plus 831"));
-    if (c.line == 197) EXPECT_EQ(Ws().Vals[c.line], 89.5) << "line 83 recalculated";
+    if (c.line == 197) {
+      EXPECT_EQ(Ws().Vals[c.line], 89.5) << "line 83 recalculated";
+    }
     EXPECT_EQ(Doc().Modified(), 1);
 
     // The dialog offers the product again for correction.
     OpenRow("Lb0705");
     ExpectProduct(QStringLiteral("Vaillant ecoTEC plus 831"), QStringLiteral("89.7"));
-    Pick(MesText(Msg::kFromProductData));
+    Pick(app::MesText(Msg::kFromProductData));
     EXPECT_EQ(Dialogs().LastInitialText(), QStringLiteral("1")) << "the responsiveness offered";
     EXPECT_EQ(Ws().Vals[c.first_box], 89.7);
 
@@ -145,15 +147,15 @@ TEST_F(HeatingProductTest, RefusedValuesAreNamedAndAskedAgainAndCancelChangesNot
   ExpectProduct(QStringLiteral("Combi: 30"), QStringLiteral("90"));
   Dialogs().ExpectMessage();
   Dialogs().ExpectText(std::nullopt);  // Cancel
-  Pick(MesText(Msg::kFromProductData));
+  Pick(app::MesText(Msg::kFromProductData));
 
   QStringList messages;
   for (const ShownDialog& shown : Dialogs().Shown())
     if (shown.kind == DialogKind::Message) messages << shown.text;
-  EXPECT_EQ(messages, (QStringList{MesText(Msg::kProductNoName), MesText(Msg::kProductEfficiencyRange),
-                                   MesText(Msg::kProductEfficiencyNoNumber), MesText(Msg::kProductEfficiencyRange),
-                                   MesText(Msg::kProductHeatingTypeRange),
-                                   MesText(Msg::kProductResponsivenessRange), MesText(Msg::kProductColonInName)}));
+  EXPECT_EQ(messages, (QStringList{app::MesText(Msg::kProductNoName), app::MesText(Msg::kProductEfficiencyRange),
+                                   app::MesText(Msg::kProductEfficiencyNoNumber), app::MesText(Msg::kProductEfficiencyRange),
+                                   app::MesText(Msg::kProductHeatingTypeRange),
+                                   app::MesText(Msg::kProductResponsivenessRange), app::MesText(Msg::kProductColonInName)}));
   EXPECT_EQ(Dialogs().LastInitialText(), QStringLiteral("Combi: 30")) << "asked again with what was typed";
   EXPECT_EQ(Ws(), before);
   EXPECT_EQ(Doc().Modified(), 0);
@@ -168,11 +170,11 @@ TEST_F(HeatingProductTest, UnderDutchSettingsTheEfficiencyTakesADecimalComma) {
 
 TEST_F(HeatingProductTest, AProductAddedToMyHeatingTableIsPickedAgainInAnotherSession) {
   OpenRow("Lb0705");
-  EXPECT_TRUE(Lines().contains(MesText(Msg::kMyHeatingTableEmpty))) << Lines().join(u'|').toStdString();
+  EXPECT_TRUE(Lines().contains(app::MesText(Msg::kMyHeatingTableEmpty))) << Lines().join(u'|').toStdString();
   // Row 4a holds no product yet: the dialog offers empty fields.
   ExpectProduct(QStringLiteral("Worcester Greenstar 30i"), QStringLiteral("89.1"));
-  Pick(MesText(Msg::kAddToMyHeatingTable));
-  EXPECT_EQ(Form().Sb()->PanelText(0), MesText(Msg::kMyHeatingTableAdded) + QStringLiteral("Worcester Greenstar 30i"));
+  Pick(app::MesText(Msg::kAddToMyHeatingTable));
+  EXPECT_EQ(Form().Sb()->PanelText(0), app::MesText(Msg::kMyHeatingTableAdded) + QStringLiteral("Worcester Greenstar 30i"));
   EXPECT_EQ(Doc().Modified(), 0) << "adding leaves the worksheet as it is";
   ASSERT_TRUE(QFile::exists(MyTablePath()));
 
@@ -180,18 +182,18 @@ TEST_F(HeatingProductTest, AProductAddedToMyHeatingTableIsPickedAgainInAnotherSe
   TypeProduct(QStringLiteral("Vaillant ecoTEC plus 831"), QStringLiteral("89.5"));
   OpenRow("Lb0705");
   ExpectProduct(QStringLiteral("Vaillant ecoTEC plus 831"), QStringLiteral("89.5"));
-  Pick(MesText(Msg::kAddToMyHeatingTable));
+  Pick(app::MesText(Msg::kAddToMyHeatingTable));
   EXPECT_EQ(Dialogs().LastInitialText(), QStringLiteral("1"));
 
   Restart();
   PutFile(AppDir() + QStringLiteral("tables/t04e_01.txt"), kRow4aTable);
   OpenRow("Lb0705");
   const QStringList lines = Lines();
-  const qsizetype group = lines.indexOf(MesText(Msg::kMyHeatingTable));
+  const qsizetype group = lines.indexOf(app::MesText(Msg::kMyHeatingTable));
   ASSERT_GE(group, 0);
   EXPECT_EQ(lines.mid(group + 1, 3), (QStringList{QStringLiteral("Worcester Greenstar 30i: 89.1 1 1"),
                                                   QStringLiteral("Vaillant ecoTEC plus 831: 89.5 1 1"),
-                                                  MesText(Msg::kAddToMyHeatingTable)}));
+                                                  app::MesText(Msg::kAddToMyHeatingTable)}));
   Pick(QStringLiteral("Worcester Greenstar 30i: 89.1 1 1"));
   EXPECT_EQ(Ws().Vals[300], 89.1);
   EXPECT_EQ(Ws().ProjData[87].Text(), "Worcester Greenstar 30i");
@@ -208,7 +210,7 @@ TEST_F(HeatingProductTest, ABadUserTableIsNamedNeverWrittenOverAndTheShippedTabl
   OpenRow("Lb0705");
   const QStringList lines = Lines();
   EXPECT_TRUE(lines.contains(QStringLiteral("Kept: 80 1 1")));
-  EXPECT_TRUE(lines.contains(MesText(Msg::kMyHeatingTableBadLine).arg(4).arg(MyTablePath())))
+  EXPECT_TRUE(lines.contains(app::MesText(Msg::kMyHeatingTableBadLine).arg(4).arg(MyTablePath())))
       << lines.join(u'|').toStdString();
   Pick(QStringLiteral("Gas combi, condensing: 84 1 1"));
   EXPECT_EQ(Ws().Vals[300], 84);
@@ -217,8 +219,8 @@ TEST_F(HeatingProductTest, ABadUserTableIsNamedNeverWrittenOverAndTheShippedTabl
   OpenRow("Lb0705");
   ExpectProduct(QStringLiteral("Combi"), QStringLiteral("90"));
   Dialogs().ExpectMessage();
-  Pick(MesText(Msg::kAddToMyHeatingTable));
-  EXPECT_TRUE(Dialogs().Shown().back().text.startsWith(MesText(Msg::kMyHeatingTableNotAdded)));
+  Pick(app::MesText(Msg::kAddToMyHeatingTable));
+  EXPECT_TRUE(Dialogs().Shown().back().text.startsWith(app::MesText(Msg::kMyHeatingTableNotAdded)));
   QFile file(MyTablePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), damaged);
