@@ -165,15 +165,23 @@ void PickLine(Worksheet& ws, TreeUse use, int target, std::string_view node_text
     if (!heating::IsRow(target)) return;
     const int first = HeatingRowFirstBox(ws, target);
     const int text_row = HeatingRowTextIndex(ws, target);
+    // Row 4a no longer holds a product's own figures.
+    const auto from_table = [&] {
+      if (target != heating::kEfficiencyRow) return;
+      const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
+      ws.Opts[heating::EfficiencySourceOptOf(system)] = 0;
+    };
     if (is_reset_node) {
       for (int i = 0; i < 3; ++i) ws.Vals[first + i] = 0;
       ws.ProjData[text_row].SetText("");
+      from_table();
       return;
     }
     const std::string value = ValueAfterColon(node_text, separators);
     if (value.empty()) return;
     ws.ProjData[text_row].SetText(TextBeforeColon(node_text));
     SetValues(ws, target, value, separators);
+    from_table();
     return;
   }
   if (!IsBox(target)) return;

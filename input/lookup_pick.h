@@ -112,11 +112,13 @@ void StoreFuelRecord(Worksheet& ws, int price_box, const FuelRecord& record);
 // What a double-clicked line does to the worksheet, before the window
 // recalculates and refreshes (which it does whatever happened here):
 // - the reset node (`is_reset_node`): the target box is set to 0, or for a
-//   Table 4 row its three boxes are set to 0 and its description emptied;
+//   Table 4 row its three boxes are set to 0 and its description emptied
+//   (row 4a also clears the mark of a product's own figures, Opts[102] or
+//   Opts[103] by the system shown);
 // - a line without a value: nothing;
 // - SingleValue, StorageLoss: the box := the value, or 0 when it is no number;
 // - HeatingRow: the row's description := the text before the colon (cut to
-//   127 bytes), then SetValues;
+//   127 bytes), then SetValues (row 4a: and the mark cleared, as above);
 // - FuelRecord: StoreFuelRecord.
 // `target` is a box number 1..400, or a Table 4 row 1..7 for HeatingRow; any
 // other target changes nothing.

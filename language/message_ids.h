@@ -125,6 +125,30 @@ enum class Msg : int {
   // which measures it left out.
   kColourOf = 230,                  // "colour of " before a colour category's caption
   kImprovementsLeftOut = 231,       // before the names of the measures that change nothing
+  // Row 4a from a product's own data, and the user's own heating table
+  // (the Table 4 tree of page 7).
+  kFromProductData = 170,          // the tree line that opens the product dialog
+  kMyHeatingTable = 171,           // the tree group of the user's own products
+  kAddToMyHeatingTable = 172,      // the tree line that adds a product to it
+  kProductDialogTitle = 173,       // the titles of the two product dialogs
+  kAddProductDialogTitle = 174,
+  kProductName = 175,              // the fields of the product dialogs
+  kProductEfficiency = 176,
+  kProductHeatingType = 177,
+  kProductResponsiveness = 178,
+  kProductNoName = 179,            // why a typed product is refused
+  kProductColonInName = 180,
+  kProductEfficiencyNoNumber = 181,
+  kProductEfficiencyRange = 182,
+  kProductHeatingTypeRange = 183,
+  kProductResponsivenessRange = 184,
+  kMyHeatingTableEmpty = 185,      // the group's line while it holds no product
+  kMyHeatingTableUnreadable = 186, // before the reason
+  kMyHeatingTableBadLine = 187,    // %1 the line number, %2 the file
+  kMyHeatingTableAdded = 188,      // the status bar after an addition, before the name
+  kMyHeatingTableUpdated = 189,    // the same when the name was there already
+  kMyHeatingTableNotWritten = 440, // before the reason
+  kMyHeatingTableNotAdded = 441,   // a table with a bad line is not written over
 };
 
 // The English text compiled in for a message; empty for a number the program

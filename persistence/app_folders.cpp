@@ -168,6 +168,13 @@ std::string UserDataFolder() {
   return {};
 }
 
+std::string UserHeatingTableFile(const std::string& user_dir) {
+  if (user_dir.empty()) return {};
+  std::string file = user_dir;
+  if (file.back() != '/') file += '/';
+  return file + std::string(kUserHeatingTable);
+}
+
 AppFolders FindAppFolders(const std::string& program_dir, const std::string& user_dir,
                           const WritableCheck& writable) {
   const bool program_writable = writable(program_dir);

@@ -80,6 +80,13 @@ Preparation PrepareAppFolders(const std::string& program_dir, const std::string&
 // $XDG_DATA_HOME/Wendrel, or ~/.local/share/Wendrel; empty without either.
 std::string UserDataFolder();
 
+// The user's own heating table (input/user_heating_table.h) in the user's
+// data folder `user_dir`: "my_heating_table.txt" at its top, beside data/,
+// never in a tables/ of its own (which would take the place of the shipped
+// standard tables). Empty without a user folder.
+inline constexpr std::string_view kUserHeatingTable = "my_heating_table.txt";
+std::string UserHeatingTableFile(const std::string& user_dir);
+
 // The folders a program that copies nothing (the command line) reads from:
 // what the window settles on for `program_dir` and `user_dir`, except that
 // a user's folder the window has not filled yet (no data/ in it) leaves the

@@ -1,6 +1,7 @@
 #include "persistence/worksheet_template.h"
 
 #include "worksheet/lighting_energy.h"
+#include "worksheet/box_names.h"
 
 namespace wendrel {
 
@@ -10,6 +11,8 @@ Worksheet TemplateOf(const Worksheet& ws) {
   out.Opts[opt::kRatingBand] = 0;
   // No dwelling, no typed lighting: a new worksheet works it out.
   SetLightingEnergyTyped(out, false);
+  // The heating rows are emptied, so nothing says where row 4a's figures came from.
+  for (const int system : {0, 1}) out.Opts[heating::EfficiencySourceOptOf(system)] = 0;
   for (int box : kTemplateBoxes) out.Vals[box] = ws.Vals[box];
   return out;
 }

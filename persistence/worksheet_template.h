@@ -17,7 +17,8 @@ namespace wendrel {
 inline constexpr char kTemplateFile[] = "data/template.dbl";
 
 // `ws` as a template: every choice and setting of Opts (without the rating
-// band, which belongs to a calculation), the price, standing-charge and
+// band, which belongs to a calculation, and the marks of row 4a's source,
+// which belong to the heating rows), the price, standing-charge and
 // emission-factor boxes; every other box 0 and every project row empty.
 Worksheet TemplateOf(const Worksheet& ws);
 

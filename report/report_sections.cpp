@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 
+#include "input/heating_product.h"
 #include "report/report_generator.h"
 #include "report/report_lines.h"
 #include "worksheet/box_names.h"
@@ -46,12 +47,11 @@ enum class Kind {
   Check,
   CheckValue,
   Unit,
-  Selection,
   Blank,
   OneBlank,
   SolarHeading,  // the column headings of the solar table
   SolarRows,     // the nine rows of the solar table
-  HeatingRows,   // the seven rows of one heating system
+  HeatingRows,   // one heating system: its selection line and its rows in use
 };
 
 struct Line {
@@ -70,7 +70,6 @@ constexpr Line ChoiceValue(Field f, Field c, Field v) { return {Kind::ChoiceValu
 constexpr Line Check(std::string_view box) { return {Kind::Check, {C(box), Word(box)}}; }
 constexpr Line CheckValue(std::string_view box, Field v) { return {Kind::CheckValue, {C(box), Word(box), v}}; }
 constexpr Line Unit(Field f) { return {Kind::Unit, {f}}; }
-constexpr Line Selection(Field f, Field button) { return {Kind::Selection, {f, button}}; }
 constexpr Line kBlank{Kind::Blank};
 constexpr Line kOneBlank{Kind::OneBlank};
 constexpr Line HeatingRows(int system) { return {Kind::HeatingRows, {}, system}; }
@@ -205,15 +204,13 @@ constexpr Line kSection6[] = {
     kBlank,
 };
 
-// Both heating systems are printed, whichever of them the page shows.
+// Both heating systems are printed, whichever of them the page shows: the
+// rows in use of each, and the secondary system only when it has one.
 constexpr Line kSection7[] = {
     Heading(C("Lb0701")),
     Heading(C("Gb0701")),
     kOneBlank,
-    Selection(C("Lb0702"), C("Bu0701")),
     HeatingRows(0),
-    kOneBlank,
-    Selection(C("Lb0702"), C("Bu0702")),
     HeatingRows(1),
     kOneBlank,
     Heading(C("Gb0702")),
@@ -408,7 +405,6 @@ class SectionWriter {
       case Kind::Check: Add(CheckLine(Text(f[0]), Text(f[1]))); break;
       case Kind::CheckValue: Add(CheckValueLine(Text(f[0]), Text(f[1]), Text(f[2]))); break;
       case Kind::Unit: Add(UnitLine(Text(f[0]))); break;
-      case Kind::Selection: Add(SelectionLine(Text(f[0]), Text(f[1]))); break;
       case Kind::Blank: Add(""); break;
       case Kind::OneBlank: Add(" "); break;
       case Kind::SolarHeading: WriteSolarHeading(); break;
@@ -461,7 +457,12 @@ class SectionWriter {
 
   void WriteHeatingRows(int system) {
     const Worksheet& ws = view_.Data();
+    if (system != 0 && !HeatingSystemInUse(ws, system)) return;
+    if (system != 0) Add(" ");
+    Add(SelectionLine(ReportText(view_.Caption("Lb0702")),
+                      ReportText(view_.Caption(system == 0 ? "Bu0701" : "Bu0702"))));
     for (const int row : heating::kAllRows) {
+      if (!HeatingRowInUse(ws, system, row)) continue;
       const int b = heating::FirstBoxOf(system, row);
       const std::array<double, 3> values = {ws.Vals[b], ws.Vals[b + 1], ws.Vals[b + 2]};
       // The picked Table 4 line's description; the row's caption until one

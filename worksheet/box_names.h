@@ -149,6 +149,13 @@ constexpr int FirstBoxOf(int system, int row) {
 // `row` of a system: rows 87 to 93 for the main system, 94 to 100 for the
 // secondary one.
 constexpr int DescriptionRowOf(int system, int row) { return 86 + kRows * system + row; }
+// Row 4a, the system's efficiency, heating type and responsiveness.
+constexpr int kEfficiencyRow = 1;
+// The option that says where row 4a of a system got its figures: Opts[102]
+// for the main system, Opts[103] for the secondary one (0 a table line or
+// nothing, as in every older file; 1 typed from the product's data; 2
+// picked from the user's own heating table).
+constexpr int EfficiencySourceOptOf(int system) { return 102 + system; }
 }  // namespace heating
 
 // The solar gains table on page 6: nine orientations, each a row of six

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
 #include "worksheet/lighting_energy.h"
 
@@ -73,11 +74,14 @@ ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
   int colours = 0;
   int colour = 0;  // the category, 1..9, when only one changed
   bool report_rows = false;
+  int efficiency_source = 0;  // the mark of row 4a's source, named by the row's boxes
   for (int i = 1; i <= kOptCount; ++i) {
     if (before.Opts[i] == after.Opts[i] || !IsUndoableOpt(i)) continue;
     // Typed or worked out goes with the lighting energy's box, below.
     if (i == opt::kLightingEnergyMode) continue;
-    if (IsColourOpt(i)) {
+    if (i == heating::EfficiencySourceOptOf(0) || i == heating::EfficiencySourceOptOf(1)) {
+      if (efficiency_source == 0) efficiency_source = i;
+    } else if (IsColourOpt(i)) {
       ++colours;
       colour = i - opt::kFirstColour + 1;
     } else if (i == opt::kProjectRowMask) {
@@ -103,6 +107,8 @@ ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
 
   for (int row = 1; row <= kProjRowCount; ++row)
     if (!(before.ProjData[row] == after.ProjData[row])) return {ChangeKind::kProjectRow, row, row, 0, {}};
+  if (efficiency_source != 0)
+    return {ChangeKind::kChoice, efficiency_source, efficiency_source, after.Opts[efficiency_source], {}};
   if (report_rows) return {ChangeKind::kReportRows, 0, 0, 0, {}};
   return {};
 }

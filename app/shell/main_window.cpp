@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -117,6 +118,9 @@ TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptio
   }
 
   CreateParts();
+  lookups_->SetUserFolder(options.user_data_dir.isEmpty()
+                              ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                              : options.user_data_dir);
   // Buttons and menu actions the parts named but the layout lacks.
   const std::vector<std::string>& missing = components_.Missing();
   layout_errors_.insert(layout_errors_.end(), missing.begin(), missing.end());

@@ -107,6 +107,9 @@ struct WindowOptions {
   // The user's settings file that keeps the recent dwellings; empty: none
   // are remembered or reopened.
   QString settings_file;
+  // The user's data folder, where the user's own heating table is kept;
+  // empty: the system's (QStandardPaths::AppDataLocation).
+  QString user_data_dir;
 };
 
 // The separators of the user's locale as the system reports them.

@@ -1,8 +1,10 @@
 #include "app/worksheet_view/heating_descriptions.h"
 
 #include <QLabel>
+#include <QVariant>
 
 #include "app/widgets/ui_text.h"
+#include "input/heating_product.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
 
@@ -16,22 +18,28 @@ constexpr char kShownProperty[] = "wendrel_row_description";
 }  // namespace
 
 void ShowHeatingDescriptions(const ComponentList& components, const Worksheet& ws) {
+  const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
   for (const int row : heating::kAllRows) {
     // Rows 4a..4g: labels Lb0704, Lb0706, ..., Lb0716.
     auto* label = qobject_cast<QLabel*>(components.Find(QStringLiteral("Lb07%1").arg(2 * row + 2, 2, 10, QLatin1Char('0'))));
     if (label == nullptr) continue;
-    const QString shown = label->property(kShownProperty).toString();
-    if (shown.isNull() || label->text() != shown) label->setProperty(kCaptionProperty, label->text());
+    const QVariant shown = label->property(kShownProperty);
+    if (!shown.isValid() || label->text() != shown.toString()) label->setProperty(kCaptionProperty, label->text());
+    // A row in use without a description (a file made before descriptions
+    // were kept) shows the caption; a row not in use shows nothing.
     const QString picked = FromUtf8(ws.ProjData[HeatingRowTextIndex(ws, row)].Text());
-    const QString text = picked.isEmpty() ? label->property(kCaptionProperty).toString() : picked;
+    const bool in_use = HeatingRowInUse(ws, system, row);
+    const QString text = !picked.isEmpty() ? picked
+                         : in_use          ? label->property(kCaptionProperty).toString()
+                                           : QStringLiteral("");
     if (label->text() != text) label->setText(text);
     label->setProperty(kShownProperty, text);
   }
 }
 
 QString RowCaptionOf(const QLabel& label) {
-  const QString shown = label.property(kShownProperty).toString();
-  if (shown.isNull() || label.text() != shown) return label.text();
+  const QVariant shown = label.property(kShownProperty);
+  if (!shown.isValid() || label.text() != shown.toString()) return label.text();
   return label.property(kCaptionProperty).toString();
 }
 

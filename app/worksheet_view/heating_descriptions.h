@@ -1,7 +1,8 @@
 // The description column of the heating table on page "7": each of the seven
 // rows shows the description of the Table 4 line picked for it (ProjData rows
-// 87 to 93 for the main system, 94 to 100 for the secondary one), and the
-// row's caption from the language file while none is picked.
+// 87 to 93 for the main system, 94 to 100 for the secondary one); a row in
+// use without one (a file made before descriptions were kept) shows the
+// row's caption from the language file, and a row not in use shows nothing.
 #pragma once
 
 #include <QString>

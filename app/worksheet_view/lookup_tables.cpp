@@ -8,13 +8,17 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "app/shell/status_bar.h"
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
+#include "app/worksheet_view/heating_product_entry.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "input/lookup_pick.h"
 #include "input/lookup_tree.h"
 #include "input/table_language.h"
+#include "input/user_heating_table.h"
 #include "language/lang_file_name.h"
+#include "persistence/app_folders.h"
 #include "worksheet/box_names.h"
 
 namespace wendrel::app {
@@ -22,6 +26,16 @@ namespace wendrel::app {
 namespace {
 
 constexpr char kKindProperty[] = "wendrel_lookup";
+
+// The lines row 4a's tree adds to its table file, by what a pick does.
+constexpr int kProductItemRole = Qt::UserRole + 1;
+enum ProductItem : int {
+  kTableLine = 0,     // a line of the table file
+  kTypeProduct = 1,   // "From product data (SEDBUK)…"
+  kAddProduct = 2,    // "Add to my heating table…"
+  kMyProduct = 3,     // a product of the user's table
+  kMyTableNote = 4,   // the group itself, or what it says of the file
+};
 
 // Replaces the tree's nodes by the file's; on a fault the nodes read before
 // it stay.
@@ -215,8 +229,103 @@ void LookupTables::OpenHeatingTable(QObject* label) {
   LookupTag = row;
   const QString file =
       TableFile(context_.tables_parent, HeatingTableName(row), context_.Ws().Opts[opt::kLanguage]);
-  if (!ShowTree(QStringLiteral("Tv0701"), file, false))
+  if (!ShowTree(QStringLiteral("Tv0701"), file, false)) {
     context_.dialogs.Message(file + MesText(Msg::kTableUnreadable));
+    return;
+  }
+  if (row == heating::kEfficiencyRow) {
+    if (auto* tree = context_.Find<QTreeWidget>(u"Tv0701")) AddProductLines(*tree);
+  }
+}
+
+int LookupTables::SystemShown() const { return context_.Ws().Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0; }
+
+QString LookupTables::UserHeatingTablePath() const {
+  if (user_folder_.isEmpty()) return {};
+  return QFile::decodeName(
+      QByteArray::fromStdString(folders::UserHeatingTableFile(QFile::encodeName(user_folder_).toStdString())));
+}
+
+void LookupTables::AddProductLines(QTreeWidget& tree) {
+  QTreeWidgetItem* root = tree.topLevelItem(0);
+  if (root == nullptr) return;
+  const auto item = [](const QString& text, ProductItem kind) {
+    auto* line = new QTreeWidgetItem(QStringList{text});
+    line->setData(0, kProductItemRole, kind);
+    return line;
+  };
+  root->insertChild(0, item(MesText(Msg::kFromProductData), kTypeProduct));
+  const QString path = UserHeatingTablePath();
+  if (path.isEmpty()) return;
+  QTreeWidgetItem* group = item(MesText(Msg::kMyHeatingTable), kMyTableNote);
+  root->insertChild(1, group);
+  const UserHeatingTable mine = ReadUserHeatingTable(QFile::encodeName(path).toStdString());
+  for (const HeatingProduct& product : mine.products)
+    group->addChild(item(FromUtf8(HeatingTableLine(product)), kMyProduct));
+  const std::int32_t language = context_.Ws().Opts[opt::kLanguage];
+  switch (mine.state) {
+    case UserTableState::kRead: break;
+    case UserTableState::kMissing: group->addChild(item(MesText(Msg::kMyHeatingTableEmpty), kMyTableNote)); break;
+    case UserTableState::kUnreadable:
+      group->addChild(item(MesText(Msg::kMyHeatingTableUnreadable) + ReasonText(mine.reason, language) +
+                               QStringLiteral(" (") + path + u')',
+                           kMyTableNote));
+      break;
+    case UserTableState::kBadLine:
+      group->addChild(
+          item(MesText(Msg::kMyHeatingTableBadLine).arg(mine.bad_line).arg(path), kMyTableNote));
+      break;
+  }
+  if (mine.state == UserTableState::kRead && mine.products.empty())
+    group->addChild(item(MesText(Msg::kMyHeatingTableEmpty), kMyTableNote));
+  group->addChild(item(MesText(Msg::kAddToMyHeatingTable), kAddProduct));
+  tree.expandAll();
+}
+
+void LookupTables::TypeProductData() {
+  const Worksheet& ws = context_.Ws();
+  const int system = SystemShown();
+  HeatingProduct offered;
+  if (EfficiencySourceOf(ws, system) != EfficiencySource::kTable) {
+    // The row holds a product already: offer it for correction.
+    const int first = heating::FirstBoxOf(system, heating::kEfficiencyRow);
+    offered.name = ws.ProjData[heating::DescriptionRowOf(system, heating::kEfficiencyRow)].Text();
+    offered.efficiency = ws.Vals[first];
+    offered.heating_type = static_cast<int>(ws.Vals[first + 1]);
+    offered.responsiveness = ws.Vals[first + 2];
+  }
+  const auto product = AskHeatingProduct(context_, MesText(Msg::kProductDialogTitle), offered);
+  if (product) FillEfficiencyFromProduct(context_, display_, system, *product, EfficiencySource::kProductData);
+}
+
+void LookupTables::AddToMyHeatingTable() {
+  const Worksheet& ws = context_.Ws();
+  const int system = SystemShown();
+  const int first = heating::FirstBoxOf(system, heating::kEfficiencyRow);
+  // Row 4a's figures are offered when they make a product.
+  HeatingProduct offered{ws.ProjData[heating::DescriptionRowOf(system, heating::kEfficiencyRow)].Text(),
+                         ws.Vals[first], static_cast<int>(ws.Vals[first + 1]), ws.Vals[first + 2]};
+  if (CheckHeatingProduct(offered) != ProductFault::kNone) offered = HeatingProduct{};
+  const auto product = AskHeatingProduct(context_, MesText(Msg::kAddProductDialogTitle), offered);
+  if (!product) return;
+  const QString path = UserHeatingTablePath();
+  const UserTableWrite written = AddToUserHeatingTable(QFile::encodeName(path).toStdString(), *product);
+  const std::int32_t language = ws.Opts[opt::kLanguage];
+  if (!written.before.Usable()) {
+    const QString why = written.before.state == UserTableState::kBadLine
+                            ? MesText(Msg::kMyHeatingTableBadLine).arg(written.before.bad_line).arg(path)
+                            : MesText(Msg::kMyHeatingTableUnreadable) + ReasonText(written.before.reason, language);
+    context_.dialogs.Message(MesText(Msg::kMyHeatingTableNotAdded) + why);
+    return;
+  }
+  if (!written.ok) {
+    context_.dialogs.Message(MesText(Msg::kMyHeatingTableNotWritten) + ReasonText(written.reason, language) +
+                             QStringLiteral(" (") + path + u')');
+    return;
+  }
+  context_.status_bar.SetPanelText(
+      0, MesText(written.replaced ? Msg::kMyHeatingTableUpdated : Msg::kMyHeatingTableAdded) +
+             FromUtf8(product->name));
 }
 
 void LookupTables::PickTreeLine(QObject* tree_object) {
@@ -229,6 +338,16 @@ void LookupTables::PickTreeLine(QObject* tree_object) {
   }
   QTreeWidgetItem* item = tree->currentItem();
   if (item == nullptr || !item->isSelected()) return;
+  switch (item->data(0, kProductItemRole).toInt()) {
+    case kTypeProduct: TypeProductData(); return;
+    case kAddProduct: AddToMyHeatingTable(); return;
+    case kMyProduct:
+      if (const auto product = ParseHeatingTableLine(item->text(0).toStdString()))
+        FillEfficiencyFromProduct(context_, display_, SystemShown(), *product, EfficiencySource::kMyTable);
+      return;
+    case kMyTableNote: return;
+    default: break;
+  }
   const int use = TagOf(tree);
   if (use >= static_cast<int>(TreeUse::SingleValue) && use <= static_cast<int>(TreeUse::FuelRecord)) {
     PickLine(context_.Ws(), static_cast<TreeUse>(use), LookupTag, item->text(0).toStdString(),

@@ -43,13 +43,30 @@ class LookupTables final : public QObject {
   // The three numbers of a Table 4 value part into the current heating row.
   void SetValues(const QString& value);
 
+  // Row 4a's table also offers, as the first lines under its reset line,
+  // "From product data (SEDBUK)…" and the group "My heating table": the
+  // products of the user's own table and "Add to my heating table…". The
+  // user's table is kept in `folder`, the user's data folder (see
+  // folders::UserHeatingTableFile); without one the group is left out.
+  void SetUserFolder(const QString& folder) { user_folder_ = folder; }
+  QString UserHeatingTablePath() const;
+  // "From product data (SEDBUK)…": asks for the product and fills row 4a of
+  // the system shown.
+  void TypeProductData();
+  // "Add to my heating table…": asks for the product, offering row 4a's
+  // figures, and keeps it in the user's table; the row stays as it is.
+  void AddToMyHeatingTable();
+
  private:
   bool HandleEvent(QObject* watched, QEvent* event);
   bool ShowTree(const QString& tree_name, const QString& file, bool keep_on_error);
+  void AddProductLines(QTreeWidget& tree);
+  int SystemShown() const;
 
   const WindowContext& context_;
   WorksheetDisplay& display_;
   int return_page_ = -1;  // the page a table was opened from, when it shows on another
+  QString user_folder_;
 };
 
 }  // namespace wendrel::app

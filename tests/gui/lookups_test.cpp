@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/pages/reports_page.h"
+#include "app/worksheet_view/heating_descriptions.h"
 #include "language/messages.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/selectors.h"
@@ -221,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 // Picking a Table 4 line shows its description in the heating table of page
-// "7" and in the report at once, for the system shown; a row without a pick
-// shows its caption, and a reset brings the caption back.
+// "7" and in the report at once, for the system shown; a row not in use shows
+// no description (not the caption of the layout), and a reset empties it.
 TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
   WriteFile(QStringLiteral("tables/t04e_01.txt"),
             "Reset row 4a\nBoilers\n Regular gas boiler, radiators: 78 1 1\n");
@@ -230,7 +231,7 @@ TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
   DoubleClick("Lb0705");
   Pick("Tv0701", QStringLiteral("Regular gas boiler, radiators: 78 1 1"));
   EXPECT_EQ(Label("Lb0704")->text(), QStringLiteral("Regular gas boiler, radiators"));
-  EXPECT_EQ(Label("Lb0706")->text(), QStringLiteral("Combi boiler, 1998 or later")) << "row 4b has no pick";
+  EXPECT_EQ(Label("Lb0706")->text(), QString()) << "row 4b has no pick";
 
   auto* preview = Form().Find<QAbstractButton>(u"Bu1501");
   ASSERT_NE(preview, nullptr);
@@ -245,11 +246,13 @@ TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
 
   // The secondary system shows its own rows; the main one's pick is not there.
   Form().Find<QAbstractButton>(u"Bu0702")->click();
-  EXPECT_EQ(Label("Lb0704")->text(), caption);
+  EXPECT_EQ(Label("Lb0704")->text(), QString());
   Form().Find<QAbstractButton>(u"Bu0701")->click();
   DoubleClick("Lb0705");
   Pick("Tv0701", QStringLiteral("Reset row 4a"));
-  EXPECT_EQ(Label("Lb0704")->text(), caption);
+  EXPECT_EQ(Label("Lb0704")->text(), QString());
+  // The caption stays the label's own for the language files.
+  EXPECT_EQ(app::RowCaptionOf(*Label("Lb0704")), caption);
 }
 
 // An installed program works in the user's folder, which has no tables/, and

@@ -30,6 +30,11 @@
 namespace wendrel::testing_gui {
 namespace {
 
+// The example's report: the longest report less the heating rows not in use
+// (four of the main system) and the empty secondary system (nine lines).
+constexpr std::size_t kExampleLineCount = report::kMaxLineCount - 13;
+
+
 const QDateTime kPreviewTime(QDate(2014, 5, 23), QTime(14, 7, 31));
 const QDateTime kLaterTime(QDate(2015, 1, 2), QTime(9, 8, 7));
 
@@ -235,7 +240,7 @@ TEST_F(ReportsPageTest, ASecondPreviewReplacesTheFirst) {
   ShowWorksheet(ExampleDwelling(), 0);
   Preview();
   const std::vector<std::string> first = MemoLines();
-  EXPECT_EQ(first.size(), report::kMaxLineCount);
+  EXPECT_EQ(first.size(), kExampleLineCount);
   FixClock(kLaterTime);
   Memo()->appendPlainText(QStringLiteral("typed after the first preview"));
   Preview();
@@ -268,7 +273,7 @@ TEST_F(ReportsPageTest, TagModeBuildsTheReportFromTheTagTexts) {
   ASSERT_EQ(Dialogs().Shown().size(), 1u);
   EXPECT_TRUE(Dialogs().Shown().back().text.endsWith(QStringLiteral("In Tagmode")));
   const std::vector<std::string> lines = MemoLines();
-  ASSERT_EQ(lines.size(), report::kMaxLineCount);
+  ASSERT_EQ(lines.size(), kExampleLineCount);
   EXPECT_EQ(lines[3], "Project Name: 1402: 2");
   EXPECT_EQ(WithoutDateLines(lines), WithoutDateLines(LayoutReport(ws, 0, true)));
 }
@@ -311,7 +316,7 @@ TEST_F(ReportsPageTest, SaveWritesTheMemoAsEditedWithCrLf) {
   for (const QString& line : Page().MemoLines()) expected += line.toUtf8() + "\r\n";
   EXPECT_EQ(bytes, expected);
   EXPECT_TRUE(bytes.startsWith("Checked by: J. Smit ")) << "the typed text, no byte-order mark";
-  EXPECT_EQ(Page().MemoLines().size(), static_cast<qsizetype>(report::kMaxLineCount));
+  EXPECT_EQ(Page().MemoLines().size(), static_cast<qsizetype>(kExampleLineCount));
   EXPECT_TRUE(bytes.endsWith("\r\n\r\n")) << "the report's last line is blank";
 }
 

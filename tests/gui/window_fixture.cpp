@@ -32,6 +32,7 @@ void WindowTest::OpenWindow(NumberSeparators separators, const QString& tables_p
   options.tables_parent = tables_parent;
   options.start_timers = false;
   options.settings_file = settings_file_;
+  options.user_data_dir = AppDir() + QStringLiteral("user/");
   form_ = std::make_unique<app::TForm1>(Layout(), dialogs_, options);
   form_->show();
   form_->activateWindow();

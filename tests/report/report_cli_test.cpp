@@ -74,7 +74,7 @@ TEST(ReportCommand, AppliesSetAndOptBeforeTheReport) {
   TempDir dir;
   const CalcRun r = Calc({"--report", "--set", "1=50", "--opt", "4=1", ExampleCopy(dir)});
   const std::vector<std::string> lines = SplitTextLines(r.out);
-  ASSERT_EQ(lines.size(), 287u);
+  ASSERT_EQ(lines.size(), 274u) << "the example's three heating rows in use, no secondary system";
   EXPECT_EQ(lines[26], "  Ground floor 1                       50.00        2.50     125.000");
   EXPECT_EQ(lines[87], "  Community heating                       Yes  ");
 }

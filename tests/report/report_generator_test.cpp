@@ -35,7 +35,9 @@ TEST(ReportFromNames, ListsTheControlsOfEveryLineInOrder) {
 
 TEST(ReportSections, HaveTheLengthsOfTheirTables) {
   const NamesView view = ProjectView();
-  const std::size_t want[kSectionCount] = {8, 26, 23, 24, 15, 20, 34, 6, 32, 24, 6, 16, 25};
+  // Section 7 of a worksheet without heating rows in use: the main system's
+  // selection line only (34 lines with every row of both systems in use).
+  const std::size_t want[kSectionCount] = {8, 26, 23, 24, 15, 20, 18, 6, 32, 24, 6, 16, 25};
   for (int section = 1; section <= kSectionCount; ++section) {
     ReportLines lines;
     AppendReportSection(section, view, lines);
@@ -43,6 +45,11 @@ TEST(ReportSections, HaveTheLengthsOfTheirTables) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "") << "section " << section << " ends in a blank line";
   }
+  NamesView in_use = view;
+  for (int box = 300; box <= 341; ++box) in_use.ws.Vals[box] = 1;
+  ReportLines heating;
+  AppendReportSection(7, in_use, heating);
+  EXPECT_EQ(heating.size(), 34u);
   ReportLines none;
   AppendReportSection(0, view, none);
   AppendReportSection(14, view, none);
@@ -144,7 +151,7 @@ TEST(ReportText, KeepsTheLineCountWhenATextHoldsALineBreak) {
   view.ws.ProjData[2].SetText("name\nmore");
   view.captions["Lb0105"] = "Ground\nfloor";
   const ReportLines lines = BuildReport(view);
-  EXPECT_EQ(lines.size(), 287u);
+  EXPECT_EQ(lines.size(), 271u) << "no heating rows in use: 16 lines fewer than with all of them";
   EXPECT_EQ(lines[0], "heading  second line");
   EXPECT_EQ(lines[lines.size() - 3], "End of report for: name more");
   for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
