@@ -102,8 +102,8 @@ void BM_FindBoiler(benchmark::State& state, const char* query, BoilerFilter filt
 }
 BENCHMARK_CAPTURE(BM_FindBoiler, one_letter, "a", BoilerFilter{})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FindBoiler, brand_and_model, "exemplar aurora", BoilerFilter{})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FindBoiler, run_together, "AuroraCombi30", BoilerFilter{})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_FindBoiler, gc_number, "47-123", BoilerFilter{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBoiler, run_together, "AuroraCombi", BoilerFilter{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBoiler, gc_number, "47-12", BoilerFilter{})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FindBoiler, no_match, "nothing like this", BoilerFilter{})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FindBoiler, gas_combis, "", (BoilerFilter{BoilerFuel::MainsGas, BoilerType::Combi, {}}))
     ->Unit(benchmark::kMicrosecond);

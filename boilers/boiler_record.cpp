@@ -1,5 +1,6 @@
 #include "boilers/boiler_record.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -12,9 +13,12 @@ std::string IndexText(int index) {
 }
 
 std::string EfficiencyText(double efficiency, char decimal_mark) {
+  // to_chars, not printf: the window sets the C locale from the user's, which may write a comma.
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", std::isfinite(efficiency) ? efficiency : 0.0);
-  std::string text = buffer;
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::isfinite(efficiency) ? efficiency : 0.0,
+                                    std::chars_format::fixed, 1);
+  if (result.ec != std::errc()) return "?";  // beyond 31 digits: no efficiency
+  std::string text(buffer, result.ptr);
   for (char& c : text)
     if (c == '.') c = decimal_mark;
   return text;
