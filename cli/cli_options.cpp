@@ -59,7 +59,8 @@ bool SetFlag(const std::string& a, Options& o) {
 }
 
 bool TakesValue(const std::string& a) {
-  for (const char* option : {"--report-out", "--lang", "--vary", "--write", "--set", "--opt", "--text", "--jobs"})
+  for (const char* option : {"--report-out", "--lang", "--vary", "--write", "--set", "--opt", "--text", "--jobs",
+                             "--boilers", "--db"})
     if (a == option) return true;
   return false;
 }
@@ -138,6 +139,15 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
     }
   } else if (a == "--jobs") {
     SetJobs(value, o);
+  } else if (a == "--boilers") {
+    o.boilers = true;
+    o.boiler_query = value;
+  } else if (a == "--db") {
+    if (value.empty()) {
+      o.errors.push_back("wendrel-calc: --db needs a file name");
+    } else {
+      o.boiler_db = value;
+    }
   } else if (a == "--set") {
     SetBox(value, o);
   } else if (a == "--opt") {
@@ -162,6 +172,19 @@ void CheckDescribe(Options& o) {
     o.errors.push_back("wendrel-calc: --describe takes no file or other option (only --lang and --json)");
 }
 
+// --boilers reads a boiler data file, no worksheet: only --db, --csv and --json go with it.
+void CheckBoilers(Options& o) {
+  if (!o.boilers) {
+    if (!o.boiler_db.empty()) o.errors.push_back("wendrel-calc: --db goes with --boilers");
+    return;
+  }
+  if (!o.files.empty() || o.new_worksheet || !o.boxes.empty() || !o.opts.empty() || !o.texts.empty() ||
+      !o.write_path.empty() || !o.report_path.empty() || !o.calculate || o.compare || o.vary || o.check ||
+      o.describe || o.compliance || o.improve || !o.language.empty() ||
+      (o.mode != OutputMode::Summary && o.mode != OutputMode::Csv && o.mode != OutputMode::Json))
+    o.errors.push_back("wendrel-calc: --boilers is an output of its own (with --db, --csv and --json only)");
+}
+
 // The comparison and the sensitivity table are outputs of their own.
 void CheckCombinations(Options& o) {
   const int special = (o.compare ? 1 : 0) + (o.vary ? 1 : 0) + (o.mode == OutputMode::Boxes ? 1 : 0) +
@@ -182,6 +205,7 @@ void CheckCombinations(Options& o) {
     o.errors.push_back("wendrel-calc: --compare and --vary take data files and always recalculate "
                        "(no --write, --new or --no-calc)");
   CheckDescribe(o);
+  CheckBoilers(o);
 }
 
 }  // namespace
@@ -214,6 +238,11 @@ std::string UsageText() {
          "  --compliance      FILE.dbl or FOLDER...: the Part L1A 2006 check (fuel factor,\n"
          "                    TER, DER, verdict, U-value and air permeability checks);\n"
          "                    with --csv one row per dwelling; exit status 1 when one fails\n"
+         "  --boilers TEXT    the boilers of the boiler efficiency data file whose brand,\n"
+         "                    model, qualifier or GC number match TEXT (every word, any\n"
+         "                    case and spacing; \"\" lists all), with --csv or --json\n"
+         "  --db FILE         the boiler data file for --boilers (default: the one chosen\n"
+         "                    in the window, else the shipped made-up example boilers)\n"
          "  --set N=VALUE     set box N (1-400) before the calculation (repeatable); a\n"
          "                    computed box is replaced by the calculation (a warning says so)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"

@@ -46,6 +46,9 @@ struct Options {
   bool describe = false; // --describe: every box and option, no file
   bool compliance = false;  // --compliance: the Part L1A 2006 check of each file or folder
   bool improve = false;  // --improve: the recommended improvements of each file
+  bool boilers = false;  // --boilers TEXT: the boilers of the boiler data file that match TEXT
+  std::string boiler_query;
+  std::string boiler_db;  // --db FILE: that boiler data file instead of the remembered or made-up one
   variants::VaryRange vary_range;
 };
 

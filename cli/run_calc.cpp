@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/batch_runner.h"
+#include "cli/boilers_text.h"
 #include "cli/cli_options.h"
 #include "cli/compare_text.h"
 #include "cli/compliance_text.h"
@@ -371,6 +372,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (status != 0) return status;
   ReportMaker reports(environment);
   if (o.describe) return RunDescribe(o, reports, out, err);
+  if (o.boilers) return RunBoilers(o, out, err, environment);
 
   const std::vector<Input> inputs = InputsOf(o);
   if (inputs.empty()) {

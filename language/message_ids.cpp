@@ -142,6 +142,19 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kMyHeatingTableUpdated, "Updated in my heating table: "},
     {Msg::kMyHeatingTableNotWritten, "My heating table could not be written: "},
     {Msg::kMyHeatingTableNotAdded, "Nothing was added, so that nothing of the file is lost. "},
+    {Msg::kBoilerFileUnreadable, "cannot read the boiler data file"},
+    {Msg::kBoilerNotDataFile, "not a boiler efficiency data file: it has no gas and oil boiler table (Table 103)"},
+    {Msg::kBoilerProductDataFile,
+     "a product characteristics data file: its boiler table (Table 104) is not read; use the SAP 2005 boiler file"},
+    {Msg::kBoilerUnknownFormat, "the boiler table is in a format this program does not read (only format 206)"},
+    {Msg::kBoilerFieldCount, "a boiler line has 40 fields, this one has"},
+    {Msg::kBoilerBadField, "a field that can't be read"},
+    {Msg::kBoilerDuplicateIndex, "an index number already used"},
+    {Msg::kBoilerNoEndLine, "the file ends without its end line $999 and may have been cut short"},
+    {Msg::kBoilerNoBoilers, "no usable boiler in the file"},
+    {Msg::kBoilerLine, "line"},
+    {Msg::kBoilersMadeUp,
+     "no boiler data file chosen: these are the made-up example boilers shipped with the program"},
 };
 
 // Which message asks for which held box.

@@ -149,6 +149,18 @@ enum class Msg : int {
   kMyHeatingTableUpdated = 189,    // the same when the name was there already
   kMyHeatingTableNotWritten = 440, // before the reason
   kMyHeatingTableNotAdded = 441,   // a table with a bad line is not written over
+  // The boiler efficiency data file: why it or a line of it can't be used.
+  kBoilerFileUnreadable = 240,
+  kBoilerNotDataFile = 241,
+  kBoilerProductDataFile = 242,
+  kBoilerUnknownFormat = 243,
+  kBoilerFieldCount = 244,          // before the number of fields the line has
+  kBoilerBadField = 245,            // before the field's number and text
+  kBoilerDuplicateIndex = 246,      // before the index number and its first line
+  kBoilerNoEndLine = 247,
+  kBoilerNoBoilers = 248,
+  kBoilerLine = 249,                // "line", of the first use of a duplicate index
+  kBoilersMadeUp = 250,             // the shipped made-up boilers are in use
 };
 
 // The English text compiled in for a message; empty for a number the program

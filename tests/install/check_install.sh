@@ -16,7 +16,7 @@ rm -f "$prefix.log"
 
 lib=$prefix/lib/wendrel
 for file in wendrel-calc data/sapdata.dbl data/compe.lng data/compn.lng data/cuFont.txt tables/t04e_01.txt \
-            text/shcontente.txt; do
+            text/shcontente.txt data/boilers_made_up.dat; do
   [ -f "$lib/$file" ] || fail "missing lib/wendrel/$file"
 done
 # The guide and help pages are written by the build; at least one of each.
@@ -55,6 +55,10 @@ grep -q "SAP rating" <<< "$summary" || fail "wendrel-calc printed no rating: $su
 report=$(cd / && "$prefix/bin/wendrel-calc" --report --lang nl "$lib/data/sapdata.dbl" 2>&1) ||
   fail "wendrel-calc --report from the installed folder: $report"
 [ -n "$report" ] || fail "wendrel-calc --report printed nothing"
+# The boiler look-up works on a fresh machine: the shipped made-up boilers.
+boilers=$(cd / && "$prefix/bin/wendrel-calc" --boilers combi 2>/dev/null) ||
+  fail "wendrel-calc --boilers from the installed folder"
+grep -q "boilers of 12 in .*/data/boilers_made_up.dat" <<< "$boilers" || fail "wendrel-calc --boilers: $boilers"
 
 if [ $gui = 1 ]; then
   # --version and --help answer on the terminal, without a display.

@@ -28,7 +28,7 @@ struct Layer {
 // The plain folders below the report, which may include each other.
 const std::vector<std::string> kPlain = {"worksheet", "input",  "persistence", "language",
                                          "settings",  "layout", "rtf",         "variants",
-                                         "compliance"};
+                                         "compliance", "boilers"};
 
 std::vector<std::string> With(std::vector<std::string> folders, const std::vector<std::string>& more) {
   folders.insert(folders.end(), more.begin(), more.end());
@@ -46,6 +46,7 @@ const std::vector<Layer>& Layers() {
       {"rtf", kPlain},
       {"variants", kPlain},
       {"compliance", kPlain},
+      {"boilers", kPlain},
       {"report", kPlain},
       {"cli", With(kPlain, {"report"})},
       {"app", With(kPlain, {"report"}), true},
@@ -137,6 +138,9 @@ TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
       {"rtf/m.cpp", "#include <vector>", false},
       {"compliance/n.cpp", "#include \"cli/run_calc.h\"", true},
       {"compliance/o.cpp", "#include \"persistence/data_file.h\"", false},
+      {"boilers/p.cpp", "#include \"report/json_export.h\"", true},
+      {"boilers/q.cpp", "#include \"settings/preferences.h\"", false},
+      {"boilers/r.h", "#include <QStringList>", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.include);
