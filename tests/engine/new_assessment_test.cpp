@@ -138,7 +138,8 @@ TEST(MissingBasics, TheShippedExampleIsCompleteAndEachBasicTakenAwayIsNamed) {
 
 // The figures of the reports that sent this in: one floor area on a template
 // rated "SAP 104.8 A"; with a 10 m² roof and a boiler "SAP 92.2 A". Both are
-// incomplete until the windows, the walls and the lighting are in.
+// incomplete until the windows and the walls are in (a new worksheet works
+// the lighting out from the floor area, so that is never what it lacks).
 TEST(MissingBasics, ANearlyEmptyWorksheetIsIncomplete) {
   Worksheet ws;
   ASSERT_TRUE(ReadNewWorksheet(Shipped("template.dbl"), ws).ok);
@@ -146,14 +147,14 @@ TEST(MissingBasics, ANearlyEmptyWorksheetIsIncomplete) {
   ws.Vals[2] = 2.5;
   CalcWorksheet(ws);
   EXPECT_EQ(Kinds(MissingBasics(ws)), (std::vector{MissingBasic::Windows, MissingBasic::ExposedWalls,
-                                                   MissingBasic::MainEfficiency, MissingBasic::Lighting}))
+                                                   MissingBasic::MainEfficiency}))
       << "the template brings every price";
   ws.Vals[box::kRoof1Row.area] = 10;
   ws.Vals[box::kRoof1Row.u] = 0.16;
   ws.Vals[300] = 78;
   CalcWorksheet(ws);
   EXPECT_EQ(Kinds(MissingBasics(ws)),
-            (std::vector{MissingBasic::Windows, MissingBasic::ExposedWalls, MissingBasic::Lighting}))
+            (std::vector{MissingBasic::Windows, MissingBasic::ExposedWalls}))
       << "the boiler heats the water too";
   EXPECT_FALSE(CheckRating(ws).Rated());
   EXPECT_EQ(Kinds(MissingBasics(Worksheet{}))[0], MissingBasic::TotalFloorArea);

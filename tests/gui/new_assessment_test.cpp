@@ -250,7 +250,7 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
   StartUp();
   Type(BoxEdit(1, box::kGroundFloorArea), QStringLiteral("60"), Qt::Key_Return);
   Type(BoxEdit(1, box::kGroundFloorHeight), QStringLiteral("2.5"), Qt::Key_Return);
-  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 4")) << "not the 'SAP 104.8 A' of a floor area alone";
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 3")) << "not the 'SAP 104.8 A' of a floor area alone";
   EXPECT_TRUE(Badge().toolTip().contains(QStringLiteral("Windows (lines 27 and 27a)")));
 
   QTest::mouseClick(&Badge(), Qt::LeftButton);
@@ -262,8 +262,8 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
   EXPECT_EQ(lines, (QStringList{QStringLiteral("Windows (lines 27 and 27a): no window or rooflight with an area and a U-value"),
                                 QStringLiteral("Exposed walls (line 29): no wall with an area and a U-value"),
                                 QStringLiteral("    This dwelling has no exposed walls"),
-                                QStringLiteral("Efficiency of the main heating system (line 83): pick a Table 4 line"),
-                                QStringLiteral("Lighting (line 93): no energy for lighting")}));
+                                QStringLiteral("Efficiency of the main heating system (line 83): pick a Table 4 line")}))
+      << "the lighting is worked out from the floor area";
   EXPECT_EQ(Form().PControl()->currentWidget()->objectName(), QStringLiteral("Ts03")) << "the first one's page";
   EXPECT_EQ(QApplication::focusWidget(), BoxEdit(3, box::kWindows1Row.area));
   QTest::keyClick(BoxEdit(3, 60), Qt::Key_Escape);
@@ -276,19 +276,19 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   Type(BoxEdit(3, 48), QStringLiteral("12"), Qt::Key_Return);
   Type(BoxEdit(3, 49), QStringLiteral("1.6"), Qt::Key_Return);
-  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 3"));
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 2"));
   QTest::mouseClick(&Badge(), Qt::LeftButton);
-  ASSERT_EQ(list->count(), 4);
+  ASSERT_EQ(list->count(), 3);
   ASSERT_EQ(list->item(1)->text(), QStringLiteral("    This dwelling has no exposed walls"));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(Ws().Opts[opt::kNoExposedWalls], 1);
-  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 2"));
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 1"));
   Form().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
   Action("Mn00Undo")->trigger();
   EXPECT_EQ(Ws().Opts[opt::kNoExposedWalls], 0);
-  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 3"));
+  EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 2"));
 
   // A wall, the efficiency and the lighting: the rating is shown.
   Type(BoxEdit(3, 60), QStringLiteral("80"), Qt::Key_Return);
@@ -343,6 +343,7 @@ TEST_F(NewAssessmentTest, AnImpossibleValueShowsCheckInputsInsteadOfABand) {
   Type(BoxEdit(3, 60), QStringLiteral("78"), Qt::Key_Return);
   EXPECT_EQ(Badge().text(), rated);
   Ws().Vals[box::kLightingEnergy] = 0;
+  SetLightingEnergyTyped(Ws(), true);  // a typed 0: the lighting is missing
   Form().Display().Cycle();
   EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 1"));
   EXPECT_EQ(page_rating->text(), QStringLiteral("Rating is: incomplete 1"));

@@ -11,6 +11,7 @@
 
 #include "app/aids/assessor_aids.h"
 #include "app/aids/undo_redo.h"
+#include "worksheet/lighting_energy.h"
 #include "worksheet/worksheet_change.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "boxes 124 130 136 142 148 154 160 166 172"},
         SummaryCase{"AHeldPair",
                     [](Worksheet& ws) {
+                      SetLightingEnergyTyped(ws, true);  // a typed pair, kept by the calculation
                       ws.Vals[box::kLightingEnergy] = 321;
                       ws.Vals[box::kLightingEnergyForCo2] = 321;
                     },
@@ -191,8 +193,9 @@ class UndoStepTest : public UndoRedoTest, public ::testing::WithParamInterface<S
     QTest::mouseRelease(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
   }
   // A right-click on the lighting energy box works out both lighting boxes.
+  // The example's typed lighting energy given up for the worked-out one.
   void WorkOutLighting() {
-    for (const char* answer : {"85", "2.7", "12", "6", "0.05"}) Dialogs().ExpectText(QString::fromLatin1(answer));
+    Dialogs().ExpectChoice(0);
     ShowPage(QStringLiteral("10"));
     QTest::mouseClick(BoxEdit(10, box::kLightingEnergy), Qt::RightButton);
   }

@@ -129,7 +129,7 @@ TEST(LayoutView, ProjectLabelTagsFollowTheRowMask) {
   EXPECT_EQ(view.Tag("Lb1403"), 0);
   EXPECT_EQ(view.Tag("Lb1422"), 1);
   EXPECT_EQ(view.Tag("Bu0702"), 2) << "other controls keep their own Tag";
-  EXPECT_EQ(BuildReport(view).size(), 285u);
+  EXPECT_EQ(BuildReport(view).size(), 269u) << "no heating rows in use";
 }
 
 // Tag mode: every edit shows its tag label ("0101: 1"), project edits too;
@@ -140,7 +140,7 @@ TEST(LayoutView, TagModeBuildsTheReportFromTheTagLabels) {
   settings.tag_mode = true;
   const LayoutReportView view(English(), ws, settings);
   const ReportLines lines = BuildReport(view);
-  ASSERT_EQ(lines.size(), 287u);
+  ASSERT_EQ(lines.size(), 274u) << "the example's three heating rows in use, no secondary system";
   EXPECT_EQ(lines[3], "Project Name: 1402: 2");
   EXPECT_EQ(lines[25], "  1. Overall dwelling dimensions    Area m²Average height m  Volume m³");
   EXPECT_EQ(lines[26], "  Ground floor 1" + std::string(16, ' ') + "     0101: 1     0102: 2     0103: 3");

@@ -93,9 +93,9 @@ std::vector<int> AllRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, ProjectRowsInTheHeader,
-                         ::testing::Values(GreyCase{"none", {}, 287}, GreyCase{"all", AllRows(), 266},
-                                           GreyCase{"project_name_only", {2}, 286},
-                                           GreyCase{"rows_17_to_22", {17, 18, 19, 20, 21, 22}, 281}),
+                         ::testing::Values(GreyCase{"none", {}, 271}, GreyCase{"all", AllRows(), 250},
+                                           GreyCase{"project_name_only", {2}, 270},
+                                           GreyCase{"rows_17_to_22", {17, 18, 19, 20, 21, 22}, 265}),
                          [](const auto& param_info) { return std::string(param_info.param.what); });
 
 TEST(ReportOrder, PrintsSection11AfterSection13JustBeforeTheFooter) {

@@ -133,7 +133,7 @@ TEST(FillEfficiencyRow, IsOneUndoStepNamedByTheRowsBoxes) {
   Worksheet before;
   Worksheet after = before;
   ASSERT_TRUE(FillEfficiencyRow(after, 0, kCombi));
-  EXPECT_EQ(ChangeKey(SummariseChange(before, after)), "boxes 300 302");
+  EXPECT_EQ(ChangeKey(SummariseChange(before, after)), "boxes 300 301 302");
   // A product of the same figures under another name: the description.
   Worksheet renamed = after;
   HeatingProduct other = kCombi;
