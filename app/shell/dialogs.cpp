@@ -1,5 +1,6 @@
 #include "app/shell/dialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
