@@ -102,6 +102,8 @@ BoilerPickerWindow::BoilerPickerWindow(QWidget* parent) : QDialog(parent) {
   search_->setClearButtonEnabled(true);
   fuel_ = named(new QComboBox(this), "BoilerFuel");
   type_ = named(new QComboBox(this), "BoilerType");
+  fuel_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  type_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* filters = new QHBoxLayout;
   filters->addWidget(search_label);
   filters->addWidget(search_, 1);
