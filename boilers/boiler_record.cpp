@@ -57,4 +57,9 @@ std::string_view TypeWord(BoilerType type) {
   return "unknown";
 }
 
+int BoilerTypeCode(const BoilerRecord& boiler) {
+  if (boiler.type == BoilerType::Unknown) return 0;
+  return static_cast<int>(boiler.type) + (boiler.condensing.value_or(false) ? 10 : 0);
+}
+
 }  // namespace wendrel::boilers

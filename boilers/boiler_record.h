@@ -48,6 +48,10 @@ std::string BoilerDescription(const BoilerRecord& boiler, char decimal_mark = '.
 // The efficiency with one decimal: "90.1", "65.0".
 std::string EfficiencyText(double efficiency, char decimal_mark = '.');
 
+// The boiler's type as the worksheet keeps it beside row 4a: 1 regular,
+// 2 combi, 3 CPSU, plus 10 when condensing; 0 when the type is unknown.
+int BoilerTypeCode(const BoilerRecord& boiler);
+
 // English words for the command line's output and for tests: "mains gas",
 // "LPG", "oil", "other"; "regular", "combi", "CPSU", "unknown".
 std::string_view FuelWord(BoilerFuel fuel);

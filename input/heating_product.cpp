@@ -37,6 +37,7 @@ EfficiencySource EfficiencySourceOf(const Worksheet& ws, int system) {
   switch (ws.Opts[heating::EfficiencySourceOptOf(system)]) {
     case 1: return EfficiencySource::kProductData;
     case 2: return EfficiencySource::kMyTable;
+    case 3: return EfficiencySource::kBoilerDatabase;
     default: return EfficiencySource::kTable;
   }
 }
@@ -91,6 +92,10 @@ bool FillEfficiencyRow(Worksheet& ws, int system, const HeatingProduct& product,
   ws.Vals[first + 2] = product.responsiveness;
   ws.ProjData[heating::DescriptionRowOf(system, heating::kEfficiencyRow)].SetText(product.name);
   ws.Opts[heating::EfficiencySourceOptOf(system)] = static_cast<std::int32_t>(source);
+  if (source != EfficiencySource::kBoilerDatabase) {
+    ws.Opts[heating::BoilerTypeOptOf(system)] = 0;
+    ws.Opts[heating::BoilerIndexOptOf(system)] = 0;
+  }
   return true;
 }
 

@@ -37,6 +37,7 @@ enum class EfficiencySource : std::int32_t {
   kTable = 0,        // a line of the shipped table, or nothing picked
   kProductData = 1,  // typed from the product's data (SEDBUK)
   kMyTable = 2,      // picked from the user's own heating table
+  kBoilerDatabase = 3,  // picked from the boiler database (the boiler's type and index kept beside)
 };
 
 EfficiencySource EfficiencySourceOf(const Worksheet& ws, int system);
@@ -68,7 +69,10 @@ ProductReading ReadHeatingProduct(std::string_view name, std::string_view effici
 
 // Fills row 4a of `system` (0 main, 1 secondary), whichever system page 7
 // shows: its three boxes (efficiency, heating type, responsiveness), its
-// description (ProjData row 87 or 94) and the marker of its source. False,
+// description (ProjData row 87 or 94) and the marker of its source; for a
+// source other than the boiler database the boiler's type and index
+// (heating::BoilerTypeOptOf, BoilerIndexOptOf) are cleared, the caller sets
+// them for a boiler picked from the database. False,
 // and nothing changed, for a system other than 0 and 1 or a product that
 // fails CheckHeatingProduct. The caller recalculates.
 bool FillEfficiencyRow(Worksheet& ws, int system, const HeatingProduct& product,

@@ -170,6 +170,8 @@ void PickLine(Worksheet& ws, TreeUse use, int target, std::string_view node_text
       if (target != heating::kEfficiencyRow) return;
       const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
       ws.Opts[heating::EfficiencySourceOptOf(system)] = 0;
+      ws.Opts[heating::BoilerTypeOptOf(system)] = 0;
+      ws.Opts[heating::BoilerIndexOptOf(system)] = 0;
     };
     if (is_reset_node) {
       for (int i = 0; i < 3; ++i) ws.Vals[first + i] = 0;

@@ -161,6 +161,26 @@ enum class Msg : int {
   kBoilerNoBoilers = 248,
   kBoilerLine = 249,                // "line", of the first use of a duplicate index
   kBoilersMadeUp = 250,             // the shipped made-up boilers are in use
+  // The boiler look-up window.
+  kBoilerPickerTitle = 251,
+  kBoilerSearch = 252,
+  kBoilerAllFuels = 253,
+  kBoilerFuels = 254,
+  kBoilerAllTypes = 255,
+  kBoilerTypes = 256,
+  kBoilerHeads = 257,
+  kBoilerCondensing = 258,
+  kBoilerCurrent = 259,
+  kBoilerUseFile = 260,
+  kBoilerFileInUse = 261,
+  kBoilerFileRefused = 262,
+  kBoilerNotFound = 263,
+  kBoilerFillRow = 264,
+  kBoilerClose = 265,
+  kBoilerMatches = 266,
+  kBoilerForMain = 267,
+  kBoilerForSecondary = 268,
+  kBoilerFileDialog = 269,
 };
 
 // The English text compiled in for a message; empty for a number the program

@@ -90,7 +90,7 @@ inline constexpr const char* kMenuActions[] = {
     "set-tags",     "set-values",    "load-lang",    "save-lang",    "generate-lang",
     "shade-factor", "transmittance", "frame-factor", "all-frame-factors", "flux-reset",
     "compare",      "undo",          "redo",         "none",
-    "new-worksheet", "save-as",      "save-template", "compliance", "site-summary",
+    "new-worksheet", "save-as",      "save-template", "compliance", "site-summary", "boiler-database",
     "improvements", "save"};
 // The tables a control's `lookup` may name.
 inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak",

@@ -154,8 +154,16 @@ constexpr int kEfficiencyRow = 1;
 // The option that says where row 4a of a system got its figures: Opts[102]
 // for the main system, Opts[103] for the secondary one (0 a table line or
 // nothing, as in every older file; 1 typed from the product's data; 2
-// picked from the user's own heating table).
+// picked from the user's own heating table; 3 picked from the boiler
+// database).
 constexpr int EfficiencySourceOptOf(int system) { return 102 + system; }
+// A boiler picked from the boiler database: its type in Opts[110] (main
+// system) or Opts[111] (secondary), 1 regular, 2 combi, 3 CPSU, plus 10 when
+// condensing, 0 unknown or no boiler picked; its index number in the
+// database in Opts[112] or Opts[113], 0 for none.
+constexpr int BoilerTypeOptOf(int system) { return 110 + system; }
+constexpr int BoilerIndexOptOf(int system) { return 112 + system; }
+constexpr bool IsBoilerOpt(int index) { return index >= 110 && index <= 113; }
 }  // namespace heating
 
 // The solar gains table on page 6: nine orientations, each a row of six

@@ -79,6 +79,8 @@ ChangeSummary SummariseChange(const Worksheet& before, const Worksheet& after) {
     if (before.Opts[i] == after.Opts[i] || !IsUndoableOpt(i)) continue;
     // Typed or worked out goes with the lighting energy's box, below.
     if (i == opt::kLightingEnergyMode) continue;
+    // A picked boiler's type and index go with row 4a's boxes.
+    if (heating::IsBoilerOpt(i)) continue;
     if (i == heating::EfficiencySourceOptOf(0) || i == heating::EfficiencySourceOptOf(1)) {
       if (efficiency_source == 0) efficiency_source = i;
     } else if (IsColourOpt(i)) {

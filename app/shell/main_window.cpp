@@ -35,6 +35,7 @@
 #include "app/worksheet_view/dimensions_memo.h"
 #include "app/worksheet_view/held_values.h"
 #include "app/worksheet_view/input_cycle.h"
+#include "app/worksheet_view/boiler_picker.h"
 #include "app/worksheet_view/lookup_tables.h"
 #include "app/worksheet_view/solar_menus.h"
 #include "app/worksheet_view/worksheet_display.h"
@@ -144,6 +145,7 @@ void TForm1::CreateParts() {
   input_ = new InputCycle(context, *display_, part_slots_, owner);
   solar_ = new SolarMenus(context, *display_, owner);
   lookups_ = new LookupTables(context, *display_, owner);
+  boilers_ = new BoilerLookup(context, *display_, owner);
   held_values_ = new HeldValueDialogs(context, *display_, owner);
   dimensions_ = new DimensionsMemo(context, *display_, owner);
   project_ = new ProjectPage(context, *me1401_, owner);

@@ -78,6 +78,7 @@ class WorksheetDisplay;
 class InputCycle;
 class SolarMenus;
 class LookupTables;
+class BoilerLookup;
 class HeldValueDialogs;
 class DimensionsMemo;
 class ProjectPage;
@@ -154,6 +155,7 @@ class TForm1 final : public QMainWindow {
   InputCycle& Input() { return *input_; }
   SolarMenus& Solar() { return *solar_; }
   LookupTables& Lookups() { return *lookups_; }
+  BoilerLookup& Boilers() { return *boilers_; }
   HeldValueDialogs& HeldValues() { return *held_values_; }
   DimensionsMemo& Dimensions() { return *dimensions_; }
   ProjectPage& Project() { return *project_; }
@@ -247,6 +249,7 @@ class TForm1 final : public QMainWindow {
   InputCycle* input_ = nullptr;
   SolarMenus* solar_ = nullptr;
   LookupTables* lookups_ = nullptr;
+  BoilerLookup* boilers_ = nullptr;
   HeldValueDialogs* held_values_ = nullptr;
   DimensionsMemo* dimensions_ = nullptr;
   ProjectPage* project_ = nullptr;

@@ -45,12 +45,13 @@ inline constexpr char kCompare[] = "compare";
 inline constexpr char kCompliance[] = "compliance";     // Reports > Part L 2006 compliance
 inline constexpr char kSiteSummary[] = "site-summary";  // Files > Site summary…
 inline constexpr char kImprovements[] = "improvements";
+inline constexpr char kBoilerDatabase[] = "boiler-database";  // Files > Boiler database…
 inline constexpr std::string_view kAll[] = {
     kNone,          kLoadData,    kSaveData,        kNewWorksheet, kSaveAs,           kSaveTemplate,
     kQuit,          kHelp,        kAbout,           kSetTags,      kSetValues,        kLoadLanguage,
     kSaveLanguage,  kGenerateLanguage, kShadeFactor, kTransmittance, kFrameFactor,    kAllFrameFactors,
     kFluxReset,     kUndo,        kRedo,            kCompare,      kCompliance,       kSiteSummary,
-    kImprovements,  kSave,
+    kImprovements,  kSave,          kBoilerDatabase,
 };
 }  // namespace MenuAction
 
