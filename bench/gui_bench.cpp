@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/aids/assessor_aids.h"
-#include "app/shell/dialogs.h"
+#include "app/frame/dialogs.h"
 
 #include "app/worksheet_view/input_cycle.h"
 #include "app/shell/main_window.h"

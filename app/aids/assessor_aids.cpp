@@ -1,13 +1,13 @@
 #include "app/aids/assessor_aids.h"
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/aids/improvements.h"
 #include "app/aids/missing_inputs.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/aids/rating_badge.h"
 #include "app/aids/undo_redo.h"
 #include "app/aids/variant_comparison.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/worksheet_view/worksheet_display.h"
 
 namespace wendrel::app {

@@ -11,7 +11,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

@@ -13,16 +13,16 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/pages/report_pdf.h"
 #include "app/pages/reports_page.h"
 #include "app/shell/data_files.h"
-#include "app/shell/window_menus.h"
+#include "app/frame/window_menus.h"
 #include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "app/widgets/results_table.h"
-#include "app/shell/file_filters.h"
+#include "app/frame/file_filters.h"
 #include "compliance/compliance_check.h"
 #include "compliance/compliance_text.h"
 #include "persistence/text_lines.h"

@@ -19,7 +19,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "compliance/site_summary.h"
 
 class QCheckBox;

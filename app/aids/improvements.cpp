@@ -19,15 +19,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/pages/report_pdf.h"
-#include "app/shell/status_bar.h"
-#include "app/shell/window_menus.h"
+#include "app/frame/status_bar.h"
+#include "app/frame/window_menus.h"
 #include "app/shell/worksheet_files.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "app/widgets/results_table.h"
-#include "app/shell/file_filters.h"
+#include "app/frame/file_filters.h"
 #include "worksheet/completeness.h"
 
 namespace wendrel::app {

@@ -23,7 +23,7 @@
 #include <QString>
 
 #include "app/aids/energy_label.h"
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "input/measures_file.h"
 #include "variants/improve.h"
 

@@ -6,9 +6,9 @@
 #include <QPolygon>
 #include <QWidget>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/aids/plausibility_marker.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/input_feedback.h"
 #include "app/worksheet_view/worksheet_display.h"

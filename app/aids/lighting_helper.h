@@ -16,7 +16,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "worksheet/lighting_energy.h"
 
 class QWidget;

@@ -6,7 +6,7 @@
 #include <QListWidget>
 #include <algorithm>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/aids/floating_list.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/aids/rating_badge.h"

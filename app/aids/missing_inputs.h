@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "worksheet/completeness.h"
 
 class QListWidget;

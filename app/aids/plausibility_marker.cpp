@@ -5,7 +5,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
-#include "app/aids/assist_messages.h"
+#include "app/frame/assist_messages.h"
 #include "app/aids/floating_list.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/input_feedback.h"

@@ -8,7 +8,7 @@
 
 #include "app/aids/box_captions.h"
 #include "app/widgets/ui_text.h"
-#include "app/shell/window_menus.h"
+#include "app/frame/window_menus.h"
 #include "worksheet/box_names.h"
 #include "worksheet/worksheet_change.h"
 #include "app/worksheet_view/worksheet_display.h"

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "worksheet/undo_history.h"
 
 class QAction;

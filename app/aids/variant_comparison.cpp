@@ -10,9 +10,9 @@
 #include "app/aids/box_captions.h"
 #include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
-#include "app/shell/window_menus.h"
+#include "app/frame/window_menus.h"
 #include "app/widgets/results_table.h"
-#include "app/shell/file_filters.h"
+#include "app/frame/file_filters.h"
 #include "persistence/data_file.h"
 #include "worksheet/calc_worksheet.h"
 

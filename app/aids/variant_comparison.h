@@ -12,7 +12,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "variants/compare.h"
 
 class QLabel;

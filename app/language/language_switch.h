@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/language/qt_translations.h"
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QPlainTextEdit;
 class QToolButton;

@@ -12,8 +12,8 @@
 #include <array>
 
 #include "app/widgets/components.h"
-#include "app/shell/part_slots.h"
-#include "app/shell/window_context.h"
+#include "app/frame/part_slots.h"
+#include "app/frame/window_context.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "input/table_language.h"
 #include "settings/colours.h"

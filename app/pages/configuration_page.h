@@ -17,8 +17,8 @@
 #include <optional>
 
 #include "app/widgets/appearance.h"
-#include "app/shell/part_slots.h"
-#include "app/shell/window_context.h"
+#include "app/frame/part_slots.h"
+#include "app/frame/window_context.h"
 #include "input/lookup_tree.h"
 #include "settings/categories.h"
 

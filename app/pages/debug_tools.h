@@ -8,8 +8,8 @@
 //   Mn00ValsClick  DebugTools::SetValues
 #pragma once
 
-#include "app/shell/part_slots.h"
-#include "app/shell/window_context.h"
+#include "app/frame/part_slots.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

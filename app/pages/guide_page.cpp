@@ -9,7 +9,7 @@
 
 #include "app/widgets/event_hook.h"
 #include "app/pages/rich_text_file.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "input/lookup_tree.h"
 #include "language/lang_file_name.h"

@@ -16,7 +16,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QTextEdit;
 class QTreeWidget;

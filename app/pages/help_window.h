@@ -22,8 +22,8 @@
 
 #include "app/widgets/components.h"
 #include "app/pages/guide_page.h"
-#include "app/shell/part_slots.h"
-#include "app/shell/window_context.h"
+#include "app/frame/part_slots.h"
+#include "app/frame/window_context.h"
 
 class QTextEdit;
 

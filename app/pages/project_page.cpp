@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "persistence/project_data.h"
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <string>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QLabel;
 class QLineEdit;

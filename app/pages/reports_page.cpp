@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/pages/report_pdf.h"
 #include "app/pages/widget_report_view.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
-#include "app/shell/file_filters.h"
+#include "app/frame/file_filters.h"
 #include "persistence/text_lines.h"
 #include "report/report_generator.h"
 

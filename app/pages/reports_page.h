@@ -15,8 +15,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/shell/part_slots.h"
-#include "app/shell/window_context.h"
+#include "app/frame/part_slots.h"
+#include "app/frame/window_context.h"
 
 class QPlainTextEdit;
 

@@ -5,11 +5,11 @@
 
 #include "app/pages/project_page.h"
 #include "app/shell/new_worksheet.h"
-#include "app/shell/part_slots.h"
-#include "app/shell/status_bar.h"
-#include "app/shell/window_menus.h"
+#include "app/frame/part_slots.h"
+#include "app/frame/status_bar.h"
+#include "app/frame/window_menus.h"
 #include "app/widgets/ui_text.h"
-#include "app/shell/file_filters.h"
+#include "app/frame/file_filters.h"
 #include "persistence/data_file.h"
 
 namespace wendrel::app {

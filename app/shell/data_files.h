@@ -42,7 +42,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

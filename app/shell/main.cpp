@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/shell/data_files.h"
-#include "app/shell/dialogs.h"
+#include "app/frame/dialogs.h"
 #include "app/shell/main_window.h"
 #include "app/shell/page_render.h"
 #include "app/shell/program_folders.h"

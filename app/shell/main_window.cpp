@@ -27,8 +27,8 @@
 #include "app/pages/reports_page.h"
 #include "app/shell/recent_files.h"
 #include "app/shell/recovery_copy.h"
-#include "app/shell/status_bar.h"
-#include "app/shell/window_menus.h"
+#include "app/frame/status_bar.h"
+#include "app/frame/window_menus.h"
 #include "app/shell/worksheet_files.h"
 #include "app/widgets/page_builder.h"
 #include "app/widgets/ui_text.h"
@@ -39,7 +39,7 @@
 #include "app/worksheet_view/lookup_tables.h"
 #include "app/worksheet_view/solar_menus.h"
 #include "app/worksheet_view/worksheet_display.h"
-#include "app/shell/file_filters.h"
+#include "app/frame/file_filters.h"
 #include "input/page_help.h"
 
 namespace wendrel::app {

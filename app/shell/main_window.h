@@ -58,11 +58,11 @@
 #include <vector>
 
 #include "app/widgets/components.h"
-#include "app/shell/dialogs.h"
+#include "app/frame/dialogs.h"
 #include "layout/layout_data.h"
-#include "app/shell/part_slots.h"
-#include "app/shell/window_context.h"
-#include "app/shell/worksheet_document.h"
+#include "app/frame/part_slots.h"
+#include "app/frame/window_context.h"
+#include "app/frame/worksheet_document.h"
 #include "input/number_input.h"
 
 class QLabel;

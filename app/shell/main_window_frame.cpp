@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "app/shell/main_window.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 
 namespace wendrel::app {
 

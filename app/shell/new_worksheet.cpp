@@ -1,8 +1,8 @@
 #include "app/shell/new_worksheet.h"
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/pages/project_page.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "persistence/worksheet_template.h"
 #include "worksheet/calc_worksheet.h"
 

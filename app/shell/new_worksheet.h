@@ -2,7 +2,7 @@
 // (data/template.dbl), read in place of a data file.
 #pragma once
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

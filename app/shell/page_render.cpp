@@ -13,7 +13,7 @@
 #include "app/aids/plausibility_marker.h"
 #include "app/aids/rating_badge.h"
 #include "app/shell/main_window.h"
-#include "app/shell/part_slots.h"
+#include "app/frame/part_slots.h"
 
 namespace wendrel::app {
 

@@ -1,11 +1,11 @@
-#include "app/shell/part_slots.h"
+#include "app/frame/part_slots.h"
 
 #include "app/pages/about_window.h"
 #include "app/pages/configuration_page.h"
 #include "app/pages/debug_tools.h"
 #include "app/pages/help_window.h"
 #include "app/pages/reports_page.h"
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

@@ -15,7 +15,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QMenu;
 

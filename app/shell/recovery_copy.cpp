@@ -5,8 +5,8 @@
 #include <QLocale>
 #include <QTimer>
 
-#include "app/aids/assessment_messages.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/assessment_messages.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "persistence/recovery_file.h"
 

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <functional>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QTimer;
 

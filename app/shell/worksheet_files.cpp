@@ -5,12 +5,12 @@
 #include <QKeySequence>
 #include <QWidget>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/shell/data_files.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
-#include "app/shell/window_menus.h"
-#include "app/shell/file_filters.h"
+#include "app/frame/window_menus.h"
+#include "app/frame/file_filters.h"
 #include "persistence/data_file.h"
 #include "persistence/worksheet_template.h"
 

@@ -24,8 +24,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/aids/assessment_messages.h"
-#include "app/shell/window_context.h"
+#include "app/frame/assessment_messages.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/shell/window_menus.h"
+#include "app/frame/window_menus.h"
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_product_entry.h"

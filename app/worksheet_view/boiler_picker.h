@@ -23,8 +23,8 @@
 #include <QString>
 #include <vector>
 
-#include "app/shell/dialogs.h"
-#include "app/shell/window_context.h"
+#include "app/frame/dialogs.h"
+#include "app/frame/window_context.h"
 #include "boilers/boiler_file_choice.h"
 #include "boilers/boiler_search.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QPlainTextEdit;
 

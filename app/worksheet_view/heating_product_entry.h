@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "input/heating_product.h"
 
 namespace wendrel::app {

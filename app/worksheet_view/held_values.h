@@ -6,7 +6,7 @@
 #include <QObject>
 #include <cstdint>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

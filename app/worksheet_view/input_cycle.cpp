@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "app/shell/part_slots.h"
+#include "app/frame/part_slots.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/input_feedback.h"
 #include "app/worksheet_view/worksheet_display.h"

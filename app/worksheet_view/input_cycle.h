@@ -15,7 +15,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QCheckBox;
 class QComboBox;

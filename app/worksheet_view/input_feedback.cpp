@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <set>
 
-#include "app/aids/assessment_messages.h"
-#include "app/aids/assist_messages.h"
+#include "app/frame/assessment_messages.h"
+#include "app/frame/assist_messages.h"
 #include "app/aids/missing_inputs.h"
 #include "app/aids/plausibility_marker.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "input/number_keys.h"
 #include "language/messages.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 #include "worksheet/plausibility.h"
 
 class QKeyEvent;

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_product_entry.h"

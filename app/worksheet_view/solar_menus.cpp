@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/widgets/ui_text.h"
-#include "app/shell/window_menus.h"
+#include "app/frame/window_menus.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "input/worksheet_events.h"
 

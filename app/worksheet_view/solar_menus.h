@@ -8,7 +8,7 @@
 #include <QSet>
 #include <cstdint>
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 namespace wendrel::app {
 

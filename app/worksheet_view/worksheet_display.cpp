@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_descriptions.h"

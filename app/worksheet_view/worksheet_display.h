@@ -10,7 +10,7 @@
 #include <vector>
 
 
-#include "app/shell/window_context.h"
+#include "app/frame/window_context.h"
 
 class QCheckBox;
 class QComboBox;

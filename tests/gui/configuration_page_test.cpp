@@ -12,7 +12,7 @@
 
 #include "app/widgets/appearance.h"
 #include "app/pages/configuration_page.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "settings/colours.h"
 #include "tests/gui/data_folder.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/shell/data_files.h"
 #include "app/pages/project_page.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "persistence/data_file.h"
 #include "persistence/font_file.h"
 #include "persistence/project_data.h"

@@ -10,7 +10,7 @@
 
 #include "app/pages/guide_page.h"
 #include "app/pages/help_window.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "rtf/rtf_writer.h"
 #include "tests/gui/data_folder.h"
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/pages/reports_page.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "input/heating_product.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"

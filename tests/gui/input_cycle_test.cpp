@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/worksheet_view/input_cycle.h"
 #include "tests/gui/window_fixture.h"
 #include "worksheet/worksheet.h"

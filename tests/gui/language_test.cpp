@@ -17,7 +17,7 @@
 #include <random>
 #include <set>
 
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "language/lang_file.h"
 #include "language/messages.h"
 #include "persistence/data_file.h"

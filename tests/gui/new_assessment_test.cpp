@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 #include "app/aids/assessor_aids.h"
 #include "app/aids/energy_label.h"
 #include "app/aids/improvements.h"
@@ -24,7 +24,7 @@
 #include "app/aids/plausibility_marker.h"
 #include "app/aids/rating_badge.h"
 #include "app/shell/recovery_copy.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/shell/worksheet_files.h"
 #include "persistence/data_file.h"
 #include "persistence/recovery_file.h"

@@ -8,7 +8,7 @@
 
 #include "app/aids/assessor_aids.h"
 #include "app/aids/plausibility_marker.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "persistence/data_file.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/pages/project_page.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "persistence/project_data.h"
 #include "tests/gui/data_folder.h"
 

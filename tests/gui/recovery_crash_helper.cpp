@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/shell/dialogs.h"
+#include "app/frame/dialogs.h"
 #include "app/shell/main_window.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "layout/window_layout_text.h"

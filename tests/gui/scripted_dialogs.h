@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/shell/dialogs.h"
+#include "app/frame/dialogs.h"
 
 namespace wendrel::testing_gui {
 

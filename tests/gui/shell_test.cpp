@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "language/messages.h"
 #include "persistence/data_file.h"
 #include "tests/gui/window_fixture.h"

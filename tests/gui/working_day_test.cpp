@@ -16,7 +16,7 @@
 #include "app/aids/improvements.h"
 #include "app/shell/recent_files.h"
 #include "app/shell/recovery_copy.h"
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 #include "app/shell/worksheet_files.h"
 #include "persistence/data_file.h"
 #include "tests/gui/data_folder.h"

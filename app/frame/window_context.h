@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "app/widgets/components.h"
-#include "app/shell/dialogs.h"
-#include "app/shell/worksheet_document.h"
+#include "app/frame/dialogs.h"
+#include "app/frame/worksheet_document.h"
 #include "input/number_input.h"
 
 class QTabWidget;

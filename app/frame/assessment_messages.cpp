@@ -1,4 +1,4 @@
-#include "app/aids/assessment_messages.h"
+#include "app/frame/assessment_messages.h"
 
 #include <array>
 #include <utility>

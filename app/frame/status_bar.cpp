@@ -1,4 +1,4 @@
-#include "app/shell/status_bar.h"
+#include "app/frame/status_bar.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "app/shell/dialogs.h"
+#include "app/frame/dialogs.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>

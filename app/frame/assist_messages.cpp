@@ -1,4 +1,4 @@
-#include "app/aids/assist_messages.h"
+#include "app/frame/assist_messages.h"
 
 #include "app/widgets/ui_text.h"
 #include "language/message_ids.h"

@@ -1,4 +1,4 @@
-#include "app/shell/window_menus.h"
+#include "app/frame/window_menus.h"
 
 #include <QAction>
 #include <QMainWindow>
