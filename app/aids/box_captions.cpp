@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "app/frame/box_controls.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/widgets/ui_text.h"
 #include "language/message_ids.h"

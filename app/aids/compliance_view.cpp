@@ -16,7 +16,6 @@
 #include "app/frame/assessment_messages.h"
 #include "app/pages/report_pdf.h"
 #include "app/pages/reports_page.h"
-#include "app/shell/data_files.h"
 #include "app/frame/window_menus.h"
 #include "app/widgets/sortable_item.h"
 #include "app/widgets/ui_text.h"
@@ -85,9 +84,10 @@ SiteSummaryWindow::SiteSummaryWindow(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 }
 
-ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& display, DataFiles& data_files,
+ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& display,
+                               std::function<void(const QString&)> open_data_file,
                                QObject* parent)
-    : QObject(parent), context_(context), data_files_(data_files) {
+    : QObject(parent), context_(context), open_data_file_(std::move(open_data_file)) {
   ConnectMenuActions(context.components,
                      {{MenuAction::kCompliance, [this](QAction*) { ShowCompliance(); }},
                       {MenuAction::kSiteSummary, [this](QAction*) { ChooseSiteFolder(); }}},
@@ -239,7 +239,7 @@ void ComplianceView::OpenRow(int row) {
   if (item == nullptr) return;
   const int index = item->data(Qt::UserRole + 1).toInt();
   if (index < 0 || index >= static_cast<int>(rows_.size())) return;
-  data_files_.OpenDataFile(FromUtf8(rows_[static_cast<std::size_t>(index)].path));
+  open_data_file_(FromUtf8(rows_[static_cast<std::size_t>(index)].path));
 }
 
 }  // namespace wendrel::app

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "app/frame/window_context.h"
@@ -30,7 +31,6 @@ class QTableWidget;
 
 namespace wendrel::app {
 
-class DataFiles;
 class WorksheetDisplay;
 
 class ComplianceWindow final : public QDialog {
@@ -61,7 +61,10 @@ class SiteSummaryWindow final : public QDialog {
 
 class ComplianceView final : public QObject {
  public:
-  ComplianceView(const WindowContext& context, WorksheetDisplay& display, DataFiles& data_files, QObject* parent);
+  // `open_data_file` opens a data file in place of the worksheet shown, as
+  // Files > Load Data does (the site summary's double-click).
+  ComplianceView(const WindowContext& context, WorksheetDisplay& display,
+                 std::function<void(const QString&)> open_data_file, QObject* parent);
 
   // Reports > Part L 2006 compliance.
   void ShowCompliance();
@@ -88,7 +91,7 @@ class ComplianceView final : public QObject {
   void FillSite();
 
   const WindowContext& context_;
-  DataFiles& data_files_;
+  std::function<void(const QString&)> open_data_file_;
   ComplianceWindow* window_ = nullptr;
   SiteSummaryWindow* site_ = nullptr;
   QString site_folder_;

@@ -23,7 +23,6 @@
 #include "app/pages/report_pdf.h"
 #include "app/frame/status_bar.h"
 #include "app/frame/window_menus.h"
-#include "app/shell/worksheet_files.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "app/widgets/results_table.h"

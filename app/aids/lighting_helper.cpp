@@ -6,6 +6,7 @@
 #include <QPolygon>
 #include <QWidget>
 
+#include "app/frame/box_controls.h"
 #include "app/frame/assessment_messages.h"
 #include "app/aids/plausibility_marker.h"
 #include "app/frame/status_bar.h"

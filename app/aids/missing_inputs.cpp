@@ -1,11 +1,9 @@
 #include "app/aids/missing_inputs.h"
 
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
 
+#include "app/frame/box_controls.h"
 #include "app/frame/assessment_messages.h"
 #include "app/aids/floating_list.h"
 #include "app/aids/plausibility_marker.h"
@@ -19,40 +17,7 @@ namespace {
 constexpr char kHeatingPage[] = "Ts07";
 constexpr int kListMaxRows = 12;
 
-QString LabelText(QLayoutItem* item) {
-  auto* label = item != nullptr ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-  return label != nullptr ? label->text().simplified() : QString();
-}
-
 }  // namespace
-
-QString BoxCaption(const ComponentList& components, int box) {
-  QWidget* edit = BoxEditOf(components, box);
-  if (edit == nullptr || edit->parentWidget() == nullptr) return {};
-  auto* grid = qobject_cast<QGridLayout*>(edit->parentWidget()->layout());
-  const int index = grid != nullptr ? grid->indexOf(edit) : -1;
-  if (index < 0) return {};
-  int row = 0, column = 0, row_span = 0, column_span = 0;
-  grid->getItemPosition(index, &row, &column, &row_span, &column_span);
-  QString caption = LabelText(grid->itemAtPosition(row, 0));
-  // The nearest label above the box in its column heads it, when the row has
-  // more than one value (area, U-value, ...).
-  int values = 0;
-  for (int c = 1; c < grid->columnCount(); ++c) {
-    QLayoutItem* item = grid->itemAtPosition(row, c);
-    if (item != nullptr && qobject_cast<QLineEdit*>(item->widget()) != nullptr) ++values;
-  }
-  if (values > 1 && column > 0) {
-    for (int above = row - 1; above >= 0; --above) {
-      const QString heading = LabelText(grid->itemAtPosition(above, column));
-      if (!heading.isEmpty()) {
-        caption += QStringLiteral(", ") + heading;
-        break;
-      }
-    }
-  }
-  return caption;
-}
 
 MissingInputs::MissingInputs(const WindowContext& context, QObject* parent) : QObject(parent), context_(context) {}
 

@@ -19,11 +19,6 @@ class QListWidgetItem;
 
 namespace wendrel::app {
 
-// The caption of the row that shows `box` as the window shows it (the row's
-// label, which carries the worksheet line), and the column's heading when the
-// row has more than one value: "Walls Type 1 29, U-Value". Empty for a box no
-// worksheet page shows in an edit.
-QString BoxCaption(const ComponentList& components, int box);
 
 class MissingInputs final : public QObject {
  public:

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QScrollArea>
 #include <QTabWidget>
 
+#include "app/frame/box_controls.h"
 #include "app/frame/assist_messages.h"
 #include "app/aids/floating_list.h"
 #include "app/widgets/ui_text.h"
@@ -20,25 +20,6 @@ constexpr char kSomeColour[] = "#f0a000";
 constexpr int kListMaxRows = 12;
 
 }  // namespace
-
-QWidget* BoxEditOf(const ComponentList& components, int box) {
-  for (QObject* component : components.InOrder()) {
-    if (KindOf(component) != ComponentKind::kEdit || TagOf(component) != box || WorksheetPageOf(component) == 0) continue;
-    if (auto* widget = qobject_cast<QWidget*>(component)) return widget;
-  }
-  return nullptr;
-}
-
-void FocusControlOnPage(QTabWidget& pages, QWidget& control) {
-  for (QWidget* w = control.parentWidget(); w != nullptr; w = w->parentWidget()) {
-    const int index = pages.indexOf(w);
-    if (index < 0) continue;
-    pages.setCurrentIndex(index);
-    if (auto* scroll = qobject_cast<QScrollArea*>(w)) scroll->ensureWidgetVisible(&control);
-    break;
-  }
-  control.setFocus(Qt::OtherFocusReason);
-}
 
 PlausibilityMarker::PlausibilityMarker(const WindowContext& context, QWidget* parent)
     : QToolButton(parent), context_(context) {

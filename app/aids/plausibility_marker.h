@@ -48,10 +48,5 @@ class PlausibilityMarker final : public QToolButton {
   QListWidget* list_ = nullptr;
 };
 
-// The worksheet edit that shows `box` (pages "1" to "13"); null for none.
-QWidget* BoxEditOf(const ComponentList& components, int box);
-// Brings the page that holds `control` forward, scrolls it into view and
-// gives it the focus.
-void FocusControlOnPage(QTabWidget& pages, QWidget& control);
 
 }  // namespace wendrel::app

@@ -3,6 +3,7 @@
 // and goes back to. The window owns it; every part of the window gets it.
 #pragma once
 
+#include <QFileInfo>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -58,5 +59,13 @@ class WorksheetDocument {
   std::vector<std::function<void()>> on_clean_;
 
 };
+
+// The window title: the program's, then the data file's name, with the
+// place of the mark of unsaved changes.
+inline QString WindowTitleFor(const QString& data_file) {
+  const QString title = QStringLiteral("SAP Worksheet (Version 9.80)");
+  const QString mark = QStringLiteral("[*]");
+  return data_file.isEmpty() ? title + mark : title + QStringLiteral(" - ") + QFileInfo(data_file).fileName() + mark;
+}
 
 }  // namespace wendrel::app

@@ -181,7 +181,8 @@ void TForm1::CreateParts() {
       owner);
 
   lighting_ = new LightingHelper(context, *display_, owner);
-  compliance_ = new ComplianceView(context, *display_, *data_files_, owner);
+  compliance_ = new ComplianceView(
+      context, *display_, [this](const QString& path) { data_files_->OpenDataFile(path); }, owner);
   recent_ = new RecentFiles(context, *data_files_, settings_file_, owner);
 
   AttachPopupMenus(components_);

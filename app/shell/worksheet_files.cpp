@@ -19,7 +19,6 @@ namespace wendrel::app {
 namespace {
 
 const QString kDataSuffix = QStringLiteral("dbl");
-const QString kProgramTitle = QStringLiteral("SAP Worksheet (Version 9.80)");
 
 // A name typed without an extension gets ".dbl".
 QString WithSuffix(QString path) {
@@ -28,12 +27,6 @@ QString WithSuffix(QString path) {
 }
 
 }  // namespace
-
-QString WindowTitleFor(const QString& data_file) {
-  const QString mark = QStringLiteral("[*]");
-  return data_file.isEmpty() ? kProgramTitle + mark
-                             : kProgramTitle + QStringLiteral(" - ") + QFileInfo(data_file).fileName() + mark;
-}
 
 WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_files, std::function<void()> start_new,
                                QObject* parent)

@@ -31,10 +31,6 @@ namespace wendrel::app {
 
 class DataFiles;
 
-// The window title: the program's, then the data file's name, with the
-// place of the mark of unsaved changes.
-QString WindowTitleFor(const QString& data_file);
-
 class WorksheetFiles final : public QObject {
  public:
   // `start_new` runs the start-up on the document's (new) DataFile, reading

@@ -6,8 +6,7 @@
 
 #include "app/frame/assessment_messages.h"
 #include "app/frame/assist_messages.h"
-#include "app/aids/missing_inputs.h"
-#include "app/aids/plausibility_marker.h"
+#include "app/frame/box_controls.h"
 #include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "input/number_keys.h"

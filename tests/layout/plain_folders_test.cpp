@@ -1,14 +1,20 @@
 // The layering guard. Dependencies point one way: the engine includes
 // nothing of ours; the file formats, parsers, the layout data, the RTF pages
-// and the variants include the engine and each other; the report those; the
-// command line those and the report; the window all but the command line.
-// Only the window includes Qt; the fuzz targets reach every plain folder. An include that points the wrong way fails
-// here, by file and line, before it tangles the build.
+// and the variants stand on floors above it (measured from their includes);
+// the report above those; the command line those and the report; the window
+// all but the command line. Inside the window its rooms stand on floors too:
+// the widgets, the frame every part may use, the parts, and the shell that
+// puts the window together. Only the window includes Qt; the fuzz targets
+// reach every plain folder. An include that points up a floor, or closes a
+// cycle between folders of one floor, fails here, by file and line, before
+// it tangles the build.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,10 +31,36 @@ struct Layer {
   bool qt = false;                       // may include Qt headers
 };
 
-// The plain folders below the report, which may include each other.
-const std::vector<std::string> kPlain = {"worksheet", "input",  "persistence", "language",
-                                         "settings",  "layout", "rtf",         "variants",
-                                         "compliance", "boilers"};
+// The plain folders below the report, each on its floor: a folder includes
+// the folders on lower floors, and those on its own floor as long as no cycle
+// forms. The floors are the includes as they are: a new include that points
+// up fails, and moving a folder up is a decision taken here.
+const std::map<std::string, int> kPlainFloors = {
+    {"worksheet", 0},                                                   // the engine
+    {"persistence", 1}, {"layout", 1},                                  // on the engine
+    {"input", 2},       {"language", 2},                                // on the files
+    {"settings", 3},    {"rtf", 3},    {"variants", 3}, {"compliance", 3},  // on the texts
+    {"boilers", 4},                                                     // on the settings
+};
+
+// The window's rooms (app/ROOM/), each on its floor; a room includes only
+// rooms on lower floors, so the frame never reaches a part and no part the
+// shell.
+const std::map<std::string, int> kAppRoomFloors = {
+    {"widgets", 0},         // the controls, the page builder, the component list
+    {"frame", 1},           // the document, the context, dialogs, status bar, menus, messages
+    {"worksheet_view", 2},  // the display, the input cycle, lookups, held values
+    {"pages", 3},           // project, reports, configuration, help, About, debug tools
+    {"aids", 4},            // undo, badge, plausibility, compliance, improvements, variants
+    {"language", 5},        // the language switch
+    {"shell", 6},           // puts the window together: main window, start, part factory
+};
+
+std::vector<std::string> PlainFolders() {
+  std::vector<std::string> folders;
+  for (const auto& [folder, floor] : kPlainFloors) folders.push_back(folder);
+  return folders;
+}
 
 std::vector<std::string> With(std::vector<std::string> folders, const std::vector<std::string>& more) {
   folders.insert(folders.end(), more.begin(), more.end());
@@ -38,19 +70,19 @@ std::vector<std::string> With(std::vector<std::string> folders, const std::vecto
 const std::vector<Layer>& Layers() {
   static const std::vector<Layer> layers = {
       {"worksheet", {}},
-      {"input", kPlain},
-      {"persistence", kPlain},
-      {"language", kPlain},
-      {"settings", kPlain},
-      {"layout", kPlain},
-      {"rtf", kPlain},
-      {"variants", kPlain},
-      {"compliance", kPlain},
-      {"boilers", kPlain},
-      {"report", kPlain},
-      {"cli", With(kPlain, {"report"})},
-      {"app", With(kPlain, {"report"}), true},
-      {"fuzz", With(kPlain, {"report", "cli"})},
+      {"input", PlainFolders()},
+      {"persistence", PlainFolders()},
+      {"language", PlainFolders()},
+      {"settings", PlainFolders()},
+      {"layout", PlainFolders()},
+      {"rtf", PlainFolders()},
+      {"variants", PlainFolders()},
+      {"compliance", PlainFolders()},
+      {"boilers", PlainFolders()},
+      {"report", PlainFolders()},
+      {"cli", With(PlainFolders(), {"report"})},
+      {"app", With(PlainFolders(), {"report"}), true},
+      {"fuzz", With(PlainFolders(), {"report", "cli"})},
   };
   return layers;
 }
@@ -64,8 +96,45 @@ bool IsLayer(const std::string& folder) {
   return std::any_of(Layers().begin(), Layers().end(), [&](const Layer& l) { return l.folder == folder; });
 }
 
+// The folder an include names ("persistence" of "persistence/data_file.h"),
+// or the room for the window's ("frame" of "app/frame/dialogs.h").
+std::string FirstFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+struct Scan {
+  int files = 0;
+  std::vector<std::string> faults;
+  // The arrows between folders of one floor (plain folders, or the window's
+  // rooms as "app/ROOM"), each with the first include that draws it.
+  std::map<std::pair<std::string, std::string>, std::string> level_arrows;
+};
+
+// Checks an include from `from` to `to` on the floors of `floors`: up a floor
+// is a fault, along a floor an arrow for the cycle check.
+void CheckFloor(const std::map<std::string, int>& floors, const std::string& prefix, const std::string& from,
+                const std::string& to, const std::string& where, Scan& scan) {
+  const auto f = floors.find(from);
+  const auto t = floors.find(to);
+  if (from == to) return;
+  if (f == floors.end()) {
+    scan.faults.push_back(where + " (" + prefix + from + "/ has no floor in the table)");
+  } else if (t == floors.end()) {
+    scan.faults.push_back(where + " (" + prefix + to + "/ has no floor in the table)");
+  } else if (t->second > f->second) {
+    scan.faults.push_back(where + " (" + prefix + from + "/ on floor " + std::to_string(f->second) +
+                          " must not include " + prefix + to + "/ on floor " + std::to_string(t->second) + ")");
+  } else if (t->second == f->second) {
+    scan.level_arrows.emplace(std::make_pair(prefix + from, prefix + to), where);
+  }
+}
+
 // "file:line: text" for every include of `file` that `layer` must not have.
-void CheckIncludes(const fs::path& file, const Layer& layer, std::vector<std::string>& faults) {
+void CheckIncludes(const fs::path& file, const fs::path& root, const Layer& layer, Scan& scan) {
+  std::vector<std::string>& faults = scan.faults;
+  const std::string relative = fs::relative(file, root).generic_string();
+  const std::size_t room_end = relative.find('/', layer.folder.size() + 1);
+  const std::string room = layer.folder == "app" && room_end != std::string::npos
+                               ? relative.substr(layer.folder.size() + 1, room_end - layer.folder.size() - 1)
+                               : std::string();
   std::ifstream in(file);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
@@ -84,16 +153,21 @@ void CheckIncludes(const fs::path& file, const Layer& layer, std::vector<std::st
     const std::size_t slash = line.find('/', open);
     if (slash == std::string::npos) continue;
     const std::string target = line.substr(open + 1, slash - open - 1);
+    if (target == "app" && layer.folder == "app" && !room.empty()) {
+      const std::size_t close = line.find('"', slash + 1);
+      const std::string inside = line.substr(slash + 1, close == std::string::npos ? std::string::npos : close - slash - 1);
+      if (inside.find('/') != std::string::npos) CheckFloor(kAppRoomFloors, "app/", room, FirstFolder(inside), where, scan);
+      continue;
+    }
+    if (kPlainFloors.count(layer.folder) != 0 && kPlainFloors.count(target) != 0) {
+      CheckFloor(kPlainFloors, "", layer.folder, target, where, scan);
+      continue;
+    }
     if (target == layer.folder || !IsLayer(target)) continue;
     if (std::find(layer.may_include.begin(), layer.may_include.end(), target) == layer.may_include.end())
       faults.push_back(where + " (" + layer.folder + "/ must not include " + target + "/)");
   }
 }
-
-struct Scan {
-  int files = 0;
-  std::vector<std::string> faults;
-};
 
 Scan ScanTree(const fs::path& root) {
   Scan scan;
@@ -103,7 +177,24 @@ Scan ScanTree(const fs::path& root) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir)) {
       if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
       ++scan.files;
-      CheckIncludes(entry.path(), layer, scan.faults);
+      CheckIncludes(entry.path(), root, layer, scan);
+    }
+  }
+  // A cycle along one floor: a folder that reaches itself by the arrows.
+  std::map<std::string, std::vector<std::string>> next;
+  for (const auto& [arrow, where] : scan.level_arrows) next[arrow.first].push_back(arrow.second);
+  for (const auto& [arrow, where] : scan.level_arrows) {
+    std::set<std::string> seen;
+    std::vector<std::string> todo = {arrow.second};
+    while (!todo.empty()) {
+      const std::string folder = todo.back();
+      todo.pop_back();
+      if (folder == arrow.first) {
+        scan.faults.push_back(where + " (" + arrow.first + "/ -> " + arrow.second + "/ closes a cycle on its floor)");
+        break;
+      }
+      if (!seen.insert(folder).second) continue;
+      for (const std::string& to : next[folder]) todo.push_back(to);
     }
   }
   return scan;
@@ -141,6 +232,21 @@ TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
       {"boilers/p.cpp", "#include \"report/json_export.h\"", true},
       {"boilers/q.cpp", "#include \"settings/preferences.h\"", false},
       {"boilers/r.h", "#include <QStringList>", true},
+      // Up a floor among the plain folders, and along one.
+      {"persistence/s.cpp", "#include \"input/number_input.h\"", true},
+      {"settings/t.cpp", "#include \"boilers/boiler_table.h\"", true},
+      {"layout/u.cpp", "#include \"persistence/data_file.h\"", false},
+      {"rtf/v.cpp", "#include \"variants/compare.h\"", false},
+      // The window's rooms: down is fine, up or into a room with no floor not.
+      {"app/aids/w.cpp", "#include \"app/frame/window_context.h\"", false},
+      {"app/shell/x.cpp", "#include \"app/aids/undo_redo.h\"", false},
+      {"app/frame/y.h", "#include \"app/aids/undo_redo.h\"", true},
+      {"app/frame/z.cpp", "#include \"app/worksheet_view/worksheet_display.h\"", true},
+      {"app/widgets/a.h", "#include \"app/frame/dialogs.h\"", true},
+      {"app/pages/b.cpp", "#include \"app/shell/main_window.h\"", true},
+      {"app/frame/c.cpp", "#include \"app/frame/dialogs.h\"", false},
+      {"app/lounge/d.cpp", "#include \"app/frame/dialogs.h\"", true},
+      {"app/frame/e.cpp", "#include \"app/lounge/chair.h\"", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.include);
@@ -156,6 +262,24 @@ TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
       EXPECT_NE(scan.faults[0].find(":2: "), std::string::npos) << scan.faults[0];
     }
   }
+}
+
+// Folders of one floor may include each other as long as no cycle forms: a
+// cycle is named at each of its includes.
+TEST(Layering, ACycleAlongOneFloorIsFound) {
+  test::TempFolder temp;
+  const fs::path root = temp / "tree";
+  const auto write = [&](const char* file, const char* include) {
+    fs::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << include << "\n";
+  };
+  write("rtf/a.cpp", "#include \"variants/compare.h\"");
+  write("compliance/b.cpp", "#include \"rtf/rtf_page.h\"");
+  EXPECT_TRUE(ScanTree(root).faults.empty());
+  write("variants/c.cpp", "#include \"compliance/notional.h\"");
+  const Scan scan = ScanTree(root);
+  ASSERT_EQ(scan.faults.size(), 3u);
+  for (const std::string& fault : scan.faults) EXPECT_NE(fault.find("closes a cycle"), std::string::npos) << fault;
 }
 
 }  // namespace
