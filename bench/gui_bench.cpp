@@ -1,5 +1,5 @@
 // The window's input cycle: one committed input is the store, CalcWorksheet,
-// SetDims over every control of the window, the badge and the plausibility
+// ShowWorksheet over every control of the window, the badge and the plausibility
 // checks; and the cold start to the first painted page. Runs on the offscreen
 // platform unless another is asked for.
 #include <benchmark/benchmark.h>
@@ -28,20 +28,20 @@
 
 namespace {
 
-using wendrel::app::TForm1;
+using wendrel::app::MainWindow;
 
 // A window over the sample worksheet, built once for all benchmarks.
-TForm1& Window() {
+MainWindow& Window() {
   static wendrel::app::QtDialogs dialogs;
   static const wendrel::layout::ParseResult layout = wendrel::layout::ParseWindowLayout();
-  static TForm1* form = [] {
+  static MainWindow* form = [] {
     wendrel::app::WindowOptions options;
     options.separators = {'.', ','};
     options.start_timers = false;
-    auto* window = new TForm1(layout.layout, dialogs, options);
+    auto* window = new MainWindow(layout.layout, dialogs, options);
     wendrel::ReadDataFile(WENDREL_RESOURCE_DIR "/data/sapdata.dbl", window->Document().Ws());
     window->show();
-    window->Display().SetDims();
+    window->Display().ShowWorksheet();
     return window;
   }();
   return *form;
@@ -50,7 +50,7 @@ TForm1& Window() {
 // Enter in the ground-floor area box with a new value each time, so every
 // derived box changes and every edit is rewritten.
 void BM_InputCommit(benchmark::State& state) {
-  TForm1& form = Window();
+  MainWindow& form = Window();
   auto* area = form.Find<QLineEdit>(u"Ed0101");
   const QString texts[] = {QStringLiteral("48.5"), QStringLiteral("52.25")};
   int turn = 0;
@@ -62,8 +62,8 @@ void BM_InputCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_InputCommit)->Unit(benchmark::kMicrosecond);
 
-// SetDims timed alone, with every box changed since the last one.
-void TimeRefreshes(benchmark::State& state, TForm1& form) {
+// ShowWorksheet timed alone, with every box changed since the last one.
+void TimeRefreshes(benchmark::State& state, MainWindow& form) {
   wendrel::Worksheet& ws = form.Document().Ws();
   double area = 48.5;
   for (auto _ : state) {
@@ -71,7 +71,7 @@ void TimeRefreshes(benchmark::State& state, TForm1& form) {
     ws.Vals[1] = (area = area == 48.5 ? 52.25 : 48.5);
     wendrel::CalcWorksheet(ws);
     state.ResumeTiming();
-    form.Display().SetDims();
+    form.Display().ShowWorksheet();
   }
 }
 
@@ -83,8 +83,8 @@ BENCHMARK(BM_SetDims)->Unit(benchmark::kMicrosecond);
 // the heat loss by element) are redrawn too; out of sight they only keep
 // the values, as during every input, which no box of page 11 takes.
 void BM_SetDimsChartsInView(benchmark::State& state) {
-  TForm1& form = Window();
-  QTabWidget* pages = form.PControl();
+  MainWindow& form = Window();
+  QTabWidget* pages = form.Pages();
   const int shown = pages->currentIndex();
   for (int i = 0; i < pages->count(); ++i)
     if (pages->tabText(i) == u"11") pages->setCurrentIndex(i);
@@ -93,10 +93,10 @@ void BM_SetDimsChartsInView(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDimsChartsInView)->Unit(benchmark::kMicrosecond);
 
-// "Preview" on the Reports page over the example dwelling: SetDims, the
+// "Preview" on the Reports page over the example dwelling: ShowWorksheet, the
 // report read from the widgets, and the memo filled with its lines.
 void BM_ReportPreview(benchmark::State& state) {
-  TForm1& form = Window();
+  MainWindow& form = Window();
   auto* page = dynamic_cast<wendrel::app::ReportsPage*>(form.Slots().reports.get());
   if (page == nullptr) {
     state.SkipWithError("no Reports page");
@@ -106,11 +106,11 @@ void BM_ReportPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportPreview)->Unit(benchmark::kMillisecond);
 
-// Edit > Undo of one typed box: the box put back, CalcWorksheet, SetDims,
+// Edit > Undo of one typed box: the box put back, CalcWorksheet, ShowWorksheet,
 // the badge and the plausibility checks; the redo between two undos is not
 // timed.
 void BM_UndoStep(benchmark::State& state) {
-  TForm1& form = Window();
+  MainWindow& form = Window();
   wendrel::app::UndoRedo& history = form.Aids().History();
   history.StartFresh();
   auto* area = form.Find<QLineEdit>(u"Ed0101");
@@ -149,7 +149,7 @@ void BM_ColdStartToFirstPaint(benchmark::State& state) {
     wendrel::app::WindowOptions options;
     options.separators = {'.', ','};
     options.start_timers = false;
-    auto window = std::make_unique<TForm1>(layout.layout, dialogs, options);
+    auto window = std::make_unique<MainWindow>(layout.layout, dialogs, options);
     FirstPaint probe;
     window->installEventFilter(&probe);
     window->show();

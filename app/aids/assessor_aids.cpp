@@ -15,7 +15,7 @@ namespace wendrel::app {
 AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& display, QWidget& top_row,
                            std::function<void(bool colours, bool project)> show_rest, QObject* parent)
     : QObject(parent), context_(context) {
-  undo_ = new UndoRedo(context, display, std::move(show_rest), this);
+  undo_ = new UndoRedo(context, std::move(show_rest), this);
   badge_ = new RatingBadge(context.pages, &top_row);
   // Hidden until a data file is shown: the start-up notice has the top row.
   badge_->setVisible(false);
@@ -27,13 +27,15 @@ AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& displ
   missing_ = new MissingInputs(context, this);
   improvements_ = new Improvements(context, display, this);
   badge_->OnIncompleteClick([this] { missing_->ShowList(*badge_); });
-  missing_->OnNoExposedWalls([this, &display] {
-    context_.Ws().Opts[opt::kNoExposedWalls] = 1;
-    context_.document.SetModified(1);
-    display.Cycle();
-  });
+  missing_->OnNoExposedWalls([this] { context_.document.SetOpt(opt::kNoExposedWalls, 1); });
 
-  context.document.Listen([this] { undo_->Capture(); }, [this] { undo_->MarkSaved(); });
+  context.document.Listen([this](const DocumentEvent& event) {
+    if (event.unmodified) {
+      undo_->MarkSaved();
+    } else {
+      undo_->Capture();
+    }
+  });
   display.OnShown([this] { Shown(); });
 }
 

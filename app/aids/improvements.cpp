@@ -332,9 +332,7 @@ bool Improvements::LoadImproved() {
   if (im.steps.empty()) return false;
   WorksheetDocument& document = context_.document;
   document.DataFile = ImprovedName(document.DataFile, context_.app_dir);
-  context_.Ws() = im.improved;
-  display_.Cycle();
-  document.SetModified(1);
+  document.Change([&im](Worksheet& ws) { ws = im.improved; });
   context_.status_bar.SetPanelText(0, MesText(Msg::kImprovementsLoaded) + document.DataFile);
   context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
   context_.window.setWindowTitle(WindowTitleFor(document.DataFile));

@@ -16,7 +16,6 @@
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
-#include "worksheet/calc_worksheet.h"
 
 namespace wendrel::app {
 
@@ -65,7 +64,7 @@ class CornerMark final : public QWidget {
 }  // namespace
 
 LightingHelper::LightingHelper(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
-    : QObject(parent), context_(context), display_(display) {
+    : QObject(parent), context_(context) {
   for (const int box : {box::kLightingEnergy, box::kLightingEnergyForCo2}) {
     if (QWidget* edit = BoxEditOf(context.components, box)) {
       // The boxes are not typed into (disabled): a click on one reaches its
@@ -125,7 +124,7 @@ QString LightingHelper::Working(const LightingResult& result, const LightingInpu
 
 bool LightingHelper::Open() {
   const char decimal = context_.separators.decimal;
-  Worksheet& ws = context_.Ws();
+  const Worksheet& ws = context_.Ws();
   const LightingInputs in = LightingInputsOf(ws);
   const LightingResult result = LightingEnergy(in);
   const bool typed = LightingEnergyTyped(ws);
@@ -138,10 +137,9 @@ bool LightingHelper::Open() {
   if (!chosen) return false;
   if (*chosen == 0) {
     if (!typed) return false;  // worked out already
-    SetLightingEnergyTyped(ws, false);
-    // Worked out before the change is announced: the undo history then sees
-    // the typed figure go and the worked-out one come as one step.
-    CalcWorksheet(ws);
+    // Worked out as the change is told: the undo history sees the typed
+    // figure go and the worked-out one come as one step.
+    context_.document.Change([](Worksheet& changed) { SetLightingEnergyTyped(changed, false); });
   } else {
     if (typed) return false;  // kept as typed
     const std::optional<QString> text = context_.dialogs.AskText(
@@ -153,12 +151,12 @@ bool LightingHelper::Open() {
       ShowNotANumber(context_, *text);
       return false;
     }
-    ws.Vals[box::kLightingEnergy] = *value;
-    ws.Vals[box::kLightingEnergyForCo2] = *value;
-    SetLightingEnergyTyped(ws, true);
+    context_.document.Change([&value](Worksheet& changed) {
+      changed.Vals[box::kLightingEnergy] = *value;
+      changed.Vals[box::kLightingEnergyForCo2] = *value;
+      SetLightingEnergyTyped(changed, true);
+    });
   }
-  context_.document.SetModified(1);
-  display_.Cycle();
   if (*chosen == 0) context_.status_bar.SetPanelText(0, working.section(u'\n', 2));
   return true;
 }

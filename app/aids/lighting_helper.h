@@ -47,7 +47,6 @@ class LightingHelper final : public QObject {
   QString Working(const LightingResult& result, const LightingInputs& in) const;
 
   const WindowContext& context_;
-  WorksheetDisplay& display_;
   std::vector<QWidget*> edits_;  // the edits of boxes 235 and 280
   std::vector<QWidget*> marks_;  // their corner marks, in the same order
 };

@@ -11,7 +11,6 @@
 #include "app/frame/window_menus.h"
 #include "worksheet/box_names.h"
 #include "worksheet/worksheet_change.h"
-#include "app/worksheet_view/worksheet_display.h"
 
 namespace wendrel::app {
 
@@ -43,9 +42,9 @@ QString Bare(const QString& word) { return WithoutColon(word.trimmed()); }
 
 }  // namespace
 
-UndoRedo::UndoRedo(const WindowContext& context, WorksheetDisplay& display, ShowRest show_rest,
+UndoRedo::UndoRedo(const WindowContext& context, ShowRest show_rest,
                    QObject* parent)
-    : QObject(parent), context_(context), display_(display), show_rest_(std::move(show_rest)) {
+    : QObject(parent), context_(context), show_rest_(std::move(show_rest)) {
   undo_action_ = context.Find<QAction>(u"Mn00Undo");
   redo_action_ = context.Find<QAction>(u"Mn00Redo");
   ConnectActions();
@@ -101,27 +100,21 @@ void UndoRedo::MarkSaved() {
   history_.MarkSaved();
 }
 
-bool UndoRedo::Undo() {
+bool UndoRedo::Undo() { return TakeStep(&UndoHistory::Undo); }
+
+bool UndoRedo::Redo() { return TakeStep(&UndoHistory::Redo); }
+
+bool UndoRedo::TakeStep(bool (UndoHistory::*step)(Worksheet&)) {
   if (!active_) return false;
   Capture();  // a change not yet recorded is a step of its own
   const Worksheet before = context_.Ws();
-  if (!history_.Undo(context_.Ws())) return false;
-  ShowAfterStep(before);
-  return true;
-}
-
-bool UndoRedo::Redo() {
-  if (!active_) return false;
-  Capture();
-  const Worksheet before = context_.Ws();
-  if (!history_.Redo(context_.Ws())) return false;
-  ShowAfterStep(before);
-  return true;
-}
-
-void UndoRedo::ShowAfterStep(const Worksheet& before) {
+  Worksheet after = before;
+  if (!(history_.*step)(after)) return false;
+  // One change of the document, Modified by whether the worksheet is back
+  // at what the data file holds.
   applying_ = true;
-  display_.Cycle();
+  context_.document.Change([&after](Worksheet& ws) { ws = after; },
+                           history_.AtSavedState() ? ModifiedMark::kClear : ModifiedMark::kSet);
   // Only what the step touched: the colours are slow to apply to every control.
   const Worksheet& ws = context_.Ws();
   bool colours = false;
@@ -129,10 +122,10 @@ void UndoRedo::ShowAfterStep(const Worksheet& before) {
     colours = colours || before.Opts[opt::kFirstColour + k] != ws.Opts[opt::kFirstColour + k];
   const bool project = !(before.ProjData == ws.ProjData) || before.Opts[opt::kProjectRowMask] != ws.Opts[opt::kProjectRowMask];
   if (show_rest_ && (colours || project)) show_rest_(colours, project);
-  context_.document.SetModified(history_.AtSavedState() ? 0 : 1);
   applying_ = false;
   seen_ = context_.Ws();
   UpdateActions();
+  return true;
 }
 
 QString UndoRedo::Describe(const std::string& key) const {

@@ -26,14 +26,13 @@ class QAction;
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 
 class UndoRedo final : public QObject {
  public:
   // Shows what the worksheet display leaves to others: the colours, and
   // the project fields with their labels (each only when a step changed it).
   using ShowRest = std::function<void(bool colours, bool project)>;
-  UndoRedo(const WindowContext& context, WorksheetDisplay& display, ShowRest show_rest, QObject* parent);
+  UndoRedo(const WindowContext& context, ShowRest show_rest, QObject* parent);
 
   // After every accepted change: records what changed since the last step.
   // Nothing is recorded before the first StartFresh (the start-up reads the
@@ -64,11 +63,11 @@ class UndoRedo final : public QObject {
 
  private:
   void ConnectActions();
-  void ShowAfterStep(const Worksheet& before);
+  // Undo or redo (`step`) as one change of the document, then the rest shown.
+  bool TakeStep(bool (UndoHistory::*step)(Worksheet&));
   void UpdateActions();
 
   const WindowContext& context_;
-  WorksheetDisplay& display_;
   ShowRest show_rest_;
   UndoHistory history_;
   Worksheet seen_;        // the worksheet as the last step left it

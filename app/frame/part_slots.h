@@ -1,8 +1,8 @@
-// Where the pages and windows still to come plug into the main window. Each
-// is a small interface whose default does what the program does today
-// (nothing); the class that brings the real page or window implements it,
-// and its factory in part_slots.cpp is the one line that changes. No other
-// part of the window needs touching: the parts call through these part_slots.
+// Where the pages and windows plug into the main window. Each is a small
+// interface whose default does nothing (a test may put such an empty part in
+// a slot); the class of the real page or window implements it, and the
+// shell's factory (app/shell/part_factory.h) creates it. The parts call
+// through these slots, never the page or window itself.
 #pragma once
 
 #include <QString>
@@ -10,10 +10,7 @@
 
 namespace wendrel::app {
 
-struct WindowContext;
 class ComponentList;
-class ProjectPage;
-class WorksheetDisplay;
 
 // The "Configuration" page: colours, fonts and the settings tree.
 class ConfigurationPart {
@@ -66,7 +63,7 @@ class HelpPart {
 class ReportsPart {
  public:
   virtual ~ReportsPart() = default;
-  // Bu1501Click: the report into the memo (also for the page pictures).
+  // "Preview": the report into the memo (also for the page pictures).
   virtual void Preview() {}
 };
 
@@ -87,9 +84,5 @@ struct PartSlots {
   std::unique_ptr<ReportsPart> reports;
   std::unique_ptr<DebugToolsPart> debug_tools;
 };
-
-// Creates each slot's part; called once the pages, menus and the window's
-// own parts exist, so a new part can find its controls and reach them.
-PartSlots MakePartSlots(const WindowContext& context, WorksheetDisplay& display, ProjectPage& project);
 
 }  // namespace wendrel::app

@@ -32,9 +32,9 @@ struct WindowContext {
   const QString& tables_parent;
   FileDialogState& open_dialog;  // DlOpen
   FileDialogState& save_dialog;  // DlSave
-  StatusBar& status_bar;         // Sb
-  QTabWidget& pages;             // PControl
-  QWidget& window;               // Form1
+  StatusBar& status_bar;
+  QTabWidget& pages;             // the page control
+  QWidget& window;               // the main window
 
   Worksheet& Ws() const { return document.Ws(); }
   // `dialog` (open_dialog or save_dialog) set to start in the folder of the

@@ -1,10 +1,14 @@
 #include "app/language/language_switch.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTextEdit>
 #include <QToolButton>
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "app/worksheet_view/held_values.h"
 #include "app/language/language_components.h"
@@ -82,16 +86,18 @@ bool LanguageSwitch::ApplyLanguageLines(const std::vector<std::string>& lines) {
   for (const LanguageWindow& window : windows_) windows.push_back(window.components);
   const std::unique_ptr<ComponentSink> sink = MakeComponentSink(std::move(windows));
   // Rebuilding a combo box's items moves its selection; that is no choice
-  // of the user's, so its handler must not run (SetDims restores the
-  // selection from Opts afterwards).
-  const bool was_quiet = display_.SetQuiet(true);
+  // of the user's, so the worksheet's combo boxes keep their signals to
+  // themselves meanwhile (ShowWorksheet restores the selection from Opts
+  // afterwards).
+  std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+  for (QObject* component : context_.components.InOrder())
+    if (qobject_cast<QComboBox*>(component) != nullptr) quiet.push_back(std::make_unique<QSignalBlocker>(component));
   bool ok = false;
   try {
     ok = ApplyLanguage(lines, *sink).ok;
   } catch (const std::exception&) {
     ok = false;  // out of memory on a monstrous file: reported like any bad file
   }
-  display_.SetQuiet(was_quiet);
   return ok;
 }
 
@@ -143,7 +149,7 @@ void LanguageSwitch::SwitchLanguage(QObject* button) {
   // language (0 English words, 1 Dutch words).
   ws.Opts[opt::kReportYesNo] = language == 0 ? 0 : 1;
   SetLang();
-  display_.SetDims();
+  display_.ShowWorksheet();
   part_slots_.configuration->LoadSettingsTree();
   part_slots_.about->SetAbout();
   project_.SetProjectDims();

@@ -28,20 +28,19 @@ class LanguageSwitch final : public QObject {
                  QPlainTextEdit& buffer_memo, QObject* parent);
 
   // The language file with its placeholder letter (data/comps.lng), set
-  // by FormCreate.
+  // by PrepareStartup.
   QString LanguageFile;
 
   // Also puts Qt's own dialog texts in the language, composes again the
   // label hints the file leaves to the window, and shows the button of the
   // language pressed.
   void SetLang();
-  // SpEnglishClick: the speed button's Tag is the language.
+  // A language button: its Tag is the language.
   void SwitchLanguage(QObject* button);
-  // MnLnGenerateClick.
   void GenerateLanguageFile();
 
   // Applies lines of a language file to the window's components and to the
-  // message table, keeping the choice handlers quiet while combo items are
+  // message table, the worksheet's combo boxes silent while their items are
   // rebuilt; false when a line ended the applying (what was applied before
   // it stays).
   bool ApplyLanguageLines(const std::vector<std::string>& lines);
@@ -81,9 +80,8 @@ class LanguageFileEditor final : public QObject {
  public:
   LanguageFileEditor(const WindowContext& context, PartSlots& part_slots, QObject* parent);
 
-  // MnLnLoadClick.
   void LoadForEditing();
-  // MnLgSaveClick: asks to save only when the memo was edited.
+  // Asks to save only when the memo was edited.
   void SaveEdited();
 
   // The guide memo was edited since a language file was loaded into it.

@@ -110,7 +110,7 @@ AboutWindow::AboutWindow(const WindowContext& context) : context_(context) {
   QAction* back = menuBar()->addAction(QStringLiteral("BackTo main"));
   back->setObjectName(QStringLiteral("MnAbBack"));
   components_.Add(back, ComponentKind::kMenuItem);
-  connect(back, &QAction::triggered, this, &AboutWindow::MnAbBackClick);
+  connect(back, &QAction::triggered, this, &AboutWindow::BackToMain);
 }
 
 QPlainTextEdit* AboutWindow::Memo(int page) const {
@@ -150,18 +150,18 @@ void AboutWindow::ShowAboutWindow() {
   show();
   raise();
   activateWindow();
-  FormActivate();
+  PlaceOnActivate();
 }
 
-void AboutWindow::FormActivate() {
+void AboutWindow::PlaceOnActivate() {
   const QPoint corner = context_.window.pos();
   move(corner.x() + kOffsetLeft, corner.y() + kOffsetTop);
 }
 
-void AboutWindow::MnAbBackClick() { hide(); }
+void AboutWindow::BackToMain() { hide(); }
 
 bool AboutWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::WindowActivate) PlaceOnActivate();
   return QMainWindow::event(event);
 }
 

@@ -3,9 +3,6 @@
 // from data/About02m.txt to data/About04m.txt in the interface language.
 // Created with the main window, shown modelessly from Help > About Wendrel,
 // hidden (never destroyed) by its "BackTo main" item.
-//
-//   FormActivate   AboutWindow::FormActivate
-//   MnAbBackClick  AboutWindow::MnAbBackClick
 #pragma once
 
 #include <QMainWindow>
@@ -37,8 +34,8 @@ class AboutWindow final : public QMainWindow, public AboutPart {
   void SetAbout() override;
   void ShowAboutWindow() override;
   // Places the window just below and right of the main window's corner.
-  void FormActivate();
-  void MnAbBackClick();
+  void PlaceOnActivate();
+  void BackToMain();
 
   // The window's own components, for the language file.
   const ComponentList& Components() const { return components_; }

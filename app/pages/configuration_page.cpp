@@ -55,14 +55,14 @@ ConfigurationPage::ConfigurationPage(const WindowContext& context, QObject* pare
       appearance_(context.components, context.window, context.status_bar),
       fonts_(settings::DesignedFonts()) {
   InstallFontSubstitutes();
-  tv1601_ = context.Find<QTreeWidget>(u"Tv1601");
+  settings_tree_ = context.Find<QTreeWidget>(u"Tv1601");
   for (int i = 1; i <= settings::kSectionCount; ++i) groups_[i - 1] = context.Find<QGroupBox>(GroupName(i));
   ArrangePage();
 
-  if (tv1601_ != nullptr) {
+  if (settings_tree_ != nullptr) {
     QFont narrow(QStringLiteral("Arial Narrow"));
-    tv1601_->setFont(narrow);
-    tv1601_->viewport()->installEventFilter(this);
+    settings_tree_->setFont(narrow);
+    settings_tree_->viewport()->installEventFilter(this);
   }
   ShowTree(LoadTreeText(settings::kBuiltInSettingsTree).tree);
 
@@ -88,8 +88,8 @@ QString ConfigurationPage::FontFile() const { return context_.app_dir + QStringL
 // The page is built as rows; the groups belong beside the tree, one above
 // the other, so that the one shown is always in the same spot.
 void ConfigurationPage::ArrangePage() {
-  if (tv1601_ == nullptr) return;
-  QWidget* section = tv1601_->parentWidget();
+  if (settings_tree_ == nullptr) return;
+  QWidget* section = settings_tree_->parentWidget();
   QWidget* content = section ? section->parentWidget() : nullptr;
   auto* column = content ? qobject_cast<QVBoxLayout*>(content->layout()) : nullptr;
   if (column == nullptr || section->layout() == nullptr) return;
@@ -99,9 +99,9 @@ void ConfigurationPage::ArrangePage() {
   auto* row = new QHBoxLayout(side_by_side);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(28);
-  section->layout()->removeWidget(tv1601_);
-  tv1601_->setFixedSize(kTreeWidth, kTreeHeight);
-  row->addWidget(tv1601_, 0, Qt::AlignTop);
+  section->layout()->removeWidget(settings_tree_);
+  settings_tree_->setFixedSize(kTreeWidth, kTreeHeight);
+  row->addWidget(settings_tree_, 0, Qt::AlignTop);
   auto* groups = new QVBoxLayout;
   groups->setSpacing(0);
   for (QGroupBox* group : groups_) {
@@ -119,19 +119,19 @@ void ConfigurationPage::ArrangePage() {
 
 void ConfigurationPage::ShowTree(const LookupTree& tree) {
   tree_ = tree;
-  if (tv1601_ == nullptr) return;
-  tv1601_->clear();
+  if (settings_tree_ == nullptr) return;
+  settings_tree_->clear();
   std::vector<QTreeWidgetItem*> items;
   items.reserve(tree_.nodes.size());
   for (std::size_t i = 0; i < tree_.nodes.size(); ++i) {
     const TreeNode& node = tree_.nodes[i];
     QTreeWidgetItem* item = node.parent >= 0 ? new QTreeWidgetItem(items[static_cast<std::size_t>(node.parent)])
-                                             : new QTreeWidgetItem(tv1601_);
+                                             : new QTreeWidgetItem(settings_tree_);
     item->setText(0, FromUtf8(node.text));
     item->setData(0, kNodeRole, static_cast<int>(i));
     items.push_back(item);
   }
-  tv1601_->expandAll();
+  settings_tree_->expandAll();
 }
 
 void ConfigurationPage::LoadSettingsTree() {
@@ -141,7 +141,7 @@ void ConfigurationPage::LoadSettingsTree() {
                                             context_.Ws().Opts[opt::kLanguage]);
   const TreeLoadResult loaded = LoadTreeFile((context_.app_dir + FromUtf8(file)).toUtf8().toStdString());
   if (loaded.ok() && !loaded.tree.nodes.empty()) ShowTree(loaded.tree);
-  if (tv1601_ != nullptr) tv1601_->expandAll();
+  if (settings_tree_ != nullptr) settings_tree_->expandAll();
 }
 
 void ConfigurationPage::SetLayout() {
@@ -153,7 +153,7 @@ void ConfigurationPage::SetLayout() {
   if (auto* folder = context_.Find<QLineEdit>(u"De1601")) folder->setText(context_.app_dir);
   context_.open_dialog.initial_dir = context_.app_dir;
   context_.save_dialog.initial_dir = context_.app_dir;
-  context_.document.SetModified(0);
+  context_.document.MarkUnmodified();
   // Community heating is not calculated in this version: its box shows
   // unchecked. The worksheet is not touched.
   if (auto* community = context_.Find<QCheckBox>(u"Ch0402")) {
@@ -164,10 +164,10 @@ void ConfigurationPage::SetLayout() {
 
 // --- The settings tree --------------------------------------------------------
 
-void ConfigurationPage::Tv1601Click() {
+void ConfigurationPage::ShowSettingsGroup() {
   std::optional<int> selected;
-  if (tv1601_ != nullptr) {
-    if (const QTreeWidgetItem* item = tv1601_->currentItem()) selected = item->data(0, kNodeRole).toInt();
+  if (settings_tree_ != nullptr) {
+    if (const QTreeWidgetItem* item = settings_tree_->currentItem()) selected = item->data(0, kNodeRole).toInt();
   }
   const settings::SettingsTreeClick click = settings::ClickSettingsTree(tree_, selected);
   if (click.show_root_message) {
@@ -206,9 +206,8 @@ std::uint32_t ConfigurationPage::SwatchColour(const QWidget* swatch) const {
 
 void ConfigurationPage::ColourChanged(int k, std::uint32_t colour, QWidget* swatch) {
   SetSwatch(swatch, colour);
-  context_.Ws().Opts[settings::ColourOptIndex(k)] = static_cast<std::int32_t>(colour);
+  context_.document.SetOpt(settings::ColourOptIndex(k), static_cast<std::int32_t>(colour));
   SetColors();
-  context_.document.SetModified(1);
 }
 
 void ConfigurationPage::ColourLabelPressed(QLabel* label, Qt::MouseButton button) {
@@ -248,7 +247,7 @@ void ConfigurationPage::ShowSample(int k) {
 
 void ConfigurationPage::FontChanged() {
   SetFonts();
-  context_.document.SetModified(1);
+  context_.document.MarkModified();
 }
 
 void ConfigurationPage::FontLabelPressed(QLabel* label, Qt::MouseButton button) {
@@ -296,8 +295,8 @@ bool ConfigurationPage::SaveFonts() {
 
 // Never consumes an event.
 bool ConfigurationPage::eventFilter(QObject* watched, QEvent* event) {
-  if (tv1601_ != nullptr && watched == tv1601_->viewport()) {
-    if (event->type() == QEvent::MouseButtonRelease) Tv1601Click();
+  if (settings_tree_ != nullptr && watched == settings_tree_->viewport()) {
+    if (event->type() == QEvent::MouseButtonRelease) ShowSettingsGroup();
     return QObject::eventFilter(watched, event);
   }
   if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);

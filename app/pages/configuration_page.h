@@ -4,11 +4,6 @@
 // data/cuFont.txt, and the layout step the start-up runs first.
 //
 // Handlers under the names the worksheet's documentation gives them:
-//   Tv1601Click      ConfigurationPage::Tv1601Click
-//   Lb1621MouseDown  ConfigurationPage::ColourLabelPressed
-//   Sh1621MouseDown  ConfigurationPage::SwatchPressed
-//   Lb1631MouseDown  ConfigurationPage::FontLabelPressed
-//   St1631MouseDown  ConfigurationPage::SamplePressed
 #pragma once
 
 #include <QObject>
@@ -41,7 +36,7 @@ class ConfigurationPage final : public QObject, public ConfigurationPart {
   bool SaveFonts() override;
 
   // --- Event handlers ---
-  void Tv1601Click();
+  void ShowSettingsGroup();
   void ColourLabelPressed(QLabel* label, Qt::MouseButton button);
   void SwatchPressed(QWidget* swatch, Qt::MouseButton button);
   void FontLabelPressed(QLabel* label, Qt::MouseButton button);
@@ -78,7 +73,7 @@ class ConfigurationPage final : public QObject, public ConfigurationPart {
   Appearance appearance_;
   LookupTree tree_;
   std::array<FontSpec, settings::kCategoryCount> fonts_;
-  QTreeWidget* tv1601_ = nullptr;
+  QTreeWidget* settings_tree_ = nullptr;
   std::array<QGroupBox*, 5> groups_{};
 };
 

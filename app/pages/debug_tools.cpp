@@ -14,18 +14,16 @@ DebugTools::DebugTools(const WindowContext& context, WorksheetDisplay& display, 
 
 void DebugTools::SetTags() {
   display_.TagMode = true;
-  const bool was_quiet = display_.SetQuiet(true);
   for (QObject* component : context_.components.InOrder()) {
     if (KindOf(component) != ComponentKind::kEdit) continue;
     if (auto* edit = qobject_cast<QLineEdit*>(component))
       edit->setText(FromUtf8(settings::TagText(edit->objectName().toStdString(), TagOf(edit))));
   }
-  display_.SetQuiet(was_quiet);
 }
 
 void DebugTools::SetValues() {
   display_.TagMode = false;
-  display_.SetDims();
+  display_.ShowWorksheet();
   project_.SetProjectDims();
 }
 

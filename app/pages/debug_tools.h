@@ -3,9 +3,6 @@
 // 3 to 6 of its name) and its Tag, and keeps them there: while the tags show,
 // a refresh only says so. "Set values" brings the values and project texts
 // back.
-//
-//   Mn00TagsClick  DebugTools::SetTags
-//   Mn00ValsClick  DebugTools::SetValues
 #pragma once
 
 #include "app/frame/part_slots.h"

@@ -65,13 +65,13 @@ GuidePage::GuidePage(const WindowContext& context, QObject* parent)
       // the button is let go, also over the empty part of the tree.
       if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease &&
           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Tv0001DblClick();
+        ShowGuideEntry();
       }
       // Enter does what a click does, for those who browse with the keys.
       if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-          Tv0001DblClick();
+          ShowGuideEntry();
           return true;
         }
       }
@@ -134,7 +134,7 @@ void GuidePage::LoadContents() {
   tree_->setVisible(true);
 }
 
-void GuidePage::Tv0001DblClick() {
+void GuidePage::ShowGuideEntry() {
   if (tree_ == nullptr || memo_ == nullptr) return;
   const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
   const QVariant index = selected.isEmpty() ? QVariant() : selected.front()->data(0, kIndexRole);

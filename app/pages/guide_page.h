@@ -9,8 +9,6 @@
 // is text/sh0k?.rtf for k up to 9 and text/shk?.rtf from 10, where ? is the
 // language letter; the first page text/sh00?.rtf is also shown when the
 // guide is loaded.
-//
-//   Tv0001DblClick  GuidePage::Tv0001DblClick (a single click, as designed)
 #pragma once
 
 #include <QObject>
@@ -31,7 +29,7 @@ class GuidePage final : public QObject {
   // every entry expanded, then the tree is shown.
   void LoadGuide();
   // A click on the contents tree: the page of the selected entry.
-  void Tv0001DblClick();
+  void ShowGuideEntry();
   // The guide page last loaded from the contents tree (Save Lang File loads
   // it again after the memo held a language file).
   void ShowGuideFile();

@@ -85,11 +85,11 @@ HelpWindow::HelpWindow(const WindowContext& context) : QMainWindow(&context.wind
   QAction* fonts = menuBar()->addAction(QStringLiteral("Fonts"));
   fonts->setObjectName(QStringLiteral("MnHpFont"));
   components_.Add(fonts, ComponentKind::kMenuItem);
-  connect(fonts, &QAction::triggered, this, &HelpWindow::MnHpFontClick);
+  connect(fonts, &QAction::triggered, this, &HelpWindow::ChooseFont);
   QAction* back = menuBar()->addAction(QStringLiteral("BackToMain"));
   back->setObjectName(QStringLiteral("MnHpQuit"));
   components_.Add(back, ComponentKind::kMenuItem);
-  connect(back, &QAction::triggered, this, &HelpWindow::MnHpQuitClick);
+  connect(back, &QAction::triggered, this, &HelpWindow::BackToMain);
   // Between the two, though it joins the language file after them.
   edit_action_ = new QAction(QStringLiteral("Edit page"), this);
   edit_action_->setObjectName(QStringLiteral("MnHpEdit"));
@@ -98,7 +98,7 @@ HelpWindow::HelpWindow(const WindowContext& context) : QMainWindow(&context.wind
   components_.Add(edit_action_, ComponentKind::kMenuItem);
   connect(edit_action_, &QAction::triggered, this, [this](bool checked) { SetEditing(checked); });
 
-  // Rm1901KeyDown: while editing every key counts, also those that only
+  // While editing every key counts, also those that only
   // move the caret; on the read-only page no key changes anything.
   auto* keys = new EventHook(this, [this](QObject*, QEvent* event) {
     if (event->type() == QEvent::KeyPress && editing_) HelpModified = true;
@@ -118,20 +118,20 @@ void HelpWindow::ShowHelp(const QString& topic) {
   show();
   raise();
   activateWindow();
-  FormActivate();
+  PlaceOnActivate();
 }
 
 bool HelpWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::WindowActivate) PlaceOnActivate();
   return QMainWindow::event(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  MnHpQuitClick();
+  BackToMain();
 }
 
-void HelpWindow::FormActivate() {
+void HelpWindow::PlaceOnActivate() {
   const QPoint corner = context_.window.pos();
   move(corner.x() + kOffsetLeft, corner.y() + kOffsetTop);
   ShowMode(editing_);
@@ -207,7 +207,7 @@ void HelpWindow::FitHeight() {
 // no text selected the chosen font is for what is typed next. The dialog
 // chooses no colour, so the text keeps its colours. A font change alone is
 // not typing: it does not set HelpModified.
-void HelpWindow::MnHpFontClick() {
+void HelpWindow::ChooseFont() {
   const QTextCursor selection = memo_->textCursor();
   QTextCursor first(memo_->document());
   first.setPosition(selection.selectionStart());
@@ -234,7 +234,7 @@ void HelpWindow::MnHpFontClick() {
 // file and the reason, and the window stays open with the text. Declining
 // to save forgets the typed text: the next showing loads the file again.
 // With no help file shown yet there is nothing to save into.
-void HelpWindow::MnHpQuitClick() {
+void HelpWindow::BackToMain() {
   if (HelpModified && !HelpFile.isEmpty()) {
     if (context_.dialogs.Ask(MesText(Msg::kSaveChanges))) {
       const fs::Status saved = SaveRichTextFile(HelpFile, *memo_);

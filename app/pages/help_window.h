@@ -9,12 +9,6 @@
 // reading at any time. Created with the main window, shown modelessly,
 // hidden (never destroyed) by "BackToMain", which also ends the mode. It also
 // carries the worksheet guide page, which shares its rich-text machinery.
-//
-//   FormActivate   HelpWindow::FormActivate
-//   Rm1901KeyDown  HelpWindow's key hook on Rm1901 (sets HelpModified while
-//                  editing)
-//   MnHpFontClick  HelpWindow::MnHpFontClick
-//   MnHpQuitClick  HelpWindow::MnHpQuitClick
 #pragma once
 
 #include <QMainWindow>
@@ -43,11 +37,11 @@ class HelpWindow final : public QMainWindow, public HelpPart {
 
   // Every time the window becomes the active window: placed beside the main
   // window, the help file of the topic loaded, the height fitted to it.
-  void FormActivate();
+  void PlaceOnActivate();
   // "Fonts": the font dialog for the selected text.
-  void MnHpFontClick();
+  void ChooseFont();
   // "BackToMain": offers to save a typed-in text, then hides the window.
-  void MnHpQuitClick();
+  void BackToMain();
   // "Edit page": the page can be typed into (true) or is read-only again
   // (false, after offering to save what was typed; a failed save keeps the
   // mode). False when the mode is still on.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <optional>
 
 #include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
@@ -39,9 +40,9 @@ ProjectPage::ProjectPage(const WindowContext& context, QPlainTextEdit& buffer_me
     : QObject(parent), context_(context), buffer_memo_(buffer_memo) {
   for (int row = kFirstProjectField; row <= kLastProjectField; ++row) {
     if (QLineEdit* edit = ProjectEdit(row)) {
-      // Ed0101Change: the fields' change marks the worksheet modified.
+      // The fields' change marks the worksheet modified.
       if (row != kFileNameRow)
-        connect(edit, &QLineEdit::textEdited, this, [this] { context_.document.SetModified(1); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { context_.document.MarkModified(); });
       edit->installEventFilter(this);
     }
     if (QLabel* label = ProjectLabel(row)) label->installEventFilter(this);
@@ -121,9 +122,10 @@ void ProjectPage::StoreField(QLineEdit* edit) {
   // Only what the user typed is stored: a field that shows something else
   // for a while (its place and tag, Debug tools > Set Tags) keeps its row.
   if (!edit->isModified()) return;
-  context_.Ws().ProjData[row].SetText(edit->text().toStdString());
+  // Marked modified as it was typed.
+  const std::string text = edit->text().toStdString();
+  context_.document.Change([row, &text](Worksheet& ws) { ws.ProjData[row].SetText(text); }, ModifiedMark::kKeep);
   SetProjectDims();
-  context_.document.ChangeAccepted();
 }
 
 void ProjectPage::CommitProjectEdit() {
@@ -149,15 +151,15 @@ void ProjectPage::MarkRowForReport(QLabel* label, Qt::MouseButton button) {
     const QLabel* row_label = ProjectLabel(row);
     mask = WithProjectRowHidden(mask, row, row_label != nullptr && TagOf(row_label) == 1);
   }
-  SetProjectRowMask(context_.Ws(), mask);
+  context_.document.Change([mask](Worksheet& ws) { SetProjectRowMask(ws, mask); });
   context_.status_bar.SetPanelText(1, FromUtf8(ProjectRowMaskHex(mask)));
-  context_.document.SetModified(1);
 }
 
 void ProjectPage::NewProject() {
   if (context_.dialogs.Ask(MesText(Msg::kEraseValues))) {
-    for (int row = kFirstProjectField; row <= kLastProjectField; ++row) context_.Ws().ProjData[row].SetText({});
-    context_.document.SetModified(1);  // rows changed: something to save
+    context_.document.Change([](Worksheet& ws) {
+      for (int row = kFirstProjectField; row <= kLastProjectField; ++row) ws.ProjData[row].SetText({});
+    });
   }
   buffer_memo_.clear();
   SetProjectDims();
@@ -166,15 +168,17 @@ void ProjectPage::NewProject() {
 void ProjectPage::LoadProjectFile() {
   const std::optional<QString> chosen = context_.dialogs.OpenFile(context_.InDataFolder(context_.open_dialog));
   if (!chosen) return;
-  const ProjectFileResult result = LoadProjectFields(Path(*chosen), context_.Ws());
-  if (result.missing) return;
-  if (!result.ok) {
-    context_.dialogs.Message(MesText(Msg::kCannotRead) + *chosen);
+  std::optional<ProjectFileResult> result;
+  const bool read = context_.document.Change([&](Worksheet& ws) {
+    result = LoadProjectFields(Path(*chosen), ws);
+    return !result->missing && result->ok;
+  });
+  if (!read) {
+    if (!result->missing) context_.dialogs.Message(MesText(Msg::kCannotRead) + *chosen);
     return;
   }
   FillProjectBuffer();
   SetProjectDims();
-  context_.document.SetModified(1);  // rows changed: something to save
 }
 
 void ProjectPage::SaveProjectFile() {

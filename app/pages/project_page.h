@@ -53,12 +53,12 @@ class ProjectPage final : public QObject {
   // A project field still being typed in counts as left.
   void CommitProjectEdit();
 
-  // Ed1402Exit: the field was left; its row := its text (127 bytes at most,
+  // The field was left; its row := its text (127 bytes at most,
   // never cut inside a character).
   void StoreField(QLineEdit* edit);
-  // Lb1402MouseDown: right greys the row out of the report, left puts it back.
+  // Right greys the row out of the report, left puts it back.
   void MarkRowForReport(QLabel* label, Qt::MouseButton button);
-  // Bu1401Click "New", Bu1402Click "Load", Bu1403Click "Save".
+  // "New", "Load", "Save".
   void NewProject();
   void LoadProjectFile();
   void SaveProjectFile();

@@ -72,7 +72,7 @@ ReportsPage::ReportsPage(const WindowContext& context, WorksheetDisplay& display
 void ReportsPage::Preview() {
   if (memo_ == nullptr) return;
   // In tag mode this only says so; the report then shows the tag labels.
-  display_.SetDims();
+  display_.ShowWorksheet();
   WidgetViewSettings settings;
   settings.decimal_separator = std::string(1, context_.separators.decimal);
   settings.date_time_text = ReportDateTimeText(QLocale(), Clock());  // the system's unless set otherwise

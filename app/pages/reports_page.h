@@ -3,10 +3,6 @@
 // memo from what the window shows; "Save" writes the memo's lines, as they
 // stand after any editing, to a text file; "PDF" writes them as a PDF to
 // hand to a client.
-//
-//   Bu1501Click  ReportsPage::Preview
-//   Bu1502Click  ReportsPage::Save
-//   Bu1503Click  ReportsPage::SavePdf
 #pragma once
 
 #include <QDateTime>

@@ -90,7 +90,7 @@ bool DataFiles::SaveData() {
     return false;
   }
   if (!project_.SaveProjectData(ProjectFile) || !part_slots_.configuration->SaveFonts()) return false;
-  document.SetModified(0);  // the files now hold the worksheet
+  document.MarkUnmodified();  // the files now hold the worksheet
   if (FileInUse) FileInUse(document.DataFile);
   return true;
 }

@@ -60,7 +60,7 @@ class DataFiles final : public QObject {
   DataFiles(const WindowContext& context, ProjectPage& project, PartSlots& part_slots,
             std::function<void()> restart_startup, QObject* parent);
 
-  QString ProjectFile;  // data/cuProj.txt, set by FormCreate
+  QString ProjectFile;  // data/cuProj.txt, set by PrepareStartup
   // Told the data file's path after it was read or written.
   std::function<void(const QString&)> FileInUse;
 
@@ -68,7 +68,7 @@ class DataFiles final : public QObject {
   // Writes the data, project and font files; false (after a message naming
   // the file and the reason) when one of them can't be written.
   bool SaveData();
-  // Me00DLoadClick: Files > Load Data.
+  // Files > Load Data.
   void ChooseDataFile();
   // `wendrel FILE.dbl`: the start-up reads `path` instead of the default
   // data file. Call before the start-up reads; it wins over ReopenOnStart.
@@ -87,7 +87,7 @@ class DataFiles final : public QObject {
   // file), after checking that it can be read and offering to save unsaved
   // changes.
   void OpenDataFile(const QString& path);
-  // Mn00DSaveClick: Files > Save Data only says when the data are saved.
+  // Files > Save Data only says when the data are saved.
   void ExplainSaving();
   // The next read starts a new worksheet from the template instead of
   // reading the data file (Files > New worksheet…).

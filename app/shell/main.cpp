@@ -66,7 +66,7 @@ wendrel::app::ProgramOptions WindowCommandLine() {
 
 // --render-pages DIR: every page as a picture, the file names on standard
 // output; 1 when a picture could not be written.
-int RenderPagesTo(wendrel::app::TForm1& form, const std::string& folder) {
+int RenderPagesTo(wendrel::app::MainWindow& form, const std::string& folder) {
   QString error;
   const QStringList files =
       wendrel::app::RenderPages(form, QFile::decodeName(QByteArray::fromStdString(folder)), &error);
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     options.settings_file = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                             QStringLiteral("/wendrel.ini");
   }
-  wendrel::app::TForm1 form(layout.layout, dialogs, options);
+  wendrel::app::MainWindow form(layout.layout, dialogs, options);
   shown_dialogs.SetParent(&form);
   for (const std::string& problem : form.LayoutErrors()) std::fprintf(stderr, "layout: %s\n", problem.c_str());
 

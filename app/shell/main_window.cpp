@@ -19,6 +19,7 @@
 #include "app/aids/assessor_aids.h"
 #include "app/aids/compliance_view.h"
 #include "app/shell/data_files.h"
+#include "app/shell/part_factory.h"
 
 #include "app/aids/lighting_helper.h"
 #include "app/language/language_switch.h"
@@ -96,7 +97,7 @@ NumberSeparators SystemSeparators() {
   return separators;
 }
 
-TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptions options, QWidget* parent)
+MainWindow::MainWindow(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptions options, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), settings_file_(options.settings_file), separators_(options.separators) {
   setObjectName(QStringLiteral("Form1"));
   app_dir_ = options.app_dir.isEmpty() ? QCoreApplication::applicationDirPath() : options.app_dir;
@@ -105,7 +106,7 @@ TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptio
   if (!tables_parent_.endsWith(u'/')) tables_parent_ += u'/';
 
   BuildFrame();
-  layout_errors_ = BuildPages(layout, *pcontrol_, components_, PageFonts{BoxFont()});
+  layout_errors_ = BuildPages(layout, *pages_, components_, PageFonts{BoxFont()});
   BuildMenus(layout, *this, components_);
   AddHiddenMemos();
   AddTimers();
@@ -125,32 +126,32 @@ TForm1::TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptio
   // Buttons and menu actions the parts named but the layout lacks.
   const std::vector<std::string>& missing = components_.Missing();
   layout_errors_.insert(layout_errors_.end(), missing.begin(), missing.end());
-  FormCreate();
+  PrepareStartup();
   if (options.start_timers) {
-    timer_->start();
-    ftimer_->start();
+    startup_timer_->start();
+    notice_timer_->start();
   }
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::CreateParts() {
+void MainWindow::CreateParts() {
   context_ = std::make_unique<WindowContext>(WindowContext{document_, dialogs_, components_, separators_, app_dir_,
-                                                           tables_parent_, open_dialog_, save_dialog_, *sb_, *pcontrol_,
+                                                           tables_parent_, open_dialog_, save_dialog_, *status_bar_, *pages_,
                                                            *this});
   const WindowContext& context = *context_;
   parts_owner_ = std::make_unique<QObject>();
   QObject* owner = parts_owner_.get();
   display_ = std::make_unique<WorksheetDisplay>(context);
-  input_ = new InputCycle(context, *display_, part_slots_, owner);
-  solar_ = new SolarMenus(context, *display_, owner);
-  lookups_ = new LookupTables(context, *display_, owner);
-  boilers_ = new BoilerLookup(context, *display_, owner);
-  held_values_ = new HeldValueDialogs(context, *display_, owner);
-  dimensions_ = new DimensionsMemo(context, *display_, owner);
-  project_ = new ProjectPage(context, *me1401_, owner);
+  input_ = new InputCycle(context, part_slots_, owner);
+  solar_ = new SolarMenus(context, owner);
+  lookups_ = new LookupTables(context, owner);
+  boilers_ = new BoilerLookup(context, owner);
+  held_values_ = new HeldValueDialogs(context, owner);
+  dimensions_ = new DimensionsMemo(context, owner);
+  project_ = new ProjectPage(context, *project_buffer_, owner);
   data_files_ = new DataFiles(context, *project_, part_slots_, [this] { RestartStartup(); }, owner);
-  language_ = new LanguageSwitch(context, *display_, *project_, part_slots_, *me0001_, owner);
+  language_ = new LanguageSwitch(context, *display_, *project_, part_slots_, *line_buffer_, owner);
   language_editor_ = new LanguageFileEditor(context, part_slots_, owner);
   aids_ = new AssessorAids(
       context, *display_, *centralWidget(),
@@ -173,7 +174,7 @@ void TForm1::CreateParts() {
       context,
       [this] {
         part_slots_.configuration->SetColors();
-        display_->SetDims();
+        display_->ShowWorksheet();
         project_->SetProjectDims();
         project_->SetProjectLabels();
         files_->ShowFileName();
@@ -190,12 +191,12 @@ void TForm1::CreateParts() {
   ConnectMenuActions(components_,
                      {{MenuAction::kQuit, [this](QAction*) { Quit(); }},
                       {MenuAction::kHelp,
-                       [this](QAction*) { part_slots_.help->ShowHelp(HelpOfShownPage(*pcontrol_, input_->HelpTopic)); }},
+                       [this](QAction*) { part_slots_.help->ShowHelp(HelpOfShownPage(*pages_, input_->HelpTopic)); }},
                       {MenuAction::kAbout, [this](QAction*) { part_slots_.about->ShowAboutWindow(); }},
                       {MenuAction::kSetTags, [this](QAction*) { part_slots_.debug_tools->SetTags(); }},
                       {MenuAction::kSetValues, [this](QAction*) { part_slots_.debug_tools->SetValues(); }}},
                      owner);
-  // Last: the pages and windows still to come find every part in place.
+  // Last: the pages and windows reached through a slot find every part in place.
   part_slots_ = MakePartSlots(context, *display_, *project_);
   language_->AddLanguageWindow(QStringLiteral("FAbout"), part_slots_.about->LanguageComponents());
   language_->AddLanguageWindow(QStringLiteral("FHelp"), part_slots_.help->LanguageComponents());
@@ -203,7 +204,7 @@ void TForm1::CreateParts() {
 
 // --- Start-up ----------------------------------------------------------------
 
-void TForm1::FormCreate() {
+void MainWindow::PrepareStartup() {
   // Every file path is the program's folder and a relative path.
   document_.DataFile = app_dir_ + QStringLiteral("data/sapdata.dbl");
   data_files_->ProjectFile = app_dir_ + QStringLiteral("data/cuProj.txt");
@@ -221,40 +222,40 @@ void TForm1::FormCreate() {
   palette.setColor(QPalette::Window, Qt::white);
   centralWidget()->setPalette(palette);
   stage_ = StartupStage::kShowWindow;
-  SetSb();
+  SizeStatusPanels();
   part_slots_.configuration->SetLayout();
 }
 
-void TForm1::SetSb() {
+void MainWindow::SizeStatusPanels() {
   const int shared = (width() - kStatusReserve) / 2;  // truncates toward zero
-  sb_->SetPanelWidth(0, shared);
-  sb_->SetPanelWidth(1, shared);
-  sb_->SetPanelWidth(2, kClockPanelWidth);
-  sb_->SetPanelAlignment(2, Qt::AlignHCenter);
-  sb_->SetBrushColour(QColor(kStatusBrush));
+  status_bar_->SetPanelWidth(0, shared);
+  status_bar_->SetPanelWidth(1, shared);
+  status_bar_->SetPanelWidth(2, kClockPanelWidth);
+  status_bar_->SetPanelAlignment(2, Qt::AlignHCenter);
+  status_bar_->SetBrushColour(QColor(kStatusBrush));
 }
 
-void TForm1::PlaceControls() {
-  SetSb();
+void MainWindow::PlaceControls() {
+  SizeStatusPanels();
   const int page_height = std::max(0, centralWidget()->height() - kPageTop - kPageMarginBottom);
-  pcontrol_->setGeometry(kPageLeft, kPageTop, width() - kPageLeft - kPageMarginRight, page_height);
+  pages_->setGeometry(kPageLeft, kPageTop, width() - kPageLeft - kPageMarginRight, page_height);
   const int right = width() - kPageMarginRight;
-  sp_dutch_->move(right - sp_dutch_->width(), 20);
-  sp_english_->move(right - sp_dutch_->width() - 4 - sp_english_->width(), 20);
-  if (aids_ != nullptr) aids_->PlaceBadge(QPoint(sp_english_->x() - kBadgeGap, kBadgeTop));
+  dutch_button_->move(right - dutch_button_->width(), 20);
+  english_button_->move(right - dutch_button_->width() - 4 - english_button_->width(), 20);
+  if (aids_ != nullptr) aids_->PlaceBadge(QPoint(english_button_->x() - kBadgeGap, kBadgeTop));
 
 
-  me0001_->setGeometry(kPageLeft, kPageTop + page_height / 2, pcontrol_->width(), page_height / 2);
-  me1401_->setGeometry(me0001_->geometry());
+  line_buffer_->setGeometry(kPageLeft, kPageTop + page_height / 2, pages_->width(), page_height / 2);
+  project_buffer_->setGeometry(line_buffer_->geometry());
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   PlaceControls();
 }
 
-void TForm1::StartupTick() {
-  sb_->SetPanelText(2, ClockText());
+void MainWindow::StartupTick() {
+  status_bar_->SetPanelText(2, ClockText());
   switch (stage_) {
     case StartupStage::kShowWindow:
       stage_ = StartupStage::kReadData;  // the first tick only lets the window appear
@@ -262,10 +263,10 @@ void TForm1::StartupTick() {
     case StartupStage::kReadData:
       data_files_->LoadData();
       stage_ = StartupStage::kApplySettings;
-      pcontrol_->setEnabled(true);
+      pages_->setEnabled(true);
       break;
     case StartupStage::kApplySettings:
-      lb0002_->setVisible(false);
+      startup_notice_->setVisible(false);
       notice_blinking_ = false;
       // Done before the steps, so each runs once even if one of them fails.
       stage_ = StartupStage::kDone;
@@ -276,10 +277,10 @@ void TForm1::StartupTick() {
       part_slots_.configuration->SetFonts();
       project_->SetProjectLabels();
       part_slots_.about->SetAbout();
-      display_->SetDims();
+      display_->ShowWorksheet();
       project_->SetProjectDims();
       if (auto* tree = Find<QWidget>(u"Tv0001")) tree->setVisible(true);
-      document_.SetModified(0);
+      document_.MarkUnmodified();
       aids_->DataFileRead();
       files_->ShowFileName();
       data_files_->TellStartNotice();
@@ -291,19 +292,19 @@ void TForm1::StartupTick() {
   }
 }
 
-void TForm1::BlinkNotice() {
+void MainWindow::BlinkNotice() {
   if (notice_blinking_) {
-    lb0002_->setVisible(!lb0002_->isVisible());
+    startup_notice_->setVisible(!startup_notice_->isVisible());
     return;
   }
   if (auto* tree = Find<QWidget>(u"Tv0301")) tree->setVisible(false);
-  ftimer_->stop();
+  notice_timer_->stop();
 }
 
-void TForm1::RestartStartup() {
-  lb0002_->setVisible(true);
+void MainWindow::RestartStartup() {
+  startup_notice_->setVisible(true);
   // What would be typed before the second tick reads the file would be lost.
-  pcontrol_->setEnabled(false);
+  pages_->setEnabled(false);
   stage_ = StartupStage::kShowWindow;
   aids_->DataFileComing();
   // The changes of the worksheet shown are saved or given up by now.
@@ -311,16 +312,16 @@ void TForm1::RestartStartup() {
 }
 
 
-void TForm1::ClearNotice() { sb_->SetPanelText(0, QString()); }
+void MainWindow::ClearNotice() { status_bar_->SetPanelText(0, QString()); }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove && background_.contains(watched)) ClearNotice();
   return QMainWindow::eventFilter(watched, event);
 }
 
 // --- Quit --------------------------------------------------------------------
 
-bool TForm1::Quit() {
+bool MainWindow::Quit() {
   // One question: about the unsaved changes when there are any (a save that
   // fails cancels the quit: nothing unsaved is lost), else whether to quit.
   if (document_.Modified() != 0 ? !data_files_->OfferToSave() : !dialogs_.Ask(MesText(Msg::kQuitQuestion)))
@@ -329,31 +330,31 @@ bool TForm1::Quit() {
   return true;
 }
 
-void TForm1::Terminate() {
+void MainWindow::Terminate() {
   if (terminating_) return;
   terminating_ = true;
   recovery_->Discard();  // a clean end: nothing to offer at the next start
-  timer_->stop();
-  ftimer_->stop();
+  startup_timer_->stop();
+  notice_timer_->stop();
   close();  // inside closeEvent this does nothing more
   QCoreApplication::exit(0);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   // Not while the start-up is still reading the files.
   if (stage_ == StartupStage::kDone && !DroppedDataFile(event->mimeData()->urls()).isEmpty()) {
     event->acceptProposedAction();
   }
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
   const QString path = DroppedDataFile(event->mimeData()->urls());
   if (stage_ != StartupStage::kDone || path.isEmpty()) return;
   event->acceptProposedAction();
   data_files_->OpenDataFile(path);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (!terminating_) Quit();
   if (terminating_) {
     event->accept();

@@ -4,7 +4,7 @@
 // else is done by the parts it owns, one class per area, each given the
 // worksheet document and the shared context:
 //
-//   WorksheetDisplay    SetDims and the cycle (CalcWorksheet, then SetDims)
+//   WorksheetDisplay    ShowWorksheet: shows the worksheet after every change
 //   InputCycle          typed boxes, check and combo boxes, page-7 selector
 //   SolarMenus          the pop-up menus of the page-6 solar table
 //   LookupTables        the table trees
@@ -14,37 +14,10 @@
 //   DataFiles           LoadData, SaveData, Files > Load Data
 //   LanguageSwitch      SetLang, the language buttons, Generate Lang
 //   LanguageFileEditor  Load Lang File, Save Lang File
-//   PartSlots           the pages and windows still to come (part_slots.h)
+//   PartSlots           the pages and windows reached through a slot (part_slots.h)
 //
-// Event handlers are named for what they do. The names under which the
-// worksheet's documentation knows them:
-//
-//   Timer1Timer       TForm1::StartupTick          FTimerTimer    TForm1::BlinkNotice
-//   Lb0001MouseMove   TForm1::ClearNotice          FormResize     TForm1::PlaceControls
-//   Mn00QuitClick     TForm1::Quit                 Mn00DoHelpClick, Mn00DoAboutClick,
-//   Mn00TagsClick, Mn00ValsClick                   the PartSlots (help, about, debug_tools)
-//   Ed0101KeyDown     InputCycle::KeyPressed       Ed0101Change   InputCycle::MarkModified
-//   Ch0201Change      InputCycle::StoreCheckBox    Cb0501Change   InputCycle::StoreComboChoice
-//   Cb0201Change, Cb0202Change                     InputCycle::StoreInfiltrationChoice
-//   Bu0701Click       InputCycle::ShowHeatingSystem
-//   Ed0601MouseMove   SolarMenus::PointAtSolarBox  Mp06Af1Click   SolarMenus::PickShadeFactor
-//   Mp06Tx1Click      SolarMenus::PickTransmittance Mp06Wd1Click  SolarMenus::PickFrameFactor
-//   Mp06DwAllClick    SolarMenus::SetAllFrameFactors Mn06Res1Click SolarMenus::ResetFlux
-//   Ed0302MouseDown   LookupTables::UValueBoxClicked
-//   Ed0405MouseDown   LookupTables::OpenStorageTable
-//   Ed0902MouseDown   LookupTables::OpenSecondaryFractionTable
-//   Ed1002MouseDown   LookupTables::OpenFuelTable  Lb0705DblClick LookupTables::OpenHeatingTable
-//   Tv0301DblClick    LookupTables::PickTreeLine   Tv0301Exit     LookupTables::CloseTree
-//   (held-box labels) HeldValueDialogs::AskHeldValues
-//   Bu0101Click       DimensionsMemo::LoadFile     Bu0102Click    DimensionsMemo::SaveFileAndCalculate
-//   Bu0103Click       DimensionsMemo::Clear        Bu0104Click    DimensionsMemo::Calculate
-//   Me0101Change      DimensionsMemo::MemoChanged  Me0101DblClick DimensionsMemo::LoadFileAndCalculate
-//   Ed1402Exit        ProjectPage::StoreField      Lb1402MouseDown ProjectPage::MarkRowForReport
-//   Bu1401Click       ProjectPage::NewProject      Bu1402Click    ProjectPage::LoadProjectFile
-//   Bu1403Click       ProjectPage::SaveProjectFile
-//   Me00DLoadClick    DataFiles::ChooseDataFile    Mn00DSaveClick DataFiles::ExplainSaving
-//   SpEnglishClick    LanguageSwitch::SwitchLanguage MnLnGenerateClick LanguageSwitch::GenerateLanguageFile
-//   MnLnLoadClick     LanguageFileEditor::LoadForEditing MnLgSaveClick LanguageFileEditor::SaveEdited
+// Event handlers are named for what they do; docs/window_glossary.md lists
+// them under the names the layout file and the worksheet's documentation use.
 //
 // Which control opens which table, which label asks for which held boxes and
 // what each menu item does is layout data (resources/layout/README.md).
@@ -120,16 +93,16 @@ NumberSeparators SystemSeparators();
 enum class StartupStage {
   kShowWindow = 0,     // nothing: the window appears first
   kReadData = 1,       // reads the data and project files
-  kApplySettings = 2,  // layout, language, colours, fonts, labels, About, SetDims
+  kApplySettings = 2,  // layout, language, colours, fonts, labels, About, ShowWorksheet
   kDone = 3,           // only the clock from now on
 };
 
-class TForm1 final : public QMainWindow {
+class MainWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
-  TForm1(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptions options, QWidget* parent = nullptr);
-  ~TForm1() override;
+  MainWindow(const layout::WindowLayout& layout, Dialogs& dialogs, WindowOptions options, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // --- Components ---
   const ComponentList& Components() const { return components_; }
@@ -176,8 +149,8 @@ class TForm1 final : public QMainWindow {
 
 
   // --- Start-up, status bar, quit ---
-  void FormCreate();
-  void SetSb();
+  void PrepareStartup();
+  void SizeStatusPanels();
   void PlaceControls();
   void StartupTick();
   void BlinkNotice();
@@ -193,10 +166,10 @@ class TForm1 final : public QMainWindow {
   // worksheet intact).
   bool Quit();
   bool Terminating() const { return terminating_; }
-  QTimer* Timer() const { return timer_; }
-  QTimer* FTimer() const { return ftimer_; }
-  StatusBar* Sb() const { return sb_; }
-  QTabWidget* PControl() const { return pcontrol_; }
+  QTimer* StartupTimer() const { return startup_timer_; }
+  QTimer* NoticeTimer() const { return notice_timer_; }
+  StatusBar* Status() const { return status_bar_; }
+  QTabWidget* Pages() const { return pages_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -225,16 +198,16 @@ class TForm1 final : public QMainWindow {
   std::vector<std::string> layout_errors_;
   std::unique_ptr<WindowContext> context_;
 
-  QLabel* lb0001_ = nullptr;
-  QLabel* lb0002_ = nullptr;
-  QToolButton* sp_english_ = nullptr;
-  QToolButton* sp_dutch_ = nullptr;
-  QTabWidget* pcontrol_ = nullptr;
-  StatusBar* sb_ = nullptr;
-  QPlainTextEdit* me0001_ = nullptr;
-  QPlainTextEdit* me1401_ = nullptr;
-  QTimer* timer_ = nullptr;
-  QTimer* ftimer_ = nullptr;
+  QLabel* title_label_ = nullptr;
+  QLabel* startup_notice_ = nullptr;
+  QToolButton* english_button_ = nullptr;
+  QToolButton* dutch_button_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  StatusBar* status_bar_ = nullptr;
+  QPlainTextEdit* line_buffer_ = nullptr;
+  QPlainTextEdit* project_buffer_ = nullptr;
+  QTimer* startup_timer_ = nullptr;
+  QTimer* notice_timer_ = nullptr;
   StartupStage stage_ = StartupStage::kShowWindow;
   bool notice_blinking_ = true;
   bool terminating_ = false;

@@ -28,24 +28,24 @@ QLabel* MakeTitleLabel(QWidget* parent, const QString& name, const QString& text
 }
 }  // namespace
 
-void TForm1::BuildFrame() {
+void MainWindow::BuildFrame() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("Form1Client"));
   central->setAutoFillBackground(true);
   setCentralWidget(central);
 
-  lb0001_ = MakeTitleLabel(central, QStringLiteral("Lb0001"), QStringLiteral("SAP Worksheet (Version 9.80)"), 27);
-  lb0001_->adjustSize();
-  lb0001_->move(8, 8);
-  components_.Add(lb0001_, ComponentKind::kLabel);
+  title_label_ = MakeTitleLabel(central, QStringLiteral("Lb0001"), QStringLiteral("SAP Worksheet (Version 9.80)"), 27);
+  title_label_->adjustSize();
+  title_label_->move(8, 8);
+  components_.Add(title_label_, ComponentKind::kLabel);
 
-  lb0002_ = MakeTitleLabel(central, QStringLiteral("Lb0002"), QStringLiteral("Wait: initializing"), 26);
-  lb0002_->setAlignment(Qt::AlignCenter);
-  QPalette notice_palette = lb0002_->palette();
+  startup_notice_ = MakeTitleLabel(central, QStringLiteral("Lb0002"), QStringLiteral("Wait: initializing"), 26);
+  startup_notice_->setAlignment(Qt::AlignCenter);
+  QPalette notice_palette = startup_notice_->palette();
   notice_palette.setColor(QPalette::WindowText, Qt::red);
-  lb0002_->setPalette(notice_palette);
-  lb0002_->setGeometry(392, 8, 488, 40);
-  components_.Add(lb0002_, ComponentKind::kLabel);
+  startup_notice_->setPalette(notice_palette);
+  startup_notice_->setGeometry(392, 8, 488, 40);
+  components_.Add(startup_notice_, ComponentKind::kLabel);
 
   // The language buttons: the Tag is the language they switch to.
   auto make_language_button = [&](const QString& name, const QString& text, int tag, const QString& hint) {
@@ -58,22 +58,22 @@ void TForm1::BuildFrame() {
     components_.Add(button, ComponentKind::kSpeedButton);
     return button;
   };
-  sp_english_ = make_language_button(QStringLiteral("SpEnglish"), QStringLiteral("EN"), 0, QStringLiteral("English"));
-  sp_dutch_ = make_language_button(QStringLiteral("SpDutch"), QStringLiteral("NL"), 1, QStringLiteral("Nederlands"));
+  english_button_ = make_language_button(QStringLiteral("SpEnglish"), QStringLiteral("EN"), 0, QStringLiteral("English"));
+  dutch_button_ = make_language_button(QStringLiteral("SpDutch"), QStringLiteral("NL"), 1, QStringLiteral("Nederlands"));
 
-  pcontrol_ = new QTabWidget(central);
-  pcontrol_->setObjectName(QStringLiteral("PControl"));
-  pcontrol_->setGeometry(kPageLeft, kPageTop, 936, 680);
-  components_.Add(pcontrol_, ComponentKind::kPageControl);
+  pages_ = new QTabWidget(central);
+  pages_->setObjectName(QStringLiteral("PControl"));
+  pages_->setGeometry(kPageLeft, kPageTop, 936, 680);
+  components_.Add(pages_, ComponentKind::kPageControl);
 
-  sb_ = new StatusBar(this);
-  setStatusBar(sb_);
-  components_.Add(sb_, ComponentKind::kStatusBar);
+  status_bar_ = new StatusBar(this);
+  setStatusBar(status_bar_);
+  components_.Add(status_bar_, ComponentKind::kStatusBar);
 
   // Moving the mouse over the window background or the two top labels
   // clears the notice panel.
-  for (QWidget* widget : {static_cast<QWidget*>(central), static_cast<QWidget*>(lb0001_),
-                          static_cast<QWidget*>(lb0002_)}) {
+  for (QWidget* widget : {static_cast<QWidget*>(central), static_cast<QWidget*>(title_label_),
+                          static_cast<QWidget*>(startup_notice_)}) {
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
     background_.insert(widget);
@@ -82,10 +82,10 @@ void TForm1::BuildFrame() {
 
 // The line buffers of the language file (Me0001) and the project file
 // (Me1401), unless the layout placed them.
-void TForm1::AddHiddenMemos() {
-  me0001_ = Find<QPlainTextEdit>(u"Me0001");
-  me1401_ = Find<QPlainTextEdit>(u"Me1401");
-  for (auto [memo, name] : {std::pair{&me0001_, u"Me0001"}, std::pair{&me1401_, u"Me1401"}}) {
+void MainWindow::AddHiddenMemos() {
+  line_buffer_ = Find<QPlainTextEdit>(u"Me0001");
+  project_buffer_ = Find<QPlainTextEdit>(u"Me1401");
+  for (auto [memo, name] : {std::pair{&line_buffer_, u"Me0001"}, std::pair{&project_buffer_, u"Me1401"}}) {
     if (*memo) continue;
     *memo = new QPlainTextEdit(centralWidget());
     (*memo)->setObjectName(QString::fromUtf16(name));
@@ -95,17 +95,17 @@ void TForm1::AddHiddenMemos() {
 }
 
 // Timer: the clock and the start-up ticks; FTimer: the notice's blinking.
-void TForm1::AddTimers() {
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("Timer"));
-  timer_->setInterval(1000);
-  components_.Add(timer_, ComponentKind::kTimer);
-  ftimer_ = new QTimer(this);
-  ftimer_->setObjectName(QStringLiteral("FTimer"));
-  ftimer_->setInterval(500);
-  components_.Add(ftimer_, ComponentKind::kTimer);
-  connect(timer_, &QTimer::timeout, this, &TForm1::StartupTick);
-  connect(ftimer_, &QTimer::timeout, this, &TForm1::BlinkNotice);
+void MainWindow::AddTimers() {
+  startup_timer_ = new QTimer(this);
+  startup_timer_->setObjectName(QStringLiteral("Timer"));
+  startup_timer_->setInterval(1000);
+  components_.Add(startup_timer_, ComponentKind::kTimer);
+  notice_timer_ = new QTimer(this);
+  notice_timer_->setObjectName(QStringLiteral("FTimer"));
+  notice_timer_->setInterval(500);
+  components_.Add(notice_timer_, ComponentKind::kTimer);
+  connect(startup_timer_, &QTimer::timeout, this, &MainWindow::StartupTick);
+  connect(notice_timer_, &QTimer::timeout, this, &MainWindow::BlinkNotice);
 }
 
 }  // namespace wendrel::app

@@ -17,7 +17,7 @@
 
 namespace wendrel::app {
 
-QStringList RenderPages(TForm1& form, const QString& folder, QString* error) {
+QStringList RenderPages(MainWindow& form, const QString& folder, QString* error) {
   QStringList written;
   if (!QDir().mkpath(folder)) {
     if (error) *error = QStringLiteral("cannot create ") + folder;
@@ -27,7 +27,7 @@ QStringList RenderPages(TForm1& form, const QString& folder, QString* error) {
   for (int tick = 0; tick < 3; ++tick) form.StartupTick();
   // The Reports page as an assessor sees it after "Preview".
   if (form.Slots().reports) form.Slots().reports->Preview();
-  QTabWidget* pages = form.PControl();
+  QTabWidget* pages = form.Pages();
   for (int i = 0; i < pages->count(); ++i) {
     pages->setCurrentIndex(i);
     QApplication::processEvents();

@@ -21,15 +21,12 @@ RecoveryCopyKeeper::RecoveryCopyKeeper(const WindowContext& context, std::functi
   timer_->setSingleShot(true);
   timer_->setInterval(kDelayMs);
   connect(timer_, &QTimer::timeout, this, &RecoveryCopyKeeper::WriteNow);
-  context.document.Listen(
-      [this] {
-        if (context_.document.Modified() != 0 && !timer_->isActive()) timer_->start();
-      },
-      // Not before the first start-up has offered the copy: its end clears
-      // Modified too.
-      [this] {
-        if (offered_) Discard();
-      });
+  context.document.Listen([this](const DocumentEvent& event) {
+    if (context_.document.Modified() != 0 && !timer_->isActive()) timer_->start();
+    // Not before the first start-up has offered the copy: its end clears
+    // Modified too.
+    if (event.unmodified && offered_) Discard();
+  });
 }
 
 void RecoveryCopyKeeper::WriteNow() {
@@ -64,7 +61,7 @@ void RecoveryCopyKeeper::OfferRestore() {
   context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + file);
   // Unsaved: the data file keeps what it held until the user saves, and the
   // copy stays until then.
-  document.SetModified(1);
+  document.MarkModified();
 }
 
 }  // namespace wendrel::app

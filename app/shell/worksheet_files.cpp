@@ -47,11 +47,11 @@ WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_fil
       action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S));
   }
   QWidget& window = context.window;
-  context.document.Listen([&window, &document = context.document] { window.setWindowModified(document.Modified() != 0); },
-                          [&window] { window.setWindowModified(false); });
+  context.document.Listen([&window, &document = context.document](const DocumentEvent&) {
+    window.setWindowModified(document.Modified() != 0);
+  });
 }
 
-// The save dialog, for a data file's name.
 // The save dialog, for a data file's name, beside the data file in use:
 // `proposed` is offered (none: the dialog's field starts empty).
 std::optional<QString> WorksheetFiles::AskDataFileName(AssessMsg title, const QString& proposed) {

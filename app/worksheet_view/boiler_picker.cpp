@@ -19,7 +19,6 @@
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_product_entry.h"
-#include "app/worksheet_view/worksheet_display.h"
 #include "boilers/boiler_file.h"
 #include "input/heating_product.h"
 #include "worksheet/box_names.h"
@@ -141,8 +140,8 @@ BoilerPickerWindow::BoilerPickerWindow(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 }
 
-BoilerLookup::BoilerLookup(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
-    : QObject(parent), context_(context), display_(display) {
+BoilerLookup::BoilerLookup(const WindowContext& context, QObject* parent)
+    : QObject(parent), context_(context) {
   ConnectMenuActions(context.components, {{MenuAction::kBoilerDatabase, [this](QAction*) { Open(); }}}, this);
   ConnectButtons(context, this, {{kPickerButton, &BoilerLookup::Open}});
   hook_ = new EventHook(this, [this](QObject*, QEvent* event) {
@@ -319,7 +318,7 @@ bool BoilerLookup::PickRow(int row) {
   const std::int32_t old_index = ws.Opts[index_opt];
   ws.Opts[type_opt] = boilers::BoilerTypeCode(boiler);
   ws.Opts[index_opt] = boiler.index;
-  if (!FillEfficiencyFromProduct(context_, display_, system_, product, EfficiencySource::kBoilerDatabase)) {
+  if (!FillEfficiencyFromProduct(context_, system_, product, EfficiencySource::kBoilerDatabase)) {
     ws.Opts[type_opt] = old_type;
     ws.Opts[index_opt] = old_index;
     return false;

@@ -36,7 +36,6 @@ class QTableWidget;
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 class EventHook;
 
 class BoilerPickerWindow final : public QDialog {
@@ -71,7 +70,7 @@ class BoilerPickerWindow final : public QDialog {
 
 class BoilerLookup final : public QObject {
  public:
-  BoilerLookup(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+  BoilerLookup(const WindowContext& context, QObject* parent);
 
   // Opens the window for row 4a of the system page 7 shows.
   void Open();
@@ -96,7 +95,6 @@ class BoilerLookup final : public QObject {
   int SystemShown() const;
 
   const WindowContext& context_;
-  WorksheetDisplay& display_;
   BoilerPickerWindow* window_ = nullptr;
   EventHook* hook_ = nullptr;
   boilers::BoilerFileChoice choice_;

@@ -7,7 +7,6 @@
 
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
-#include "app/worksheet_view/worksheet_display.h"
 #include "input/dimensions_file.h"
 #include "persistence/text_lines.h"
 
@@ -31,8 +30,8 @@ std::string FileName(const QString& file) { return QFile::encodeName(file).toStd
 
 }  // namespace
 
-DimensionsMemo::DimensionsMemo(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
-    : QObject(parent), context_(context), display_(display), memo_(context.Find<QPlainTextEdit>(u"Me0101")) {
+DimensionsMemo::DimensionsMemo(const WindowContext& context, QObject* parent)
+    : QObject(parent), context_(context), memo_(context.Find<QPlainTextEdit>(u"Me0101")) {
   if (memo_ != nullptr) {
     memo_->setFont(MemoFont());
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -80,13 +79,16 @@ bool DimensionsMemo::WriteDims(const QString& file) {
 
 bool DimensionsMemo::CalcDims() {
   const DimsResult result = wendrel::CalcDims(DimsLines(), context_.separators);
-  if (result.status == DimsResult::Status::Empty) return true;  // nothing to do
   if (result.status == DimsResult::Status::BadLine) {
     context_.dialogs.Message(FromUtf8(DimsBadLineMessage(MessageText(Msg::kBadDimensionsLine), result)));
     return false;
   }
-  StoreFloorBoxes(context_.Ws(), result);
-  display_.SetDims();
+  // Recalculated even when the memo holds no rooms: the floor boxes as typed.
+  context_.document.Change(
+      [&result](Worksheet& ws) {
+        if (result.status != DimsResult::Status::Empty) StoreFloorBoxes(ws, result);
+      },
+      ModifiedMark::kKeep);
   return true;
 }
 
@@ -120,7 +122,7 @@ void DimensionsMemo::SaveFileAndCalculate() {
   dialog.filter_index = kSecondFilter;
   const std::optional<QString> file = context_.dialogs.SaveFile(dialog);
   if (!file || !WriteDims(*file)) return;
-  if (CalcDims()) display_.Cycle();
+  CalcDims();
 }
 
 void DimensionsMemo::Clear() {
@@ -130,12 +132,12 @@ void DimensionsMemo::Clear() {
 
 void DimensionsMemo::Calculate() {
   if (DimsLines().size() < kCalculateMinLines) return;
-  if (CalcDims()) display_.Cycle();
+  CalcDims();
 }
 
 void DimensionsMemo::MemoChanged() {
   DimsModified = true;
-  context_.document.SetModified(1);
+  context_.document.MarkModified();
 }
 
 void DimensionsMemo::LoadFileAndCalculate() {
@@ -145,7 +147,7 @@ void DimensionsMemo::LoadFileAndCalculate() {
   if (!file || !LoadDimsFile(*file)) return;
   if (memo_ != nullptr) memo_->setVisible(true);
   DimsModified = false;
-  if (CalcDims()) display_.Cycle();
+  CalcDims();
 }
 
 void DimensionsMemo::SaveDimensions() {

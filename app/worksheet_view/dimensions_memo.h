@@ -13,31 +13,29 @@ class QPlainTextEdit;
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 
 class DimensionsMemo final : public QObject {
  public:
-  DimensionsMemo(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+  DimensionsMemo(const WindowContext& context, QObject* parent);
 
   // The memo changed since it was last loaded by double-click or saved
   // with SaveDimensions.
   bool DimsModified = false;
 
-  // Bu0101Click "Load Dimensions": the file's lines replace the memo's.
+  // "Load Dimensions": the file's lines replace the memo's.
   void LoadFile();
-  // Bu0102Click "Save Dimensions": writes the memo, then calculates.
+  // "Save Dimensions": writes the memo, then calculates.
   void SaveFileAndCalculate();
-  // Bu0103Click: clears the memo after a question.
+  // Clears the memo after a question.
   void Clear();
-  // Bu0104Click: boxes 1..12 from the memo, then the cycle.
+  // Boxes 1..12 from the memo, as one change of the document.
   void Calculate();
-  // Me0101Change.
   void MemoChanged();
-  // Me0101DblClick: offers to save, loads a file, calculates.
+  // Offers to save, loads a file, calculates.
   void LoadFileAndCalculate();
   void SaveDimensions();
-  // Boxes 1..12 from the memo, then SetDims; an empty memo changes
-  // nothing. False, with the bad-line message and nothing changed, when a
+  // Boxes 1..12 from the memo, as one change of the document (Modified left
+  // as it is); an empty memo changes no box. False, with the bad-line message and nothing changed, when a
   // line is bad.
   bool CalcDims();
 
@@ -49,7 +47,6 @@ class DimensionsMemo final : public QObject {
   QString ButtonCaption(QStringView name) const;
 
   const WindowContext& context_;
-  WorksheetDisplay& display_;
   QPlainTextEdit* memo_ = nullptr;
 };
 

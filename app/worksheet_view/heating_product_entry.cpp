@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include "app/widgets/ui_text.h"
-#include "app/worksheet_view/worksheet_display.h"
 
 namespace wendrel::app {
 
@@ -17,12 +16,10 @@ QString OfferedNumber(double value, char decimal) {
 
 }  // namespace
 
-bool FillEfficiencyFromProduct(const WindowContext& context, WorksheetDisplay& display, int system,
-                               const HeatingProduct& product, EfficiencySource source) {
-  if (!FillEfficiencyRow(context.Ws(), system, product, source)) return false;
-  display.Cycle();
-  context.document.SetModified(1);
-  return true;
+bool FillEfficiencyFromProduct(const WindowContext& context, int system, const HeatingProduct& product,
+                               EfficiencySource source) {
+  return context.document.Change(
+      [&](Worksheet& ws) { return FillEfficiencyRow(ws, system, product, source); });
 }
 
 QString ProductFaultText(ProductFault fault) {

@@ -13,7 +13,6 @@
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 
 // Fills row 4a of `system` (0 main, 1 secondary) with `product` as one
 // accepted change: the efficiency, heating type and responsiveness, the
@@ -22,8 +21,7 @@ class WorksheetDisplay;
 // counts as changed; Edit > Undo takes the whole fill back in one step.
 // False, and nothing changed, for a product row 4a can't take (see
 // CheckHeatingProduct).
-bool FillEfficiencyFromProduct(const WindowContext& context, WorksheetDisplay& display, int system,
-                               const HeatingProduct& product,
+bool FillEfficiencyFromProduct(const WindowContext& context, int system, const HeatingProduct& product,
                                EfficiencySource source = EfficiencySource::kProductData);
 
 // Why a typed product is refused, in the interface language.

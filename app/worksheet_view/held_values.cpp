@@ -6,7 +6,6 @@
 
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
-#include "app/worksheet_view/worksheet_display.h"
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
 #include "worksheet/lighting_energy.h"
@@ -66,8 +65,8 @@ int OnPeakItem(std::int32_t value) {
 
 }  // namespace
 
-HeldValueDialogs::HeldValueDialogs(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
-    : QObject(parent), context_(context), display_(display) {
+HeldValueDialogs::HeldValueDialogs(const WindowContext& context, QObject* parent)
+    : QObject(parent), context_(context) {
   auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) return false;
     const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
@@ -121,12 +120,12 @@ void HeldValueDialogs::AskHeldValues(QObject* label, Qt::MouseButton button) {
   // A lighting energy typed differently from the figure offered is typed
   // from now on (in the same undo step); the offered figure taken as it is
   // (asked on the way to the emission factor of box 281) changes nothing.
-  for (const auto& [box, value] : values) {
-    if (ws.Vals[box] != value) NoteTypedBox(ws, box);
-    ws.Vals[box] = value;
-  }
-  context_.document.SetModified(1);
-  display_.Cycle();
+  context_.document.Change([&values](Worksheet& changed) {
+    for (const auto& [box, value] : values) {
+      if (changed.Vals[box] != value) NoteTypedBox(changed, box);
+      changed.Vals[box] = value;
+    }
+  });
 }
 
 void HeldValueDialogs::ChooseOnPeakColumn() {
@@ -135,9 +134,7 @@ void HeldValueDialogs::ChooseOnPeakColumn() {
   const std::optional<int> item =
       context_.dialogs.Choose(MesText(Msg::kOnPeakChoice), items, OnPeakItem(ws.Opts[opt::kOnPeakColumn]));
   if (!item || *item < 0 || *item >= items.size()) return;
-  ws.Opts[opt::kOnPeakColumn] = OnPeakValue(*item);
-  context_.document.SetModified(1);
-  display_.Cycle();
+  context_.document.SetOpt(opt::kOnPeakColumn, OnPeakValue(*item));
 }
 
 }  // namespace wendrel::app

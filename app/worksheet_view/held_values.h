@@ -10,7 +10,6 @@
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 
 // After a language file was applied: a label hint the window composed and
 // the file left as it was is composed again in `language` (Opts[12]) from the
@@ -19,7 +18,7 @@ void RefreshComposedHints(const ComponentList& components, std::int32_t language
 
 class HeldValueDialogs final : public QObject {
  public:
-  HeldValueDialogs(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+  HeldValueDialogs(const WindowContext& context, QObject* parent);
 
   // Asks for every held box of the label in turn; a Cancel or a bad number
   // changes nothing. The on-peak label asks for the table column.
@@ -29,7 +28,6 @@ class HeldValueDialogs final : public QObject {
   void ChooseOnPeakColumn();
 
   const WindowContext& context_;
-  WorksheetDisplay& display_;
 };
 
 }  // namespace wendrel::app

@@ -11,7 +11,6 @@
 #include "app/frame/part_slots.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/input_feedback.h"
-#include "app/worksheet_view/worksheet_display.h"
 #include "input/page_help.h"
 #include "input/worksheet_events.h"
 #include "worksheet/box_format.h"
@@ -39,8 +38,8 @@ bool IsFloorInput(int box) { return std::ranges::find(box::kFloorInputs, box) !=
 
 }  // namespace
 
-InputCycle::InputCycle(const WindowContext& context, WorksheetDisplay& display, PartSlots& part_slots, QObject* parent)
-    : QObject(parent), context_(context), display_(display), part_slots_(part_slots) {
+InputCycle::InputCycle(const WindowContext& context, PartSlots& part_slots, QObject* parent)
+    : QObject(parent), context_(context), part_slots_(part_slots) {
   Connect();
 }
 
@@ -51,7 +50,7 @@ void InputCycle::Connect() {
     const ComponentKind kind = KindOf(widget);
     const int page = WorksheetPageOf(widget);
 
-    // Ed0101KeyDown: every key in a worksheet edit, group box, combo or check box.
+    // Every key in a worksheet edit, group box, combo or check box.
     if (page != 0 && (kind == ComponentKind::kEdit || kind == ComponentKind::kGroupBox ||
                       kind == ComponentKind::kComboBox || kind == ComponentKind::kCheckBox)) {
       widget->installEventFilter(this);
@@ -63,24 +62,20 @@ void InputCycle::Connect() {
       holder->installEventFilter(this);
       edit_holders_.insert(holder);
     }
-    // Ed0101Change: the floor inputs of page 1 (the project page connects
+    // The floor inputs of page 1 (the project page connects
     // its own fields).
     if (auto* edit = qobject_cast<QLineEdit*>(widget);
         edit && kind == ComponentKind::kEdit && page == 1 && IsFloorInput(TagOf(edit)))
       connect(edit, &QLineEdit::textEdited, this, &InputCycle::MarkModified);
-    // Ch0201Change.
     if (auto* box = qobject_cast<QCheckBox*>(widget); box && page != 0) {
-      connect(box, &QCheckBox::toggled, this, [this, box] {
-        if (!display_.Quiet()) StoreCheckBox(box);
-      });
+      connect(box, &QCheckBox::toggled, this, [this, box] { StoreCheckBox(box); });
     }
-    // Cb0501Change, and Cb0201Change / Cb0202Change for the infiltration choices.
+    // A choice, or for the infiltration choices the box they switch.
     if (auto* box = qobject_cast<QComboBox*>(widget); box && page != 0) {
       // An infiltration choice names the box it switches in its hint; the
       // layout's `switches` stands in when a language file changed the hint.
       const QString fallback = SwitchesOf(box);
       connect(box, &QComboBox::currentIndexChanged, this, [this, box, fallback] {
-        if (display_.Quiet()) return;
         if (fallback.isEmpty()) {
           StoreComboChoice(box);
         } else {
@@ -88,7 +83,6 @@ void InputCycle::Connect() {
         }
       });
     }
-    // Bu0701Click.
     if (widget->objectName() == u"Bu0701" || widget->objectName() == u"Bu0702") {
       if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, [this, button] { ShowHeatingSystem(button); });
@@ -120,7 +114,7 @@ bool InputCycle::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && key_controls_.contains(watched)) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && KindOf(edit) == ComponentKind::kEdit &&
                                                        edit->isModified() && edit->text().isEmpty() &&
-                                                       IsBox(TagOf(edit)) && !display_.Quiet())
+                                                       IsBox(TagOf(edit)))
       Commit(*edit);
   }
   return QObject::eventFilter(watched, event);
@@ -177,32 +171,28 @@ void InputCycle::KeyPressed(QObject* control, int& key) {
 
 void InputCycle::Commit(QLineEdit& edit) {
   const QString text = edit.text();
-  Worksheet& ws = context_.Ws();
   const int tag = TagOf(&edit);
-  if (!CommitBoxText(ws, tag, text.toStdString(), context_.separators) && IsBox(tag)) {
-    ShowNotANumber(context_, text);
-    edit.setText(FromUtf8(FormatBoxValue(DecimalsOf(&edit), ws.Vals[tag], std::string(1, context_.separators.decimal))));
-  }
-  context_.document.SetModified(1);
-  display_.Cycle();
+  context_.document.Change([&](Worksheet& ws) {
+    if (!CommitBoxText(ws, tag, text.toStdString(), context_.separators) && IsBox(tag)) {
+      ShowNotANumber(context_, text);
+      edit.setText(
+          FromUtf8(FormatBoxValue(DecimalsOf(&edit), ws.Vals[tag], std::string(1, context_.separators.decimal))));
+    }
+  });
 }
 
-void InputCycle::MarkModified() { context_.document.SetModified(1); }
+void InputCycle::MarkModified() { context_.document.MarkModified(); }
 
 void InputCycle::StoreCheckBox(QCheckBox* box) {
   const int tag = TagOf(box);
   if (!IsOptIndex(tag)) return;
-  context_.Ws().Opts[tag] = box->isChecked() ? 1 : 0;
-  context_.document.SetModified(1);
-  display_.Cycle();
+  context_.document.SetOpt(tag, box->isChecked() ? 1 : 0);
 }
 
 void InputCycle::StoreComboChoice(QComboBox* box) {
   const int tag = TagOf(box);
   if (!IsOptIndex(tag)) return;
-  context_.Ws().Opts[tag] = box->currentIndex();
-  context_.document.SetModified(1);
-  display_.Cycle();
+  context_.document.SetOpt(tag, box->currentIndex());
 }
 
 // Modified is left alone: the choice only says whether the box is typed.
@@ -210,18 +200,22 @@ void InputCycle::StoreInfiltrationChoice(QComboBox* box, const QString& fallback
   const int tag = TagOf(box);
   if (!IsOptIndex(tag)) return;
   const int index = box->currentIndex();
-  context_.Ws().Opts[tag] = index;
   const QString hint = HintOf(box);
-  SetEdOnOff(context_.Find<QLineEdit>(hint) ? hint : fallback_edit, static_cast<std::uint8_t>(index & 0xFF));
-  display_.Cycle();
+  const QString switched = context_.Find<QLineEdit>(hint) ? hint : fallback_edit;
+  context_.document.Change(
+      [&](Worksheet& ws) {
+        ws.Opts[tag] = index;
+        SwitchTypedBox(switched, index == 0);
+      },
+      ModifiedMark::kKeep);
 }
 
-void InputCycle::SetEdOnOff(const QString& name, std::uint8_t on) {
+void InputCycle::SwitchTypedBox(const QString& name, bool typed) {
   auto* edit = context_.Find<QLineEdit>(name);
   if (edit == nullptr) return;
   Worksheet& ws = context_.Ws();
   QPalette palette = edit->palette();
-  if (on == 0) {
+  if (typed) {
     edit->setEnabled(true);
     palette.setColor(QPalette::Base, ColourOf(ws.Opts[opt::kFirstColour + 2]));
     if (IsBox(TagOf(edit))) ws.Vals[TagOf(edit)] = 0;
@@ -235,8 +229,8 @@ void InputCycle::SetEdOnOff(const QString& name, std::uint8_t on) {
 }
 
 void InputCycle::ShowHeatingSystem(QObject* button) {
-  context_.Ws().Opts[opt::kHeatingSystemShown] = TagOf(button) - 1;
-  display_.SetDims();
+  const int shown = TagOf(button) - 1;
+  context_.document.Change([shown](Worksheet& ws) { ws.Opts[opt::kHeatingSystemShown] = shown; }, ModifiedMark::kKeep);
 }
 
 }  // namespace wendrel::app

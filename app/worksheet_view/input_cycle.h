@@ -1,6 +1,7 @@
-// The input events of the worksheet pages: every accepted input stores its
-// value by the control's Tag, marks the worksheet modified where the rule
-// says so, and runs one cycle (CalcWorksheet, then SetDims). Also the help
+// The input events of the worksheet pages: every accepted input hands its
+// value, by the control's Tag, to the document as one change (which
+// recalculates, marks the worksheet modified where the rule says so and has
+// the display show it). Also the help
 // key, the two infiltration boxes a combo box switches on and off, and the
 // main/secondary selector of page 7.
 //
@@ -25,7 +26,6 @@ class QMouseEvent;
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 struct PartSlots;
 
 // Key codes as the key handler sees them.
@@ -37,22 +37,23 @@ constexpr int kF1 = 0x70;
 
 class InputCycle final : public QObject {
  public:
-  InputCycle(const WindowContext& context, WorksheetDisplay& display, PartSlots& part_slots, QObject* parent);
+  InputCycle(const WindowContext& context, PartSlots& part_slots, QObject* parent);
 
-  // The key handler of every worksheet control (Ed0101KeyDown): sets the
+  // The key handler of every worksheet control: sets the
   // help topic, F1 asks for help, Enter or Tab in an edit commits its text.
   // `key` is set to 0 when the key is consumed.
   void KeyPressed(QObject* control, int& key);
-  // The floor inputs of page 1 and the project fields (Ed0101Change).
+  // The floor inputs of page 1 and the project fields.
   void MarkModified();
-  // Ch0201Change, Cb0501Change.
   void StoreCheckBox(QCheckBox* box);
   void StoreComboChoice(QComboBox* box);
-  // Cb0201Change and Cb0202Change: the choice switches the box the combo
+  // The choice switches the box the combo
   // box names in its hint (`fallback_edit` when the hint names no edit).
   void StoreInfiltrationChoice(QComboBox* box, const QString& fallback_edit);
-  void SetEdOnOff(const QString& name, std::uint8_t on);
-  // Bu0701Click: "Main" or "Secundary" picks the heating system shown.
+  // Makes the edit `name` a typed box (enabled, in the input colour, its box
+  // cleared to 0) or a worked-out one (disabled, in the computed colour).
+  void SwitchTypedBox(const QString& name, bool typed);
+  // "Main" or "Secundary" picks the heating system shown.
   void ShowHeatingSystem(QObject* button);
 
   // The help keyword of the control last keyed in.
@@ -69,12 +70,11 @@ class InputCycle final : public QObject {
   bool HandleKey(QObject* control, QKeyEvent* event);
   // A press on a disabled worksheet edit, seen by the widget round it.
   bool PointAtComputedBox(QWidget* holder, const QMouseEvent& press);
-  // Stores the edit's text in its box (an empty text as 0), marks the
-  // worksheet modified and runs the cycle.
+  // Hands the edit's text to the document as the change of its box (an
+  // empty text as 0).
   void Commit(QLineEdit& edit);
 
   const WindowContext& context_;
-  WorksheetDisplay& display_;
   PartSlots& part_slots_;
   QSet<QObject*> key_controls_;
   QSet<QObject*> edit_holders_;  // the widgets that hold worksheet edits

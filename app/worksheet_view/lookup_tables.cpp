@@ -12,7 +12,6 @@
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_product_entry.h"
-#include "app/worksheet_view/worksheet_display.h"
 #include "input/lookup_pick.h"
 #include "input/lookup_tree.h"
 #include "input/table_language.h"
@@ -77,8 +76,8 @@ QString TreeLoadMessage(const TreeLoadResult& result) {
 
 }  // namespace
 
-LookupTables::LookupTables(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
-    : QObject(parent), context_(context), display_(display) {
+LookupTables::LookupTables(const WindowContext& context, QObject* parent)
+    : QObject(parent), context_(context) {
   auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) { return HandleEvent(watched, event); });
   for (QObject* component : context.components.InOrder()) {
     auto* widget = qobject_cast<QWidget*>(component);
@@ -175,9 +174,9 @@ void LookupTables::UValueBoxClicked(QObject* edit, Qt::MouseButton button) {
   if (auto* tree = context_.Find<QWidget>(u"Tv0301")) tree->setVisible(false);
   if (button == Qt::MiddleButton) {
     if (!context_.dialogs.Ask(MesText(Msg::kEraseValues))) return;
-    if (IsBox(tag)) context_.Ws().Vals[tag] = 0;
-    display_.Cycle();
-    context_.document.SetModified(1);
+    context_.document.Change([tag](Worksheet& ws) {
+      if (IsBox(tag)) ws.Vals[tag] = 0;
+    });
     return;
   }
   if (button != Qt::RightButton) return;
@@ -295,7 +294,7 @@ void LookupTables::TypeProductData() {
     offered.responsiveness = ws.Vals[first + 2];
   }
   const auto product = AskHeatingProduct(context_, MesText(Msg::kProductDialogTitle), offered);
-  if (product) FillEfficiencyFromProduct(context_, display_, system, *product, EfficiencySource::kProductData);
+  if (product) FillEfficiencyFromProduct(context_, system, *product, EfficiencySource::kProductData);
 }
 
 void LookupTables::AddToMyHeatingTable() {
@@ -343,18 +342,18 @@ void LookupTables::PickTreeLine(QObject* tree_object) {
     case kAddProduct: AddToMyHeatingTable(); return;
     case kMyProduct:
       if (const auto product = ParseHeatingTableLine(item->text(0).toStdString()))
-        FillEfficiencyFromProduct(context_, display_, SystemShown(), *product, EfficiencySource::kMyTable);
+        FillEfficiencyFromProduct(context_, SystemShown(), *product, EfficiencySource::kMyTable);
       return;
     case kMyTableNote: return;
     default: break;
   }
   const int use = TagOf(tree);
-  if (use >= static_cast<int>(TreeUse::SingleValue) && use <= static_cast<int>(TreeUse::FuelRecord)) {
-    PickLine(context_.Ws(), static_cast<TreeUse>(use), LookupTag, item->text(0).toStdString(),
-             item == tree->topLevelItem(0), context_.separators);
-  }
-  display_.Cycle();
-  context_.document.SetModified(1);
+  const std::string line = item->text(0).toStdString();
+  const bool first = item == tree->topLevelItem(0);
+  context_.document.Change([&](Worksheet& ws) {
+    if (use >= static_cast<int>(TreeUse::SingleValue) && use <= static_cast<int>(TreeUse::FuelRecord))
+      PickLine(ws, static_cast<TreeUse>(use), LookupTag, line, first, context_.separators);
+  });
 }
 
 void LookupTables::CloseTree(QObject* tree) {

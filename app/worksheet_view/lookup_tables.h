@@ -1,7 +1,7 @@
 // The lookup tables offered beside the worksheet boxes: a click on a box or
 // a label that the layout marks with a `lookup` opens its table in a tree
 // view; a double-click on a line of the tree stores what the line gives
-// into the target box (or heating row) and runs the cycle.
+// into the target box (or heating row) as one change of the document.
 #pragma once
 
 #include <QObject>
@@ -13,32 +13,31 @@ class QTreeWidget;
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 class EventHook;
 
 class LookupTables final : public QObject {
  public:
-  LookupTables(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+  LookupTables(const WindowContext& context, QObject* parent);
 
   // The target of the next table pick: a box, or a Table 4 row 1..7.
   int LookupTag = 0;
 
-  // Ed0302MouseDown: a U-value or page-13 solar box. Left closes the
+  // A U-value or page-13 solar box. Left closes the
   // page-3 tree, middle offers to clear the box, right opens its table.
   void UValueBoxClicked(QObject* edit, Qt::MouseButton button);
-  // Ed0405MouseDown: a storage or circuit-loss box or its label.
+  // A storage or circuit-loss box or its label.
   void OpenStorageTable(QObject* control, Qt::MouseButton button);
-  // Ed0902MouseDown: the secondary fraction box.
+  // The secondary fraction box.
   void OpenSecondaryFractionTable(Qt::MouseButton button);
-  // Ed0918MouseDown: the separate water heater's efficiency or its label.
+  // The separate water heater's efficiency or its label.
   void OpenWaterHeaterTable(Qt::MouseButton button);
-  // Ed1002MouseDown: a fuel price box.
+  // A fuel price box.
   void OpenFuelTable(QObject* edit, Qt::MouseButton button);
-  // Lb0705DblClick: a Table 4 row label.
+  // A Table 4 row label.
   void OpenHeatingTable(QObject* label);
-  // Tv0301DblClick: the line picked in any of the trees.
+  // The line picked in any of the trees.
   void PickTreeLine(QObject* tree);
-  // Tv0301Exit: the page-3 and page-4 trees close when the focus leaves.
+  // The page-3 and page-4 trees close when the focus leaves.
   void CloseTree(QObject* tree);
   // The three numbers of a Table 4 value part into the current heating row.
   void SetValues(const QString& value);
@@ -64,7 +63,6 @@ class LookupTables final : public QObject {
   int SystemShown() const;
 
   const WindowContext& context_;
-  WorksheetDisplay& display_;
   int return_page_ = -1;  // the page a table was opened from, when it shows on another
   QString user_folder_;
 };

@@ -6,7 +6,6 @@
 
 #include "app/widgets/ui_text.h"
 #include "app/frame/window_menus.h"
-#include "app/worksheet_view/worksheet_display.h"
 #include "input/worksheet_events.h"
 
 namespace wendrel::app {
@@ -18,8 +17,8 @@ bool IsSolarInputBox(int tag) {
 }
 }  // namespace
 
-SolarMenus::SolarMenus(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
-    : QObject(parent), context_(context), display_(display) {
+SolarMenus::SolarMenus(const WindowContext& context, QObject* parent)
+    : QObject(parent), context_(context) {
   for (QObject* component : context.components.InOrder()) {
     auto* edit = qobject_cast<QLineEdit*>(component);
     if (edit == nullptr || KindOf(edit) != ComponentKind::kEdit || WorksheetPageOf(edit) != 6 || !IsSolarInputBox(TagOf(edit)))
@@ -48,35 +47,41 @@ void SolarMenus::PointAtSolarBox(QObject* box) {
 }
 
 void SolarMenus::PickShadeFactor(QObject* item) {
-  if (!ApplyShadeFactor(context_.Ws(), SolarBoxTag, TagOf(item))) return;
-  context_.document.SetModified(1);
-  display_.Cycle();
+  const int picked = TagOf(item);
+  context_.document.Change([&](Worksheet& ws) { return ApplyShadeFactor(ws, SolarBoxTag, picked); });
 }
 
 void SolarMenus::PickTransmittance(QObject* item) {
-  if (!ApplyTransmittance(context_.Ws(), SolarBoxTag, TagOf(item))) return;
-  context_.document.SetModified(1);
-  display_.Cycle();
+  const int picked = TagOf(item);
+  context_.document.Change([&](Worksheet& ws) { return ApplyTransmittance(ws, SolarBoxTag, picked); });
 }
 
 // Modified is left alone, as for the "set all" item.
 void SolarMenus::PickFrameFactor(QObject* item) {
-  const std::optional<double> factor = ApplyFrameFactor(context_.Ws(), SolarBoxTag, TagOf(item));
-  if (!factor) return;
-  LastFrameFactor = *factor;
-  display_.Cycle();
+  const int picked = TagOf(item);
+  context_.document.Change(
+      [&](Worksheet& ws) {
+        const std::optional<double> factor = ApplyFrameFactor(ws, SolarBoxTag, picked);
+        if (factor) LastFrameFactor = *factor;
+        return factor.has_value();
+      },
+      ModifiedMark::kKeep);
 }
 
 void SolarMenus::SetAllFrameFactors() {
-  if (wendrel::SetAllFrameFactors(context_.Ws(), LastFrameFactor)) display_.Cycle();
+  context_.document.Change([this](Worksheet& ws) { return wendrel::SetAllFrameFactors(ws, LastFrameFactor); },
+                           ModifiedMark::kKeep);
 }
 
+// The first item marks the worksheet modified whatever the answer.
 void SolarMenus::ResetFlux(QObject* item) {
-  if (TagOf(item) == 1) {
-    context_.document.SetModified(1);
-    if (context_.dialogs.Ask(MesText(Msg::kResetFluxDefaults))) ResetFluxDefaults(context_.Ws());
-  }
-  display_.Cycle();
+  const bool reset_item = TagOf(item) == 1;
+  const bool reset = reset_item && context_.dialogs.Ask(MesText(Msg::kResetFluxDefaults));
+  context_.document.Change(
+      [reset](Worksheet& ws) {
+        if (reset) ResetFluxDefaults(ws);
+      },
+      reset_item ? ModifiedMark::kSet : ModifiedMark::kKeep);
 }
 
 }  // namespace wendrel::app

@@ -12,23 +12,22 @@
 
 namespace wendrel::app {
 
-class WorksheetDisplay;
 
 class SolarMenus final : public QObject {
  public:
-  SolarMenus(const WindowContext& context, WorksheetDisplay& display, QObject* parent);
+  SolarMenus(const WindowContext& context, QObject* parent);
 
-  // Ed0601MouseMove: the box under the mouse becomes the target and takes
+  // The box under the mouse becomes the target and takes
   // the focus.
   void PointAtSolarBox(QObject* box);
-  // Mp06Af1Click, Mp06Tx1Click, Mp06Wd1Click: the item's value into the
+  // The item's value into the
   // target box when the box is in the item's column.
   void PickShadeFactor(QObject* item);
   void PickTransmittance(QObject* item);
   void PickFrameFactor(QObject* item);
-  // Mp06DwAllClick: every frame factor := the last one picked.
+  // Every frame factor := the last one picked.
   void SetAllFrameFactors();
-  // Mn06Res1Click: "Reset" asks, then the flux boxes get their defaults.
+  // "Reset" asks, then the flux boxes get their defaults.
   void ResetFlux(QObject* item);
 
   std::uint16_t SolarBoxTag = 0;
@@ -39,7 +38,6 @@ class SolarMenus final : public QObject {
 
  private:
   const WindowContext& context_;
-  WorksheetDisplay& display_;
   QSet<QObject*> solar_boxes_;
 };
 

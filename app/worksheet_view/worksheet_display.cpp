@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <cstring>
 #include <utility>
@@ -59,25 +60,19 @@ WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(cont
   heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
   system_label_ = context.Find<QLabel>(u"Lb0728");
   rating_label_ = context.Find<QLabel>(u"Lb1106");
+  context.document.Listen([this](const DocumentEvent& event) {
+    if (event.recalculated) ShowWorksheet();
+  });
 }
 
-bool WorksheetDisplay::SetQuiet(bool quiet) { return std::exchange(quiet_, quiet); }
 
-void WorksheetDisplay::Cycle() {
-  CalcWorksheet(context_.Ws());
-  context_.document.ChangeAccepted();
-  SetDims();
-
-}
-
-void WorksheetDisplay::SetDims() {
+void WorksheetDisplay::ShowWorksheet() {
   if (TagMode) {
     context_.dialogs.Message(MesText(Msg::kCannotSaveOrShow) + MesText(Msg::kInTagMode));
     return;
   }
   const Worksheet& ws = context_.Ws();
   const std::string separator(1, context_.separators.decimal);
-  const bool was_quiet = SetQuiet(true);
 
   for (BoxEdit& box : box_edits_) {
     std::uint64_t bits;
@@ -91,8 +86,12 @@ void WorksheetDisplay::SetDims() {
     // Compared every time: the user may have typed into the edit since.
     if (box.edit->text() != box.text) box.edit->setText(box.text);
   }
-  for (const auto& [box, index] : check_boxes_) box->setChecked(ws.Opts[index] != 0);
+  for (const auto& [box, index] : check_boxes_) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(ws.Opts[index] != 0);
+  }
   for (const auto& [box, index] : combo_boxes_) {
+    const QSignalBlocker quiet(box);
     const int item = ws.Opts[index];
     // An index the list does not have (only a damaged data file holds one)
     // shows no selection.
@@ -122,7 +121,6 @@ void WorksheetDisplay::SetDims() {
   SetCaption(rating_label_, MesText(Msg::kRatingIs) + letter);
   for (EnergyChart* chart : charts_) chart->ShowWorksheet(ws, context_.separators.decimal);
 
-  SetQuiet(was_quiet);
   for (const auto& on_shown : on_shown_) on_shown();
 
 }

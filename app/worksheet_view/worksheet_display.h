@@ -1,7 +1,7 @@
-// The display refresh (SetDims): every worksheet edit, check box and combo
+// The display refresh (ShowWorksheet): every worksheet edit, check box and combo
 // box, the heating grid of page 7, the rating label and the charts of page
-// 11 show the document's Vals and Opts. It also runs the recalculation cycle that ends every
-// accepted input: CalcWorksheet once, then SetDims once.
+// 11 show the document's Vals and Opts. It listens to the document: after
+// every change, once recalculated, it shows the worksheet again.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +27,10 @@ class WorksheetDisplay {
   explicit WorksheetDisplay(const WindowContext& context);
 
   // Copies Vals and Opts into the controls; calculates nothing and leaves
-  // Modified alone. In tag mode it only says so.
-  void SetDims();
-  // CalcWorksheet, then SetDims.
-  void Cycle();
+  // Modified alone. The controls are written with their signals blocked, so
+  // no input handler takes what the display shows for a choice of the
+  // user's. In tag mode it only says so.
+  void ShowWorksheet();
   // Adds a listener told after every refresh that showed the worksheet
   // (none in tag mode); every listener added is told.
   void OnShown(std::function<void()> listener) { on_shown_.push_back(std::move(listener)); }
@@ -38,12 +38,6 @@ class WorksheetDisplay {
 
   // The controls show their tags (Debug tools > Set Tags); no refresh then.
   bool TagMode = false;
-
-  // True while the program itself writes the controls (a refresh, combo
-  // items rebuilt by a language file): the choice handlers stay quiet then.
-  bool Quiet() const { return quiet_; }
-  // Sets the quiet state and returns the one before.
-  bool SetQuiet(bool quiet);
 
  private:
   struct BoxEdit {
@@ -71,7 +65,6 @@ class WorksheetDisplay {
   QTableWidget* heating_grid_ = nullptr;  // Sg0701
   QLabel* system_label_ = nullptr;        // Lb0728
   QLabel* rating_label_ = nullptr;        // Lb1106
-  bool quiet_ = false;
   std::vector<std::function<void()>> on_shown_;
 
 };

@@ -114,7 +114,7 @@ TEST_F(AboutTest, SetTagsShowsEveryEditsPlaceAndTagUntilSetValues) {
   Ws().Vals[1] = 12.5;
   Ws().ProjData[3].SetText("Main Street 1");
   Form().Project().SetProjectDims();
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
 
   Action("Mn00Tags")->trigger();
   EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("0101: 1"));
@@ -124,7 +124,7 @@ TEST_F(AboutTest, SetTagsShowsEveryEditsPlaceAndTagUntilSetValues) {
 
   // A refresh only says so, once.
   Dialogs().ExpectMessage();
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   EXPECT_EQ(Dialogs().Shown().back().text, app::MesText(Msg::kCannotSaveOrShow) + QStringLiteral(" In Tagmode"));
   EXPECT_EQ(Edit("Ed0101")->text(), QStringLiteral("0101: 1"));
 

@@ -50,8 +50,7 @@ TEST_F(ComplianceViewTest, ShowsTerDerVerdictAndChecksAndFollowsChanges) {
 
   // A better boiler, typed on page 7's table row as a change of the worksheet:
   // the view follows the recalculation.
-  Ws().Vals[300] = 200;
-  Form().Display().Cycle();
+  Doc().Change([](Worksheet& ws) { ws.Vals[300] = 200; }, app::ModifiedMark::kKeep);
   EXPECT_TRUE(Shown().contains(QStringLiteral("passes"))) << Shown().toStdString();
 }
 

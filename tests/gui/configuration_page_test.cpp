@@ -281,7 +281,7 @@ TEST_F(ConfigurationTest, FontCopiedByReferenceAndChosenPerCategory) {
   EXPECT_EQ(Page().CategoryFonts()[2].name, "Liberation Mono");
 
   // Right click with nothing copied does nothing.
-  Doc().SetModified(0);
+  Doc().MarkUnmodified();
   Press(QStringLiteral("Lb1637"), Qt::RightButton);
   EXPECT_EQ(Doc().Modified(), 0);
   // Picked up from category 2, which then changes: category 7 gets the new one.

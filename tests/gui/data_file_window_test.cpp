@@ -71,7 +71,7 @@ Blocked BlockFile(Block block, const QString& path) {
 
 class DataFileWindowTest : public DataWindowTest {
  protected:
-  app::StatusBar& Sb() { return *Form().Sb(); }
+  app::StatusBar& Status() { return *Form().Status(); }
   int TimerTag() { return static_cast<int>(Form().Stage()); }
 
   // The shipped files, the messages, and the three start-up ticks.
@@ -121,7 +121,7 @@ TEST_F(DataFileWindowTest, SaveAndRestartKeepEveryBoxChoiceAndRow) {
   StartUp();
   EXPECT_EQ(Ws(), saved);
   EXPECT_EQ(Doc().Modified(), 0);
-  EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
+  EXPECT_EQ(Status().PanelText(1), QStringLiteral("Data from: ") + DataPath());
   // The row mask of the saved worksheet greys rows 3 and 22.
   for (int row = 2; row <= 22; ++row) {
     SCOPED_TRACE(row);
@@ -198,7 +198,7 @@ TEST_P(FirstStartTest, StartsOnWhatCanBeRead) {
   Worksheet expected;
   if (readable) {
     ASSERT_TRUE(ReadDataFile(DataPath().toStdString(), expected).ok);
-    EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
+    EXPECT_EQ(Status().PanelText(1), QStringLiteral("Data from: ") + DataPath());
   }
   for (int row = 1; row <= 22; ++row) {
     expected.ProjData[row].SetText(c.project == Block::Free ? ShippedWorksheet().ProjData[row].Text()
@@ -249,7 +249,7 @@ TEST_P(BlockedFileTest, LoadDataOfItKeepsTheWorksheetThatWasOpen) {
   EXPECT_EQ(LastShown(), QStringLiteral("Cannot open ") + path);
   EXPECT_EQ(Form().Document().DataFile, DataPath());
   EXPECT_EQ(TimerTag(), 3) << "no new start-up";
-  EXPECT_TRUE(Form().PControl()->isEnabled());
+  EXPECT_TRUE(Form().Pages()->isEnabled());
   EXPECT_EQ(Ws(), edited_);
   EXPECT_EQ(Doc().Modified(), 1);
 }
@@ -304,9 +304,9 @@ TEST_P(BlockedFileTest, ChosenFileGoneBeforeTheReadKeepsTheOpenOne) {
 
   EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Cannot open ") + path);
   EXPECT_EQ(Form().Document().DataFile, DataPath());
-  EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
+  EXPECT_EQ(Status().PanelText(1), QStringLiteral("Data from: ") + DataPath());
   EXPECT_EQ(Ws(), edited_);
-  EXPECT_TRUE(Form().PControl()->isEnabled());
+  EXPECT_TRUE(Form().Pages()->isEnabled());
   EXPECT_FALSE(Form().Terminating());
 }
 
@@ -336,7 +336,11 @@ TEST_P(LoadDataTest, AsksAboutUnsavedChangesFirst) {
   const QString path = OtherFile(other);
   const QByteArray old_file = FileBytes(DataPath());
   Ws().Vals[1] = 77;
-  Doc().SetModified(c.modified ? 1 : 0);
+  if (c.modified) {
+    Doc().MarkModified();
+  } else {
+    Doc().MarkUnmodified();
+  }
   const Worksheet open = Ws();
   std::unique_ptr<HeldFile> held;
   if (c.old_file_held) held = std::make_unique<HeldFile>(DataPath());
@@ -369,12 +373,12 @@ TEST_P(LoadDataTest, AsksAboutUnsavedChangesFirst) {
   EXPECT_EQ(Form().Document().DataFile, path);
   EXPECT_EQ(TimerTag(), 0) << "the start-up runs again";
   EXPECT_TRUE(Label("Lb0002")->isVisible());
-  EXPECT_FALSE(Form().PControl()->isEnabled()) << "nothing typed before the read can be lost";
+  EXPECT_FALSE(Form().Pages()->isEnabled()) << "nothing typed before the read can be lost";
   StartUp();
   EXPECT_EQ(Ws().Vals, other.Vals);
   EXPECT_EQ(Ws().Opts, other.Opts);
-  EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + path);
-  EXPECT_TRUE(Form().PControl()->isEnabled());
+  EXPECT_EQ(Status().PanelText(1), QStringLiteral("Data from: ") + path);
+  EXPECT_TRUE(Form().Pages()->isEnabled());
   EXPECT_FALSE(Label("Lb0002")->isVisible());
   EXPECT_EQ(Doc().Modified(), 0);
 }
@@ -415,7 +419,7 @@ TEST_P(NamedFileTest, OpensTheNamedFileOrFallsBackWithoutRisk) {
     case Block::Free:
       EXPECT_EQ(Form().Document().DataFile, path);
       EXPECT_EQ(Ws().Vals, other.Vals);
-      EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + path);
+      EXPECT_EQ(Status().PanelText(1), QStringLiteral("Data from: ") + path);
       break;
     case Block::Missing: {
       EXPECT_TRUE(Dialogs().Shown().empty());
@@ -432,7 +436,7 @@ TEST_P(NamedFileTest, OpensTheNamedFileOrFallsBackWithoutRisk) {
       EXPECT_EQ(LastShown(), QStringLiteral("Cannot open ") + path);
       EXPECT_EQ(Form().Document().DataFile, DataPath());
       EXPECT_EQ(Ws(), ShippedWorksheet());
-      EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
+      EXPECT_EQ(Status().PanelText(1), QStringLiteral("Data from: ") + DataPath());
       break;
   }
   if (GetParam() == Block::HeldByAnother || GetParam() == Block::ReadOnly) {
@@ -465,7 +469,7 @@ TEST(DroppedDataFileTest, OnlyOneLocalDataFile) {
 // A data file dropped on the window opens as Files > Load Data opens one.
 TEST_F(DataFileWindowTest, DroppedDataFileOpensAfterTheSaveQuestion) {
   StartShipped();
-  Doc().SetModified(1);
+  Doc().MarkModified();
   const Worksheet other = Pattern();
   const QString path = OtherFile(other);
   QMimeData mime;
@@ -494,7 +498,7 @@ TEST_F(DataFileWindowTest, DroppedDataFileOpensAfterTheSaveQuestion) {
 TEST_F(DataFileWindowTest, SaveDataOnlyTellsWhenSavingHappens) {
   StartShipped();
   Ws().Vals[1] = 77;
-  Doc().SetModified(1);
+  Doc().MarkModified();
   const QByteArray data = FileBytes(DataPath());
   const QByteArray project = FileBytes(ProjectPath());
   Dialogs().ExpectMessage();

@@ -119,7 +119,7 @@ class DataWindowTest : public WindowTest {
 
   // The user quits with unsaved changes, answering Save.
   void QuitAndSave() {
-    Doc().SetModified(1);
+    Doc().MarkModified();
     Dialogs().ExpectSaveChanges(app::SaveChoice::kSave);
     Form().Quit();
   }

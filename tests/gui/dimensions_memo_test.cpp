@@ -112,7 +112,7 @@ TEST_F(DimsMemoTest, LoadReplacesTheListWithoutCalculating) {
   Write(File("rooms.txt"), "A\r\n1 Living    5.00    4.00    2.50\rB\n");
   Memo()->setPlainText(QStringLiteral("old"));
   Form().Dimensions().DimsModified = false;
-  Doc().SetModified(0);
+  Doc().MarkUnmodified();
   Form().OpenDialog().filter_index = 1;
   Dialogs().ExpectOpenFile(File("rooms.txt"));
   Press("Bu0101");

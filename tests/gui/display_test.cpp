@@ -1,6 +1,6 @@
 // The display refresh and the window as data: every control the program
 // addresses by name is there with its class, tag, decimals and state, and
-// SetDims shows Vals and Opts in them.
+// ShowWorksheet shows Vals and Opts in them.
 #include <QAction>
 #include <algorithm>
 #include <QTableWidget>
@@ -74,7 +74,7 @@ TEST_F(DisplayTest, WiringTheLayoutLacksIsAnError) {
   options.separators = kEnglish;
   options.app_dir = AppDir();
   options.start_timers = false;
-  const app::TForm1 form(changed, Dialogs(), options);
+  const app::MainWindow form(changed, Dialogs(), options);
   const std::vector<std::string>& errors = form.LayoutErrors();
   for (const char* expected : {"no button Bu0101", "no part does the action \"comparre\"",
                                "no menu item does the action \"compare\""}) {
@@ -85,7 +85,7 @@ TEST_F(DisplayTest, WiringTheLayoutLacksIsAnError) {
 }
 
 TEST_F(DisplayTest, ComponentOrderIsTheSameInEveryWindow) {
-  auto names = [](const app::TForm1& form) {
+  auto names = [](const app::MainWindow& form) {
     QStringList list;
     for (const QObject* component : form.Components().InOrder()) list << component->objectName();
     return list;
@@ -118,14 +118,14 @@ TEST_F(DisplayTest, BoxesShowFixedPointWithTheirDecimals) {
       {"rounded", 31, 49.6, "Ed0216", "      50"},
   };
   for (const ShownCase& c : cases) Ws().Vals[c.box] = c.value;
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   for (const ShownCase& c : cases) EXPECT_EQ(Edit(c.edit)->text(), QString::fromLatin1(c.shown)) << c.name;
 }
 
 TEST_F(DisplayTest, DutchSeparatorAndSharedBoxes) {
   OpenWindow(kDutch);
   for (int box : {13, 199, 200, 206, 211, 239, 243, 245}) Ws().Vals[box] = box + 0.5;
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   for (QObject* component : Form().Components().InOrder()) {
     auto* edit = qobject_cast<QLineEdit*>(component);
     if (!edit || app::WorksheetPageOf(edit) == 0) continue;
@@ -155,7 +155,7 @@ TEST_F(DisplayTest, ChecksCombosRatingAndOddValuesFromAFile) {
     Ws().Opts[10] = c.band;
     Ws().Opts[37] = c.collector;
     Ws().Opts[5] = c.band % 2;  // check box Ch0403
-    Form().Display().SetDims();
+    Form().Display().ShowWorksheet();
     EXPECT_EQ(Label("Lb1106")->text(), QString::fromLatin1(c.rating));
     EXPECT_EQ(Combo("Cb1301")->currentIndex(), c.shown_index);
     EXPECT_EQ(Check("Ch0403")->isChecked(), c.band % 2 != 0);
@@ -195,8 +195,8 @@ TEST_F(DisplayTest, ProjectEditsKeepTheirTextsThroughRefreshes) {
   QLineEdit* project_name = Edit("Ed1402");
   project_name->setText(QStringLiteral("Rose Cottage"));
   Ws().Vals[static_cast<int>(app::TagOf(project_name))] = 7;
-  Form().Display().SetDims();
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
+  Form().Display().ShowWorksheet();
   EXPECT_EQ(project_name->text(), QStringLiteral("Rose Cottage"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(DisplayTest, TagModeShowsItsMessageAndChangesNothing) {
   Form().Display().TagMode = true;
   Ws().Vals[1] = 5;
   Dialogs().ExpectMessage();
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Debug: In Tagmode"));
   EXPECT_EQ(Edit("Ed0101")->text(), QString());
 }

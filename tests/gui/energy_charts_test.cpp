@@ -26,7 +26,7 @@ class EnergyChartsTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     ASSERT_TRUE(ReadDataFile(Shipped("sapdata.dbl").toStdString(), Ws()).ok);
-    Form().Display().SetDims();
+    Form().Display().ShowWorksheet();
   }
   static QString Shipped(const char* name) {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/data/") + QString::fromLatin1(name);
@@ -94,8 +94,7 @@ TEST_F(EnergyChartsTest, FollowEveryRecalculation) {
   EXPECT_GT(Cost()->Values()[0], heating);
 
   // A refresh while page 11 is in view redraws at once.
-  Ws().Vals[box::kWalls1Loss - 1] = 0.2;
-  Form().Display().Cycle();
+  Doc().Change([](Worksheet& ws) { ws.Vals[box::kWalls1Loss - 1] = 0.2; }, app::ModifiedMark::kKeep);
   ExpectBarsShowTheBoxes();
   EXPECT_LT(Loss()->Values()[0], walls);
 }
@@ -107,10 +106,10 @@ TEST_F(EnergyChartsTest, TagModeShowsNothingNew) {
   Ws().Vals[box::kWalls1Loss - 1] = 2.0;
   CalcWorksheet(Ws());
   Dialogs().ExpectMessage();
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   EXPECT_EQ(Loss()->Values(), before);
   Form().Display().TagMode = false;
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   ExpectBarsShowTheBoxes();
 }
 

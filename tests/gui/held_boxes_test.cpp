@@ -123,7 +123,7 @@ TEST_F(HeldBoxTest, OnPeakColumnIsChosenFromTheTables) {
     ws.Opts[opt::kOnPeakColumn] = c.before;
     ws.Vals[1] = 100;  // a dwelling volume, so a table column gives an on-peak fraction
     ws.Vals[2] = 2.5;
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
     Dialogs().ExpectChoice(c.answer);
     RightClick("Lb1010");
     EXPECT_EQ(Dialogs().LastCurrentItem(), c.offered);

@@ -110,7 +110,7 @@ TEST_F(CycleTest, TabCommitsAndStillMovesTheFocus) {
     EXPECT_NE(QApplication::focusWidget(), height);
     EXPECT_EQ(Doc().Modified(), 1);
     Ws().Vals[5] = 0;
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(CycleTest, TypingAloneStoresNothingButDimensionInputsMarkModified) {
   for (const Case& c : {Case{"Ed0101", 1, true}, Case{"Ed0111", 11, true}, Case{"Ed0201", 16, false},
                         Case{"Ed0601", 120, false}, Case{"Ed1402", 2, true}}) {
     SCOPED_TRACE(c.edit);
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
     QLineEdit* edit = Edit(c.edit);
     ShowPage(app::PageOf(edit));
     edit->setFocus();
@@ -198,7 +198,7 @@ TEST_F(CycleTest, CheckAndComboBoxesStoreTheirStateMarkModifiedAndRecalculate) {
   QTest::mouseClick(warm_air, Qt::LeftButton);
   EXPECT_EQ(Ws().Opts[6], 0);
 
-  Doc().SetModified(0);
+  Doc().MarkUnmodified();
   Ws().Vals[1] = 30;
   Combo("Cb1301")->setCurrentIndex(2);  // collector type "Flat plate, glazed"
   EXPECT_EQ(Ws().Opts[37], 2);

@@ -88,7 +88,7 @@ class ShortcutsTest : public DataWindowTest {
       if (takes_focus && child->isVisible() && child->isEnabled() && child->focusPolicy() != Qt::NoFocus)
         return child;
     }
-    return Form().PControl()->tabBar();
+    return Form().Pages()->tabBar();
   }
 };
 
@@ -100,7 +100,7 @@ TEST_F(ShortcutsTest, EveryMenuShortcutReachesItsActionOnEveryTab) {
   }
   ASSERT_TRUE(Action("Mn00Undo")->isEnabled() && Action("Mn00Redo")->isEnabled());
 
-  QTabWidget& pages = *Form().PControl();
+  QTabWidget& pages = *Form().Pages();
   for (int tab = 0; tab < pages.count(); ++tab) {
     pages.setCurrentIndex(tab);
     QCoreApplication::processEvents();

@@ -120,11 +120,11 @@ TEST_F(LanguagePolishTest, TheWindowsOwnTextsFollowTheLanguage) {
 
     Form().Display().TagMode = true;
     Dialogs().ExpectMessage();
-    Form().Display().SetDims();
+    Form().Display().ShowWorksheet();
     EXPECT_TRUE(Dialogs().Shown().back().text.endsWith(QString::fromUtf8(step.tag_mode)));
     Form().Display().TagMode = false;
 
-    Form().Display().SetDims();
+    Form().Display().ShowWorksheet();
     EXPECT_TRUE(Label("Lb1106")->text().startsWith(QString::fromUtf8(step.rating))) << Label("Lb1106")->text().toStdString();
 
     Dialogs().ExpectQuestion(false);

@@ -92,7 +92,7 @@ class LanguageTest : public WindowTest {
       for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     return items;
   }
-  QString Panel0() { return Form().Sb()->PanelText(0); }
+  QString Panel0() { return Form().Status()->PanelText(0); }
 
   // The worksheet still takes input and calculates: 10 m² at 2.5 m.
   void ExpectWorkingWorksheet() {
@@ -108,7 +108,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
   ws.Opts[21] = 2;  // Cb0201
   ws.Opts[23] = 1;  // Cb0203
   ws.Opts[37] = 3;  // Cb1301
-  Doc().SetModified(1);
+  Doc().MarkModified();
 
   struct Text {
     const char* name;
@@ -124,7 +124,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
        "Klik om de kleur te kopiëren. Rechtsklik om de gekozen kleur in te stellen."},
       {"Mn00Files", "Files", "Bestand"},
       {"Mp06Tx1", "Single glazed", "Enkel glas"},
-      {"Lb0728", "Main system", "Hoofdverwarming"},  // message 38 through SetDims
+      {"Lb0728", "Main system", "Hoofdverwarming"},  // message 38 through ShowWorksheet
   };
   struct Step {
     const char* button;
@@ -162,7 +162,7 @@ TEST_F(LanguageTest, AnApplicationFolderWithAPointStillFindsTheDutchFile) {
   const QString dotted = AppDir() + QStringLiteral("wendrel-9.80/");
   Ship(QStringLiteral("compn.lng"), dotted + QStringLiteral("data/"));
   Form().SetAppDir(dotted);
-  Form().FormCreate();
+  Form().PrepareStartup();
   Click("SpDutch");  // a file not found would show a message the script does not expect
   EXPECT_EQ(Panel0(), dotted + QStringLiteral("data/compn.lng"));
   EXPECT_EQ(Caption("Lb0101"), QStringLiteral("1. Totale afmetingen van de woning"));
@@ -225,7 +225,7 @@ TEST_F(LanguageTest, LinesChangeTheWindowByTheirClass) {
           break;
         case Expect::ItemList:
           EXPECT_EQ(Items(e.name).join(u'|'), text);
-          Form().Display().SetDims();
+          Form().Display().ShowWorksheet();
           EXPECT_EQ(Combo(e.name)->currentIndex(), 2) << "the choice comes back from Opts";
           break;
         case Expect::Message: EXPECT_EQ(app::MesText(std::atoi(e.name)), text); break;
@@ -360,7 +360,7 @@ TEST_F(LanguageTest, RandomAndTruncatedLinesNeverBreakTheWindow) {
     }
     Form().Language().ApplyLanguageLines(lines);
   }
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   ExpectWorkingWorksheet();
 }
 
@@ -378,7 +378,7 @@ TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
                         Case{"Cancel", QString(), QString()}}) {
     SCOPED_TRACE(c.what);
     memo->setPlainText(QStringLiteral("guide text"));
-    Doc().SetModified(1);  // the user changed the worksheet before
+    Doc().MarkModified();  // the user changed the worksheet before
     Dialogs().ExpectOpenFile(c.answer);
     Action("MnLnLoad")->trigger();
     EXPECT_EQ(Dialogs().LastFileDialog().filter, kLanguageFilter);
@@ -446,7 +446,7 @@ TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
     memo->setVisible(true);
     memo->setPlainText(QStringLiteral("Form1.Lb0101:TLabel;Eén\nWnD.0001:TArray;x"));
     Form().LanguageEditor().MemoModified = c.modified;
-    Doc().SetModified(1);  // the worksheet has changes of its own
+    Doc().MarkModified();  // the worksheet has changes of its own
     if (c.yes) Dialogs().ExpectQuestion(*c.yes);
     if (c.answer) Dialogs().ExpectSaveFile(*c.answer);
     const std::size_t shown_before = Dialogs().Shown().size();

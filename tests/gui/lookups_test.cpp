@@ -130,7 +130,7 @@ TEST_F(LookupTest, SolarPickReturnsToItsPageAndStores) {
   Click("Ed1305", Qt::RightButton);
   Pick("Tv0301", QStringLiteral("South, 30 degrees: 1042"));
   EXPECT_EQ(Ws().Vals[364], 1042);
-  EXPECT_EQ(Form().PControl()->tabText(Form().PControl()->currentIndex()), QStringLiteral("13"));
+  EXPECT_EQ(Form().Pages()->tabText(Form().Pages()->currentIndex()), QStringLiteral("13"));
 }
 
 // --- What a picked line stores -------------------------------------------------
@@ -417,7 +417,7 @@ TEST_F(LookupTest, MiddleClickClearsOnlyOnYes) {
   for (const bool yes : {false, true}) {
     SCOPED_TRACE(yes);
     Ws().Vals[46] = 2.2;
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
     Dialogs().ExpectQuestion(yes);
     Click("Ed0302", Qt::MiddleButton);
     EXPECT_EQ(LastShown(), QStringLiteral("Clear this box?"));

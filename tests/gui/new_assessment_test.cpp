@@ -53,7 +53,7 @@ class NewAssessmentTest : public DataWindowTest {
   }
   app::RatingBadge& Badge() { return Form().Aids().Badge(); }
   app::PlausibilityMarker& Marker() { return Form().Aids().Plausibility(); }
-  QString Panel(int panel) { return Form().Sb()->PanelText(panel); }
+  QString Panel(int panel) { return Form().Status()->PanelText(panel); }
   QString NewPath() const { return AppDir() + QStringLiteral("terrace 1930.dbl"); }
 };
 
@@ -157,7 +157,7 @@ TEST_F(NewAssessmentTest, SaveAsTemplateKeepsChoicesPricesAndColoursNotTheDwelli
   // The next new worksheet starts from it.
   Dialogs().ExpectSaveFile(NewPath());
   Dialogs().ExpectSaveChanges(app::SaveChoice::kDontSave);
-  Doc().SetModified(1);
+  Doc().MarkModified();
   Action("Mn00New")->trigger();
   StartUp();
   EXPECT_EQ(Ws().Vals[220], 2.55);
@@ -264,7 +264,7 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
                                 QStringLiteral("    This dwelling has no exposed walls"),
                                 QStringLiteral("Efficiency of the main heating system (line 83): pick a Table 4 line")}))
       << "the lighting is worked out from the floor area";
-  EXPECT_EQ(Form().PControl()->currentWidget()->objectName(), QStringLiteral("Ts03")) << "the first one's page";
+  EXPECT_EQ(Form().Pages()->currentWidget()->objectName(), QStringLiteral("Ts03")) << "the first one's page";
   EXPECT_EQ(QApplication::focusWidget(), BoxEdit(3, box::kWindows1Row.area));
   QTest::keyClick(BoxEdit(3, 60), Qt::Key_Escape);
   EXPECT_FALSE(list->isVisible());
@@ -293,9 +293,12 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
   // A wall, the efficiency and the lighting: the rating is shown.
   Type(BoxEdit(3, 60), QStringLiteral("80"), Qt::Key_Return);
   Type(BoxEdit(3, 61), QStringLiteral("1.5"), Qt::Key_Return);
-  Ws().Vals[300] = 80;
-  Ws().Vals[box::kLightingEnergy] = Ws().Vals[box::kLightingEnergyForCo2] = 450;
-  Form().Display().Cycle();
+  Doc().Change(
+      [](Worksheet& ws) {
+        ws.Vals[300] = 80;
+        ws.Vals[box::kLightingEnergy] = ws.Vals[box::kLightingEnergyForCo2] = 450;
+      },
+      app::ModifiedMark::kKeep);
   EXPECT_TRUE(Badge().text().startsWith(QStringLiteral("SAP "))) << Badge().text().toStdString();
 }
 
@@ -342,9 +345,12 @@ TEST_F(NewAssessmentTest, AnImpossibleValueShowsCheckInputsInsteadOfABand) {
   // Mended, the band is back; a missing basic says "incomplete".
   Type(BoxEdit(3, 60), QStringLiteral("78"), Qt::Key_Return);
   EXPECT_EQ(Badge().text(), rated);
-  Ws().Vals[box::kLightingEnergy] = 0;
-  SetLightingEnergyTyped(Ws(), true);  // a typed 0: the lighting is missing
-  Form().Display().Cycle();
+  Doc().Change(
+      [](Worksheet& ws) {
+        ws.Vals[box::kLightingEnergy] = 0;
+        SetLightingEnergyTyped(ws, true);  // a typed 0: the lighting is missing
+      },
+      app::ModifiedMark::kKeep);
   EXPECT_EQ(Badge().text(), QStringLiteral("incomplete 1"));
   EXPECT_EQ(page_rating->text(), QStringLiteral("Rating is: incomplete 1"));
   const app::EnergyLabelContent label = Form().Aids().Improvement().PageLabel()->Content();
@@ -385,8 +391,7 @@ TEST_F(NewAssessmentTest, AnEmptiedBoxIsZeroInOneUndoStep) {
 
 TEST_F(NewAssessmentTest, ThePdfExportAsksBeforeExportingAnIncompleteWorksheet) {
   StartExample();
-  Ws().Vals[300] = 0;
-  Form().Display().Cycle();
+  Doc().Change([](Worksheet& ws) { ws.Vals[300] = 0; }, app::ModifiedMark::kKeep);
   Dialogs().ExpectQuestion(false);
   ShowPage(QStringLiteral("Reports"));
   QTest::mouseClick(Form().Find<QAbstractButton>(u"Bu1503"), Qt::LeftButton);

@@ -93,7 +93,7 @@ TEST_F(PlausibilityMarkerTest, TheListJumpsToTheBoxAndFocusesItsEdit) {
   emit Marker().List()->itemActivated(entry);
 
   EXPECT_FALSE(Marker().List()->isVisible());
-  EXPECT_EQ(Form().PControl()->currentWidget()->objectName(), QStringLiteral("Ts01"));
+  EXPECT_EQ(Form().Pages()->currentWidget()->objectName(), QStringLiteral("Ts01"));
   EXPECT_EQ(QApplication::focusWidget(), BoxEdit(1, box::kGroundFloorHeight));
 }
 
@@ -112,7 +112,7 @@ TEST_F(PlausibilityMarkerTest, TheListSpeaksTheInterfaceLanguage) {
 TEST_F(PlausibilityMarkerTest, SitsInTheNoticePanelAndLeavesEveryWidthAlone) {
   Form().resize(1000, Form().height());
   QCoreApplication::processEvents();
-  app::StatusBar& sb = *Form().Sb();
+  app::StatusBar& sb = *Form().Status();
   EXPECT_EQ(sb.PanelWidth(0), 425);
   EXPECT_EQ(sb.PanelWidth(1), 425);
   EXPECT_EQ(Marker().geometry().right(), 424) << "at the right end of panel 0";

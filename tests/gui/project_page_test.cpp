@@ -36,7 +36,7 @@ TEST_F(ProjectPageTest, TypedFieldsSurviveRecalculationSaveAndRestart) {
   auto typed = [](int row) { return QStringLiteral("Feld %1 – Größe").arg(row); };
   for (int row = 2; row <= 22; ++row) {
     SCOPED_TRACE(row);
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
     TypeText(Form().Project().ProjectEdit(row), typed(row), Qt::Key_Tab);
     EXPECT_EQ(Q(Row(row)), typed(row));
     EXPECT_EQ(Doc().Modified(), row == 16 ? 0 : 1) << "every field but \"File Name:\" is a change";
@@ -102,7 +102,7 @@ TEST_F(ProjectPageTest, LabelClicksLeaveRowsOutOfTheReport) {
   for (const MaskCase& c : cases) {
     SCOPED_TRACE(c.hex);
     for (int row = 2; row <= 22; ++row) QTest::mouseClick(Form().Project().ProjectLabel(row), Qt::LeftButton);
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
     for (const LabelClick& click : c.clicks) QTest::mouseClick(Form().Project().ProjectLabel(click.row), click.button);
 
     const std::int32_t mask = static_cast<std::int32_t>(QString::fromLatin1(c.hex).toUInt(nullptr, 16));
@@ -140,7 +140,7 @@ TEST_F(ProjectPageTest, NewClearsTheFieldsOnlyOnYes) {
   const Worksheet before = Ws();
   for (bool yes : {false, true}) {
     SCOPED_TRACE(yes);
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
     Dialogs().ExpectQuestion(yes);
     Click("Bu1401");
     EXPECT_EQ(LastShown(), QStringLiteral("Clear the project?"));
@@ -192,7 +192,7 @@ TEST_F(ProjectPageTest, LoadRestoresTheFieldsAndKeepsTheHeading) {
     EXPECT_EQ(Ws(), cleared);
   }
 
-  Doc().SetModified(0);
+  Doc().MarkUnmodified();
   Dialogs().ExpectOpenFile(Proj());
   Click("Bu1402");
   EXPECT_EQ(Row(1), "Another heading");

@@ -34,7 +34,7 @@ class RatingBadgeTest : public DataWindowTest {
       Ws().Vals[box] = value;
     Ws().Vals[box::kSapRating] = rating;
     Ws().Opts[opt::kRatingBand] = calc::RatingBand(rating);
-    Form().Display().SetDims();
+    Form().Display().ShowWorksheet();
   }
 };
 
@@ -99,7 +99,7 @@ TEST_F(RatingBadgeTest, AClickOpensTheRatingPageFromAnyPage) {
   for (const char* page : {"1", "Project", "SAP 9.8"}) {
     ShowPage(QString::fromLatin1(page));
     QTest::mouseClick(&Badge(), Qt::LeftButton);
-    EXPECT_EQ(Form().PControl()->currentWidget()->objectName(), QStringLiteral("Ts11")) << page;
+    EXPECT_EQ(Form().Pages()->currentWidget()->objectName(), QStringLiteral("Ts11")) << page;
   }
 }
 

@@ -20,12 +20,10 @@ int main(int argc, char** argv) {
   wendrel::app::WindowOptions options;
   options.app_dir = QString::fromLocal8Bit(argv[1]);
   options.start_timers = false;
-  wendrel::app::TForm1 form(layout.layout, dialogs, options);
+  wendrel::app::MainWindow form(layout.layout, dialogs, options);
   form.show();
   for (int tick = 0; tick < 3; ++tick) form.StartupTick();
-  form.Document().Ws().Vals[wendrel::box::kGroundFloorArea] = 77.5;
-  form.Document().SetModified(1);
-  form.Display().Cycle();
+  form.Document().SetBox(wendrel::box::kGroundFloorArea, 77.5);
   std::printf("changed\n");
   std::fflush(stdout);
   return QApplication::exec();

@@ -263,7 +263,7 @@ TEST_F(ReportsPageTest, TagModeBuildsTheReportFromTheTagTexts) {
   Worksheet ws = ExampleDwelling();
   SetProjectRowMask(ws, 0);
   ShowWorksheet(ws, 0);
-  Form().Display().SetDims();
+  Form().Display().ShowWorksheet();
   Form().Display().TagMode = true;
   for (QObject* component : Form().Components().InOrder())
     if (auto* edit = qobject_cast<QLineEdit*>(component); edit != nullptr && app::KindOf(edit) == app::ComponentKind::kEdit)

@@ -25,7 +25,7 @@ class ShellTest : public WindowTest {
   }
   int TimerTag() { return static_cast<int>(Form().Stage()); }
   int FTimerTag() { return Form().NoticeBlinking() ? 1 : 0; }
-  app::StatusBar& Sb() { return *Form().Sb(); }
+  app::StatusBar& Status() { return *Form().Status(); }
 };
 
 TEST_F(ShellTest, StartUpRunsTickByTick) {
@@ -34,7 +34,7 @@ TEST_F(ShellTest, StartUpRunsTickByTick) {
   file.Vals[13] = 999;  // a stored computed box: shown as stored, not recalculated
   file.Opts[37] = 2;
   WriteDataFile(file);
-  Form().FTimer()->start();
+  Form().NoticeTimer()->start();
   QLabel* notice = Label("Lb0002");
   EXPECT_TRUE(notice->isVisible());
   EXPECT_EQ(TimerTag(), 0);
@@ -42,8 +42,8 @@ TEST_F(ShellTest, StartUpRunsTickByTick) {
 
   Form().StartupTick();  // 1: only the clock
   EXPECT_EQ(TimerTag(), 1);
-  EXPECT_FALSE(Sb().PanelText(2).isEmpty());
-  EXPECT_TRUE(Sb().PanelText(1).isEmpty());
+  EXPECT_FALSE(Status().PanelText(2).isEmpty());
+  EXPECT_TRUE(Status().PanelText(1).isEmpty());
   Form().BlinkNotice();
   EXPECT_FALSE(notice->isVisible()) << "the notice blinks";
   Form().BlinkNotice();
@@ -51,7 +51,7 @@ TEST_F(ShellTest, StartUpRunsTickByTick) {
 
   Form().StartupTick();  // 2: the data file is read, not yet shown
   EXPECT_EQ(TimerTag(), 2);
-  EXPECT_EQ(Sb().PanelText(1), QStringLiteral("Data from: ") + DataPath());
+  EXPECT_EQ(Status().PanelText(1), QStringLiteral("Data from: ") + DataPath());
   EXPECT_EQ(Ws(), file);
   EXPECT_EQ(Edit("Ed0101")->text(), QString());
 
@@ -67,7 +67,7 @@ TEST_F(ShellTest, StartUpRunsTickByTick) {
   EXPECT_EQ(Doc().Modified(), 0);
 
   Form().BlinkNotice();
-  EXPECT_FALSE(Form().FTimer()->isActive()) << "FTimer stops for good";
+  EXPECT_FALSE(Form().NoticeTimer()->isActive()) << "FTimer stops for good";
   EXPECT_FALSE(notice->isVisible());
 
   Ws().Vals[1] = 1;
@@ -87,23 +87,23 @@ TEST_F(ShellTest, StatusBarWidthsFollowTheWindowWidth) {
     Form().resize(c.width, 700);
     QTest::qWait(0);
     ASSERT_EQ(Form().width(), c.width);
-    EXPECT_EQ(Sb().PanelWidth(0), c.shared_panel);
-    EXPECT_EQ(Sb().PanelWidth(1), c.shared_panel);
-    EXPECT_EQ(Sb().PanelWidth(2), 50);
-    EXPECT_EQ(Form().PControl()->width(), c.page_control);
+    EXPECT_EQ(Status().PanelWidth(0), c.shared_panel);
+    EXPECT_EQ(Status().PanelWidth(1), c.shared_panel);
+    EXPECT_EQ(Status().PanelWidth(2), 50);
+    EXPECT_EQ(Form().Pages()->width(), c.page_control);
   }
 }
 
 TEST_F(ShellTest, MouseOverTheBackgroundClearsTheNoticePanel) {
   for (const char* over : {"Lb0001", "Lb0002"}) {
     SCOPED_TRACE(over);
-    Sb().SetPanelText(0, QStringLiteral("data/compe.lng"));
-    Sb().SetPanelText(1, QStringLiteral("Data from: x"));
+    Status().SetPanelText(0, QStringLiteral("data/compe.lng"));
+    Status().SetPanelText(1, QStringLiteral("Data from: x"));
     auto* label = Form().Find<QWidget>(QString::fromLatin1(over));
     QTest::mouseMove(label, QPoint(1, 1));
     QTest::mouseMove(label, label->rect().center());
-    EXPECT_TRUE(Sb().PanelText(0).isEmpty());
-    EXPECT_FALSE(Sb().PanelText(1).isEmpty());
+    EXPECT_TRUE(Status().PanelText(0).isEmpty());
+    EXPECT_FALSE(Status().PanelText(1).isEmpty());
   }
 }
 
@@ -128,7 +128,11 @@ TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
   SetMes(12, "Save changes?");
   WriteDataFile(Worksheet{});
   Ws().Vals[1] = 33;
-  Doc().SetModified(c.modified ? 1 : 0);
+  if (c.modified) {
+    Doc().MarkModified();
+  } else {
+    Doc().MarkUnmodified();
+  }
   if (c.modified) {
     Dialogs().ExpectSaveChanges(c.save_answer);
   } else {

@@ -103,7 +103,7 @@ TEST_F(SolarMenuTest, FluxResetAsksAndOnlyYesResets) {
     SCOPED_TRACE(std::string(c.item) + (c.yes ? " Yes" : " No"));
     Ws().Clear();
     Ws().Vals[1] = 50;
-    Doc().SetModified(0);
+    Doc().MarkUnmodified();
     if (c.asked) Dialogs().ExpectQuestion(c.yes);
     Pick(c.item);
     if (c.asked) {

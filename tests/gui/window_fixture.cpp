@@ -16,7 +16,7 @@ const layout::WindowLayout& Layout() {
 }
 
 template <typename T>
-T* Named(app::TForm1& form, const char* name) {
+T* Named(app::MainWindow& form, const char* name) {
   T* found = form.Find<T>(QString::fromLatin1(name));
   if (found == nullptr) ADD_FAILURE() << "the window has no " << name << " of the expected kind";
   return found;
@@ -33,7 +33,7 @@ void WindowTest::OpenWindow(NumberSeparators separators, const QString& tables_p
   options.start_timers = false;
   options.settings_file = settings_file_;
   options.user_data_dir = AppDir() + QStringLiteral("user/");
-  form_ = std::make_unique<app::TForm1>(Layout(), dialogs_, options);
+  form_ = std::make_unique<app::MainWindow>(Layout(), dialogs_, options);
   form_->show();
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
@@ -60,7 +60,7 @@ QLineEdit* WindowTest::BoxEdit(int page, int tag) {
 }
 
 void WindowTest::ShowPage(const QString& caption) {
-  QTabWidget* pages = form_->PControl();
+  QTabWidget* pages = form_->Pages();
   for (int i = 0; i < pages->count(); ++i)
     if (pages->tabText(i) == caption) pages->setCurrentIndex(i);
   QCoreApplication::processEvents();  // lay the page out before pointing at it

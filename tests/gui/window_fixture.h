@@ -45,7 +45,7 @@ class WindowTest : public ::testing::Test {
   // settings file (by default none: nothing is remembered or reopened).
   void UseSettingsFile(const QString& path) { settings_file_ = path; }
 
-  app::TForm1& Form() { return *form_; }
+  app::MainWindow& Form() { return *form_; }
   // The window's document: its worksheet and its Modified flag.
   app::WorksheetDocument& Doc() { return form_->Document(); }
   Worksheet& Ws() { return form_->Document().Ws(); }
@@ -71,7 +71,7 @@ class WindowTest : public ::testing::Test {
   QTemporaryDir app_dir_;
   QString settings_file_;
   ScriptedDialogs dialogs_;
-  std::unique_ptr<app::TForm1> form_;
+  std::unique_ptr<app::MainWindow> form_;
 };
 
 }  // namespace wendrel::testing_gui

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WorkingDayTest, TheQuestionSpeaksDutch) {
   StartShippedExample();
   Form().Find<QAbstractButton>(u"SpDutch")->click();
-  Doc().SetModified(1);
+  Doc().MarkModified();
   Dialogs().ExpectSaveChanges(app::SaveChoice::kCancel);
   EXPECT_FALSE(Form().Quit());
   EXPECT_EQ(Dialogs().Shown().back().text, QStringLiteral("Wijzigingen in sapdata.dbl opslaan?"));

@@ -1,4 +1,4 @@
-#include "app/frame/part_slots.h"
+#include "app/shell/part_factory.h"
 
 #include "app/pages/about_window.h"
 #include "app/pages/configuration_page.h"
