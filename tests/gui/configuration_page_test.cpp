@@ -100,11 +100,11 @@ TEST_F(ConfigurationTest, TreeClickShowsTheGroupOfTheSection) {
   for (const TreeCase& c : cases) {
     ClickNode(QString::fromLatin1(c.node));
     EXPECT_EQ(VisibleGroups(), c.groups) << c.node;
-    EXPECT_EQ(Form().Sb()->PanelText(1), QString()) << c.node;
+    EXPECT_EQ(Form().Status()->PanelText(1), QString()) << c.node;
   }
   // The root: the notice, and the group shown stays.
   ClickNode(QStringLiteral("Settings"));
-  EXPECT_EQ(Form().Sb()->PanelText(1), app::MesText(Msg::kSelectSettingsGroup));
+  EXPECT_EQ(Form().Status()->PanelText(1), app::MesText(Msg::kSelectSettingsGroup));
   EXPECT_EQ(VisibleGroups(), std::vector<int>{1});
   // The groups are in one spot.
   ClickNode(QStringLiteral("Colors"));

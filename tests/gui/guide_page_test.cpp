@@ -56,7 +56,7 @@ class GuideTest : public DataWindowTest {
   app::GuidePage& Guide() { return Help().Guide(); }
   QTreeWidget* Tree() { return Form().Find<QTreeWidget>(u"Tv0001"); }
   QTextEdit* Memo() { return Form().Find<QTextEdit>(u"Me1701"); }
-  QString Panel1() { return Form().Sb()->PanelText(1); }
+  QString Panel1() { return Form().Status()->PanelText(1); }
 
   void LoadGuide(std::int32_t language) {
     Ws().Opts[opt::kLanguage] = language;
@@ -88,7 +88,7 @@ class GuideEntryTest : public GuideTest, public ::testing::WithParamInterface<En
 TEST_P(GuideEntryTest, ClickOnAnEntryLoadsThePageOfItsAbsoluteIndex) {
   const EntryCase& c = GetParam();
   LoadGuide(c.language);
-  Form().Sb()->SetPanelText(1, QStringLiteral("left over"));
+  Form().Status()->SetPanelText(1, QStringLiteral("left over"));
   Click(Entry(c.index));
 
   const QString file = AppDir() + QString::fromLatin1(c.file);

@@ -174,7 +174,7 @@ TEST_F(HeatingProductTest, AProductAddedToMyHeatingTableIsPickedAgainInAnotherSe
   // Row 4a holds no product yet: the dialog offers empty fields.
   ExpectProduct(QStringLiteral("Worcester Greenstar 30i"), QStringLiteral("89.1"));
   Pick(app::MesText(Msg::kAddToMyHeatingTable));
-  EXPECT_EQ(Form().Sb()->PanelText(0), app::MesText(Msg::kMyHeatingTableAdded) + QStringLiteral("Worcester Greenstar 30i"));
+  EXPECT_EQ(Form().Status()->PanelText(0), app::MesText(Msg::kMyHeatingTableAdded) + QStringLiteral("Worcester Greenstar 30i"));
   EXPECT_EQ(Doc().Modified(), 0) << "adding leaves the worksheet as it is";
   ASSERT_TRUE(QFile::exists(MyTablePath()));
 

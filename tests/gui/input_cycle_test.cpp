@@ -68,7 +68,7 @@ TEST_P(TypedNumberTest, AcceptedOrRestoredAndAlwaysRecalculated) {
   EXPECT_EQ(Edit("Ed0101")->text(), QString::fromLatin1(c.shown));
   EXPECT_EQ(Ws().Vals[1] != 3.25, c.accepted);
   if (!c.accepted) {
-    EXPECT_EQ(Form().Sb()->PanelText(0), QStringLiteral("\"%1\" is not a number; the box keeps its value").arg(c.typed))
+    EXPECT_EQ(Form().Status()->PanelText(0), QStringLiteral("\"%1\" is not a number; the box keeps its value").arg(c.typed))
         << "not put back without a word";
   }
   EXPECT_EQ(Doc().Modified(), 1) << "an invalid text still marks the worksheet modified";

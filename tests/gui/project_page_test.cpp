@@ -106,7 +106,7 @@ TEST_F(ProjectPageTest, LabelClicksLeaveRowsOutOfTheReport) {
     for (const LabelClick& click : c.clicks) QTest::mouseClick(Form().Project().ProjectLabel(click.row), click.button);
 
     const std::int32_t mask = static_cast<std::int32_t>(QString::fromLatin1(c.hex).toUInt(nullptr, 16));
-    EXPECT_EQ(Form().Sb()->PanelText(1), QString::fromLatin1(c.hex));
+    EXPECT_EQ(Form().Status()->PanelText(1), QString::fromLatin1(c.hex));
     EXPECT_EQ(Ws().Opts[opt::kProjectRowMask], mask);
     EXPECT_EQ(Doc().Modified(), 1);
     for (int row = 2; row <= 22; ++row) {

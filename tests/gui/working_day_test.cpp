@@ -74,7 +74,7 @@ TEST_F(WorkingDayTest, CtrlSSavesTheThreeFilesAtOnceAndClearsTheMark) {
   EXPECT_FALSE(QFile::exists(Recovery())) << "the recovery copy goes with the unsaved changes";
   EXPECT_EQ(Doc().Modified(), 0);
   EXPECT_FALSE(Form().isWindowModified());
-  EXPECT_EQ(Form().Sb()->PanelText(0), QStringLiteral("Saved: ") + DataPath());
+  EXPECT_EQ(Form().Status()->PanelText(0), QStringLiteral("Saved: ") + DataPath());
   // Replaced in one step: nothing is left beside the files.
   EXPECT_EQ(QDir(DataDir()).entryList({QStringLiteral("*.tmp*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
             QStringList());
