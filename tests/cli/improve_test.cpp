@@ -3,6 +3,7 @@
 // wendrel-calc --improve prints in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -259,7 +260,11 @@ TEST(ImproveCommand, IsAnOutputOfItsOwn) {
                                                {"--improve", "--no-calc", example}}) {
     const CalcRun r = Calc(args);
     EXPECT_EQ(r.status & 2, 2);
-    EXPECT_NE(r.err.find("--improve is an output of its own"), std::string::npos);
+    // One line naming both ("--compare can't be combined with --improve" when --compare is looked for first).
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("can't be combined with"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--improve"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(args[1]), std::string::npos) << r.err;
   }
 }
 
