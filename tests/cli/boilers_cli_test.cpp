@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "boilers/boiler_file_choice.h"
 #include "cli/run_calc.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "cli/improve_text.h"
 #include "cli/run_calc.h"
 #include "cli/text_fields.h"
@@ -19,7 +19,7 @@
 namespace wendrel::cli {
 namespace {
 
-using testing_support::TempDir;
+using test::TempFolder;
 using variants::ImproveWorksheet;
 using variants::Improvements;
 
@@ -229,7 +229,7 @@ TEST(ImproveCommand, NamesTheMeasuresLeftOutInALineUnderTheListInEitherLanguage)
 }
 
 TEST(ImproveCommand, EditingTheMeasuresFileChangesTheListAndABadLineIsNamed) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir.File("data"));
   {
     std::ofstream f(dir.File("data/measures.txt"));
