@@ -147,7 +147,7 @@ TEST(BoilersCli, BadArgumentsStopBeforeAnyOutput) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "wendrel-calc: --boilers can't be combined with " + std::string(c.refused) +
-                           " (--boilers takes --db, --csv and --json only)\n");
+                           " (--boilers takes --csv, --json and --db only)\n");
   }
   EXPECT_EQ(Calc({"--db", kMadeUp}).err, "wendrel-calc: --db goes with --boilers\n");
   EXPECT_EQ(Calc({"--boilers"}).err, "wendrel-calc: --boilers needs a value\n");

@@ -25,7 +25,7 @@ TEST(CommandTable, BadCombinationsAreRefusedFromTheTableInOneLine) {
   const Case cases[] = {
       {{"--describe", kExample}, "--describe can't be combined with data files (--describe takes --lang and --json only)"},
       {{"--describe", "--csv"}, "--describe can't be combined with --csv (--describe takes --lang and --json only)"},
-      {{"--boilers", "x", "--new"}, "--boilers can't be combined with --new (--boilers takes --db, --csv and --json only)"},
+      {{"--boilers", "x", "--new"}, "--boilers can't be combined with --new (--boilers takes --csv, --json and --db only)"},
       {{"--compare", "--vary", "61=0:1:0.5", kExample, kExample},
        "--compare can't be combined with --vary (--compare takes data files, --set, --opt, --text and --csv only)"},
       {{"--vary", "61=0:1:0.5", "--no-calc", "--json", kExample},
