@@ -6,6 +6,7 @@
 #include "boilers/boiler_file.h"
 #include "boilers/boiler_file_choice.h"
 #include "boilers/boiler_search.h"
+#include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
 #include "report/json_export.h"
@@ -144,7 +145,11 @@ std::string BoilersJson(const std::vector<const BoilerRecord*>& found, const std
   return report::JsonText(document);
 }
 
-int RunBoilers(const Options& o, std::ostream& out, std::ostream& err, const ReportEnvironment& environment) {
+int RunBoilers(const Invocation& run) {
+  const Options& o = run.options;
+  std::ostream& out = run.out;
+  std::ostream& err = run.err;
+  const ReportEnvironment& environment = run.environment;
   std::string folder = environment.program_dir;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   const boilers::BoilerFileChoice choice = boilers::ChooseBoilerFile(folder, o.boiler_db);

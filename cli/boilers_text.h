@@ -23,9 +23,5 @@ std::string BoilersCsv(const std::vector<const boilers::BoilerRecord*>& found);
 std::string BoilersJson(const std::vector<const boilers::BoilerRecord*>& found, const std::string& file,
                         const std::string& query);
 
-// The run: 0 when the file was read (with matches or none), 2 when it could
-// not be read or holds no usable boiler. Lines of the file that can't be
-// used are warnings on `err`.
-int RunBoilers(const Options& o, std::ostream& out, std::ostream& err, const ReportEnvironment& environment);
 
 }  // namespace wendrel::cli

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "cli/vary_text.h"
 #include "input/number_input.h"
@@ -26,43 +27,44 @@ bool SplitIndexed(const std::string& arg, int max, int& index, std::string& valu
   return true;
 }
 
-// The options without a value; false for any other argument.
-bool SetFlag(const std::string& a, Options& o) {
-  if (a == "--csv") {
-    o.mode = OutputMode::Csv;
-  } else if (a == "--boxes") {
-    o.mode = OutputMode::Boxes;
-  } else if (a == "--report") {
-    o.mode = OutputMode::Report;
-  } else if (a == "--json") {
-    o.mode = OutputMode::Json;
-  } else if (a == "--describe") {
-    o.describe = true;
-  } else if (a == "--compare") {
-    o.compare = true;
-  } else if (a == "--check") {
-    o.check = true;
-  } else if (a == "--compliance") {
-    o.compliance = true;
-  } else if (a == "--improve") {
-    o.improve = true;
-  } else if (a == "--no-calc") {
-    o.calculate = false;
-  } else if (a == "--new") {
-    o.new_worksheet = true;
-  } else if (a == "--help" || a == "-h") {
-    o.help = true;
-  } else {
-    return false;
-  }
-  return true;
+struct OptionName {
+  std::string_view name;
+  Arg arg;
+  bool takes_value;
+};
+
+// Every option; what each command takes is the table of commands.
+constexpr OptionName kOptionNames[] = {
+    {"--csv", Arg::kCsv, false},           {"--boxes", Arg::kBoxes, false},
+    {"--report", Arg::kReport, false},     {"--json", Arg::kJson, false},
+    {"--describe", Arg::kDescribe, false}, {"--compare", Arg::kCompare, false},
+    {"--check", Arg::kCheck, false},       {"--compliance", Arg::kCompliance, false},
+    {"--improve", Arg::kImprove, false},   {"--no-calc", Arg::kNoCalc, false},
+    {"--new", Arg::kNew, false},           {"--report-out", Arg::kReportOut, true},
+    {"--lang", Arg::kLang, true},          {"--vary", Arg::kVary, true},
+    {"--write", Arg::kWrite, true},        {"--set", Arg::kSet, true},
+    {"--opt", Arg::kOpt, true},            {"--text", Arg::kText, true},
+    {"--jobs", Arg::kJobs, true},          {"--boilers", Arg::kBoilers, true},
+    {"--db", Arg::kDb, true},
+};
+
+const OptionName* FindOption(const std::string& a) {
+  for (const OptionName& option : kOptionNames)
+    if (a == option.name) return &option;
+  return nullptr;
 }
 
-bool TakesValue(const std::string& a) {
-  for (const char* option : {"--report-out", "--lang", "--vary", "--write", "--set", "--opt", "--text", "--jobs",
-                             "--boilers", "--db"})
-    if (a == option) return true;
-  return false;
+// An option without a value.
+void SetFlag(Arg a, Options& o) {
+  switch (a) {
+    case Arg::kCsv: o.mode = OutputMode::Csv; break;
+    case Arg::kBoxes: o.mode = OutputMode::Boxes; break;
+    case Arg::kReport: o.mode = OutputMode::Report; break;
+    case Arg::kJson: o.mode = OutputMode::Json; break;
+    case Arg::kNoCalc: o.calculate = false; break;
+    case Arg::kNew: o.new_worksheet = true; break;
+    default: break;  // a command's own name: the table of commands picks it up
+  }
 }
 
 // "--set 61=0.3": the box and the number, or the error.
@@ -108,7 +110,7 @@ void SetJobs(const std::string& value, Options& o) {
   }
 }
 
-// An option of TakesValue with its value.
+// An option with its value.
 void SetValueOption(const std::string& a, const std::string& value, Options& o) {
   if (a == "--report-out") {
     if (value.empty()) {
@@ -126,7 +128,6 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
   } else if (a == "--vary") {
     std::string why;
     if (const auto range = ParseVaryRange(value, why)) {
-      o.vary = true;
       o.vary_range = *range;
     } else {
       o.errors.push_back("wendrel-calc: " + why);
@@ -140,7 +141,6 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
   } else if (a == "--jobs") {
     SetJobs(value, o);
   } else if (a == "--boilers") {
-    o.boilers = true;
     o.boiler_query = value;
   } else if (a == "--db") {
     if (value.empty()) {
@@ -163,52 +163,14 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
   }
 }
 
-// --describe reads no worksheet; --json is its only other output form.
-void CheckDescribe(Options& o) {
-  if (!o.describe) return;
-  if (!o.files.empty() || o.new_worksheet || !o.boxes.empty() || !o.opts.empty() || !o.texts.empty() ||
-      !o.write_path.empty() || !o.calculate || o.compare || o.vary || o.check ||
-      (o.mode != OutputMode::Summary && o.mode != OutputMode::Json))
-    o.errors.push_back("wendrel-calc: --describe takes no file or other option (only --lang and --json)");
-}
-
-// --boilers reads a boiler data file, no worksheet: only --db, --csv and --json go with it.
-void CheckBoilers(Options& o) {
-  if (!o.boilers) {
-    if (!o.boiler_db.empty()) o.errors.push_back("wendrel-calc: --db goes with --boilers");
-    return;
-  }
-  if (!o.files.empty() || o.new_worksheet || !o.boxes.empty() || !o.opts.empty() || !o.texts.empty() ||
-      !o.write_path.empty() || !o.report_path.empty() || !o.calculate || o.compare || o.vary || o.check ||
-      o.describe || o.compliance || o.improve || !o.language.empty() ||
-      (o.mode != OutputMode::Summary && o.mode != OutputMode::Csv && o.mode != OutputMode::Json))
-    o.errors.push_back("wendrel-calc: --boilers is an output of its own (with --db, --csv and --json only)");
-}
-
-// The comparison and the sensitivity table are outputs of their own.
-void CheckCombinations(Options& o) {
-  const int special = (o.compare ? 1 : 0) + (o.vary ? 1 : 0) + (o.mode == OutputMode::Boxes ? 1 : 0) +
-                      (o.mode == OutputMode::Report ? 1 : 0) + (o.mode == OutputMode::Json ? 1 : 0);
-  if (o.check && (o.compare || o.vary || o.mode != OutputMode::Summary || !o.write_path.empty()))
-    o.errors.push_back("wendrel-calc: --check is an output of its own (no --compare, --vary, --csv, --boxes, "
-                       "--report or --write)");
-  if (o.compliance && (o.compare || o.vary || o.check || special > 0 || !o.write_path.empty() || o.new_worksheet ||
-                       !o.calculate || !o.boxes.empty() || !o.opts.empty() || !o.texts.empty()))
-    o.errors.push_back("wendrel-calc: --compliance takes data files or folders as they are (with --csv and "
-                       "--lang only)");
-  if (o.improve && (o.compare || o.vary || o.check || o.compliance || o.describe || special > 0 || !o.write_path.empty() || !o.calculate))
-    o.errors.push_back("wendrel-calc: --improve is an output of its own (with --csv, --lang, --set and --opt only)");
-  if ((o.compare || o.vary) && special > 1)
-    o.errors.push_back(
-        "wendrel-calc: --compare and --vary can't be combined with each other, --boxes, --report or --json");
-  if ((o.compare || o.vary) && (!o.write_path.empty() || o.new_worksheet || !o.calculate))
-    o.errors.push_back("wendrel-calc: --compare and --vary take data files and always recalculate "
-                       "(no --write, --new or --no-calc)");
-  CheckDescribe(o);
-  CheckBoilers(o);
-}
-
 }  // namespace
+
+std::string_view ArgName(Arg a) {
+  if (a == Arg::kDataFile) return "data files";
+  for (const OptionName& option : kOptionNames)
+    if (option.arg == a) return option.name;
+  return "?";
+}
 
 std::string UsageText() {
   return "Usage: wendrel-calc [options] FILE.dbl...\n"
@@ -277,21 +239,26 @@ Options ParseOptions(const std::vector<std::string>& args) {
           "wendrel-calc: empty file name (use --new to start from an empty worksheet)");
     } else if (only_files || a[0] != '-' || a == "-") {
       o.files.push_back(a);
+      o.given |= Bit(Arg::kDataFile);
     } else if (a == "--") {
       only_files = true;
-    } else if (SetFlag(a, o)) {
-    } else if (TakesValue(a)) {
-      // The value is the next argument.
-      if (i + 1 >= args.size()) {
+    } else if (const OptionName* option = FindOption(a)) {
+      o.given |= Bit(option->arg);
+      if (!option->takes_value) {
+        SetFlag(option->arg, o);
+      } else if (i + 1 >= args.size()) {
+        // The value is the next argument.
         o.errors.push_back("wendrel-calc: " + a + " needs a value");
-        continue;
+      } else {
+        SetValueOption(a, args[++i], o);
       }
-      SetValueOption(a, args[++i], o);
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
     } else {
       o.errors.push_back("wendrel-calc: unknown option '" + OneLineText(a) + "'");
     }
   }
-  CheckCombinations(o);
+  ChooseCommand(o, CommandTable());
   return o;
 }
 

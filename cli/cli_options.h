@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "variants/vary.h"
@@ -11,7 +12,48 @@ namespace wendrel::cli {
 
 constexpr int kMaxJobs = 256;  // --jobs at most
 
+// The output form: --csv, --boxes, --report (or --report-out), --json, else the summary.
 enum class OutputMode { Summary, Csv, Boxes, Report, Json };
+
+// Every option, and the data files named, as the table of commands
+// (cli/commands.h) says which a command takes.
+enum class Arg : int {
+  kDataFile,  // a data file (or, for --compliance, a folder) named
+  kNew,
+  kSet,
+  kOpt,
+  kText,
+  kNoCalc,
+  kWrite,
+  kJobs,
+  kLang,
+  kCsv,
+  kBoxes,
+  kReport,
+  kReportOut,
+  kJson,
+  kDescribe,
+  kCompare,
+  kVary,
+  kCheck,
+  kCompliance,
+  kImprove,
+  kBoilers,
+  kDb,
+  kCount
+};
+
+// A set of Args, one bit each.
+using ArgSet = std::uint32_t;
+static_assert(static_cast<int>(Arg::kCount) <= 32);
+constexpr ArgSet Bit(Arg a) { return ArgSet{1} << static_cast<int>(a); }
+constexpr ArgSet Args(std::initializer_list<Arg> args) {
+  ArgSet set = 0;
+  for (const Arg a : args) set |= Bit(a);
+  return set;
+}
+// How an Arg is written in a message: "--csv", "data files".
+std::string_view ArgName(Arg a);
 
 struct BoxSetting {
   int box;
@@ -26,6 +68,8 @@ struct TextSetting {
   std::string text;
 };
 
+struct Command;
+
 struct Options {
   OutputMode mode = OutputMode::Summary;
   bool calculate = true;
@@ -39,17 +83,12 @@ struct Options {
   std::vector<std::string> files;
   std::vector<std::string> errors;  // one line per bad argument
   bool help = false;
-  bool compare = false;  // --compare: the first file is the base, the others variants
-  bool vary = false;     // --vary N=FROM:TO:STEP
-  bool check = false;    // --check: the missing basics of each file
   int jobs = 1;          // --jobs N: files calculated by N threads at once
-  bool describe = false; // --describe: every box and option, no file
-  bool compliance = false;  // --compliance: the Part L1A 2006 check of each file or folder
-  bool improve = false;  // --improve: the recommended improvements of each file
-  bool boilers = false;  // --boilers TEXT: the boilers of the boiler data file that match TEXT
-  std::string boiler_query;
+  std::string boiler_query;  // --boilers TEXT
   std::string boiler_db;  // --db FILE: that boiler data file instead of the remembered or made-up one
-  variants::VaryRange vary_range;
+  variants::VaryRange vary_range;  // --vary N=FROM:TO:STEP
+  ArgSet given = 0;               // every option named, and kDataFile when a file is
+  const Command* command = nullptr;  // the command the options chose; null when they chose none that fits
 };
 
 Options ParseOptions(const std::vector<std::string>& args);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
+#include "cli/worksheet_inputs.h"
 
 namespace wendrel::cli {
 
@@ -56,6 +58,33 @@ std::string ComparisonCsv(const std::string& base_name, const std::vector<varian
     result("co2_kg_per_year", "CO2 emissions", c.base.co2, c.variant.co2);
   }
   return csv;
+}
+
+// --compare BASE VARIANT...: the changes apply to the variants only, so
+// "--compare house.dbl house.dbl --set 61=0.3" shows what better walls do.
+int RunCompare(const Invocation& run) {
+  const Options& o = run.options;
+  std::ostream& out = run.out;
+  std::ostream& err = run.err;
+  if (o.files.size() < 2) {
+    err << "wendrel-calc: --compare needs a base file and at least one variant\n";
+    return 2;
+  }
+  Worksheet base;
+  if (!ReadInput(o.files[0], o, false, base, err)) return 2;
+  int status = 0;
+  std::vector<variants::Comparison> comparisons;
+  for (std::size_t i = 1; i < o.files.size(); ++i) {
+    Worksheet variant;
+    if (!ReadInput(o.files[i], o, true, variant, err)) {
+      status = 2;
+      continue;
+    }
+    comparisons.push_back(variants::CompareWorksheets(base, variant, o.files[i]));
+  }
+  out << (o.mode == OutputMode::Csv ? ComparisonCsv(o.files[0], comparisons)
+                                    : ComparisonText(o.files[0], comparisons));
+  return status;
 }
 
 }  // namespace wendrel::cli

@@ -1,8 +1,11 @@
-#include "cli/compliance_text.h"
-
+// wendrel-calc --compliance: the Part L1A 2006 check of each data file as
+// text (fuel, fuel factor, TER, DER, the verdict with the excess and each
+// check), or with --csv one row per dwelling; a folder named instead of a
+// file stands for its data files.
 #include <filesystem>
 #include <vector>
 
+#include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "compliance/compliance_check.h"
 #include "compliance/compliance_text.h"
@@ -54,7 +57,13 @@ std::vector<compliance::SiteRow> RowsOf(const std::string& arg, std::ostream& er
 
 }  // namespace
 
-int RunCompliance(const Options& o, std::ostream& out, std::ostream& err, const ReportEnvironment& environment) {
+// Exit status: 0 when every dwelling passes (DER <= TER), 1 when one fails
+// or has no floor area, 2 when a file or folder could not be read.
+int RunCompliance(const Invocation& run) {
+  const Options& o = run.options;
+  std::ostream& out = run.out;
+  std::ostream& err = run.err;
+  const ReportEnvironment& environment = run.environment;
   // The texts of --lang hold for this run only.
   struct Restore {
     MessageTable saved = MessageTable::FromProgram();

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
 #include "language/lang_file.h"
@@ -145,7 +146,11 @@ std::string ImprovementsCsv(const std::string& name, const variants::Improvement
   return csv;
 }
 
-int RunImprove(const Options& o, std::ostream& out, std::ostream& err, const ReportEnvironment& environment) {
+int RunImprove(const Invocation& invocation) {
+  const Options& o = invocation.options;
+  std::ostream& out = invocation.out;
+  std::ostream& err = invocation.err;
+  const ReportEnvironment& environment = invocation.environment;
   if (o.files.empty() && !o.new_worksheet) {
     err << "wendrel-calc: --improve needs a data file\n";
     return 2;

@@ -34,8 +34,5 @@ std::string ImprovementsCsvHeader();
 std::string ImprovementsCsv(const std::string& name, const variants::Improvements& improvements,
                             const MessageOf& message);
 
-// --improve FILE...: reads the measures file of the program folder in the
-// output's language, then lists each file's improvements.
-int RunImprove(const Options& o, std::ostream& out, std::ostream& err, const ReportEnvironment& environment);
 
 }  // namespace wendrel::cli

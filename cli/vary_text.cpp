@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <sstream>
 
+#include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "cli/text_fields.h"
+#include "cli/worksheet_inputs.h"
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_table.h"
@@ -102,6 +104,28 @@ std::string VaryCsv(const variants::VaryRange& range, const std::vector<variants
     csv += VaryValueText(range, r.value) + "," + Fixed3(r.outcome.sap) + "," + r.outcome.band + "," +
            Fixed3(r.outcome.cost) + "," + Fixed3(r.outcome.co2) + "\n";
   return csv;
+}
+
+// --vary N=FROM:TO:STEP FILE...: a sensitivity table per file.
+int RunVary(const Invocation& run) {
+  const Options& o = run.options;
+  std::ostream& out = run.out;
+  std::ostream& err = run.err;
+  if (o.files.empty()) {
+    err << "wendrel-calc: --vary needs a data file\n";
+    return 2;
+  }
+  int status = 0;
+  for (const std::string& file : o.files) {
+    Worksheet ws;
+    if (!ReadInput(file, o, true, ws, err)) {
+      status = 2;
+      continue;
+    }
+    const std::vector<variants::VaryRow> rows = variants::VaryBox(ws, o.vary_range);
+    out << (o.mode == OutputMode::Csv ? VaryCsv(o.vary_range, rows) : VaryText(file, o.vary_range, rows));
+  }
+  return status;
 }
 
 }  // namespace wendrel::cli

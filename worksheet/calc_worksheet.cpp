@@ -17,7 +17,10 @@ namespace {
 // stay exactly 0 while every box is finite. Nothing is written, and with GCC
 // and Clang the sums run a vector of boxes at a time in four independent
 // chains: two boxes a step everywhere, four where the processor has AVX2
-// (chosen when the program starts).
+// (chosen when the program starts). The engine benchmark pays for it: a whole
+// calculation of the example takes about 245 ns with the AVX2 lanes, 275 ns
+// with two lanes only, and 450 to 530 ns with a plain loop of one or eight
+// scalar sums (GCC 12, -O2: the plain loop is not vectorised).
 #if defined(__GNUC__)
 using Pair = double __attribute__((vector_size(16)));
 using Quad = double __attribute__((vector_size(32)));

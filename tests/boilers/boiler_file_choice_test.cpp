@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "../support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "settings/preferences.h"
 
 namespace wendrel::boilers {

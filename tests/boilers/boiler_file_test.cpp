@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "language/lang_file.h"
 #include "language/messages.h"
 #include "persistence/text_lines.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "tests/cli/cli_run.h"
 #include "cli/batch_runner.h"
 #include "cli/run_calc.h"
@@ -27,13 +27,13 @@
 namespace wendrel {
 namespace {
 
-using testing_support::TempDir;
+using test::TempFolder;
 
 using cli::run_support::Calc;
 using CalcRun = cli::run_support::CliRun;
 
 // 150 files (several blocks of work), every tenth one missing.
-std::vector<std::string> ManyFiles(const TempDir& dir) {
+std::vector<std::string> ManyFiles(const TempFolder& dir) {
   Worksheet ws;
   EXPECT_TRUE(ReadDataFile(std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl", ws).ok);
   std::vector<std::string> files;
@@ -49,7 +49,7 @@ std::vector<std::string> ManyFiles(const TempDir& dir) {
 }
 
 TEST(Batch, JobsGiveTheSameOutputInTheOrderOfTheFiles) {
-  TempDir dir;
+  TempFolder dir;
   const std::vector<std::string> files = ManyFiles(dir);
   for (const std::vector<std::string>& mode : {std::vector<std::string>{}, {"--csv"}, {"--boxes"}}) {
     std::vector<std::string> args = mode;
@@ -78,7 +78,7 @@ TEST(Batch, JobsGiveTheSameOutputInTheOrderOfTheFiles) {
 // way (missing, a folder, too short, held by another program, a pipe) must
 // still give exactly the line it gives when it is run on its own.
 TEST(Batch, FilesReadTogetherGiveWhatEachGivesAlone) {
-  TempDir dir;
+  TempFolder dir;
   Worksheet ws;
   ASSERT_TRUE(ReadDataFile(std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl", ws).ok);
   const auto good = [&](int i) {
@@ -157,7 +157,7 @@ TEST(Batch, ErrorLinesStandWhereTheirFilesDo) {
 }
 
 TEST(Batch, BadJobsAreABadArgument) {
-  TempDir dir;
+  TempFolder dir;
   const std::vector<std::string> files = ManyFiles(dir);
   for (const char* bad : {"0", "-1", "x", "2x", "", "257", "99999999999"}) {
     const CalcRun r = Calc({"--jobs", bad, files[0]});

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "../support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "boilers/boiler_file_choice.h"
 #include "cli/run_calc.h"
 
@@ -134,17 +134,20 @@ TEST(BoilersCli, AnUnusableFileFailsAndABrokenLineWarns) {
 }
 
 TEST(BoilersCli, BadArgumentsStopBeforeAnyOutput) {
-  const char* const expected = "wendrel-calc: --boilers is an output of its own (with --db, --csv and --json only)\n";
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--boilers", "x", kResources + "/data/sapdata.dbl"},
-        {"--boilers", "x", "--report"},
-        {"--boilers", "x", "--boxes"},
-        {"--boilers", "x", "--lang", "nl"},
-        {"--boilers", "x", "--set", "1=2"}}) {
-    const CliResult run = Calc(args);
+  struct Case {
+    std::vector<std::string> args;
+    const char* refused;
+  };
+  for (const Case& c : {Case{{"--boilers", "x", kResources + "/data/sapdata.dbl"}, "data files"},
+                        Case{{"--boilers", "x", "--report"}, "--report"},
+                        Case{{"--boilers", "x", "--boxes"}, "--boxes"},
+                        Case{{"--boilers", "x", "--lang", "nl"}, "--lang"},
+                        Case{{"--boilers", "x", "--set", "1=2"}, "--set"}}) {
+    const CliResult run = Calc(c.args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, expected);
+    EXPECT_EQ(run.err, "wendrel-calc: --boilers can't be combined with " + std::string(c.refused) +
+                           " (--boilers takes --csv, --json and --db only)\n");
   }
   EXPECT_EQ(Calc({"--db", kMadeUp}).err, "wendrel-calc: --db goes with --boilers\n");
   EXPECT_EQ(Calc({"--boilers"}).err, "wendrel-calc: --boilers needs a value\n");

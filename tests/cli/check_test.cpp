@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "cli/run_calc.h"
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace wendrel {
 namespace {
 
-using testing_support::TempDir;
+using test::TempFolder;
 
 std::string Shipped(const char* name) { return std::string(WENDREL_RESOURCE_DIR) + "/data/" + name; }
 
@@ -26,7 +26,7 @@ CheckRun Check(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLineCheck, ListsTheMissingBasicsPerFileWithExitStatus) {
-  TempDir dir;
+  TempFolder dir;
   const std::string example = Shipped("sapdata.dbl");
   const CheckRun complete = Check({"--check", example});
   EXPECT_EQ(complete.status, 0);

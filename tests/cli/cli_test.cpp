@@ -6,19 +6,19 @@
 
 #include "tests/cli/cli_run.h"
 #include "persistence/data_file.h"
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::TempDir;
+using test::ReadBytes;
+using test::TempFolder;
 
 using cli::run_support::Calc;
 using CalcRun = cli::run_support::CliRun;
 
-std::string WriteSample(const TempDir& dir, const std::string& name, double area) {
+std::string WriteSample(const TempFolder& dir, const std::string& name, double area) {
   Worksheet ws;
   ws.Vals[1] = area, ws.Vals[2] = 2.5, ws.Vals[300] = 80, ws.Vals[220] = 3;
   const std::string path = dir.File(name);
@@ -27,7 +27,7 @@ std::string WriteSample(const TempDir& dir, const std::string& name, double area
 }
 
 TEST(CommandLine, SummaryShowsTheKeyFiguresOfEachFile) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const CalcRun r = Calc({a});
   EXPECT_EQ(r.status, 0);
@@ -42,7 +42,7 @@ TEST(CommandLine, SummaryShowsTheKeyFiguresOfEachFile) {
 }
 
 TEST(CommandLine, CsvHasAHeaderAndOneRowPerFileWithQuotedNames) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const std::string b = WriteSample(dir, "b,c.dbl", 50);
   const CalcRun r = Calc({"--csv", a, b});
@@ -79,7 +79,7 @@ TEST(CommandLine, BoxesListEveryBoxAndOptionReadingBackExactly) {
 }
 
 TEST(CommandLine, SetAppliesBeforeTheCalculationAndNoCalcPrintsTheFileAsStored) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);  // stored without calculation
   const CalcRun stored = Calc({"--no-calc", "--boxes", a});
   EXPECT_NE(stored.out.find("\n13\t0\n"), std::string::npos);
@@ -97,7 +97,7 @@ struct ChoiceCase {
 // reached by --set and --opt and shown by --boxes (sample: 100 m2, 80 % boiler;
 // its elements have no area, so a floor of 100 m2 is added for line 34).
 TEST(CommandLine, SetAndOptReachTheWaterHeaterAndThermalBridging) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const ChoiceCase cases[] = {
       {"main system heats the water", {}, "\n201\t80\n"},
@@ -122,7 +122,7 @@ TEST(CommandLine, SetAndOptReachTheWaterHeaterAndThermalBridging) {
 }
 
 TEST(CommandLine, WriteSavesTheRecalculatedWorksheet) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const std::string out = dir.File("out.dbl");
   const CalcRun r = Calc({a, "--set", "1=80", "--text", "2=Test house", "--write", out});
@@ -139,7 +139,7 @@ TEST(CommandLine, WriteSavesTheRecalculatedWorksheet) {
 }
 
 TEST(CommandLine, UnreadableFileIsReportedAndTheBatchGoesOn) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const std::string missing = dir.File("missing.dbl");
   const CalcRun r = Calc({"--csv", missing, a});
@@ -152,7 +152,7 @@ TEST(CommandLine, UnreadableFileIsReportedAndTheBatchGoesOn) {
 // A bad argument stops the run before any output: the rating of the file
 // without the change asked for must not pass for the changed one.
 TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndStopWithExitStatus2) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const std::vector<std::vector<std::string>> cases = {
       {"--set"},           {"--set", "0=1"},     {"--set", "401=1"}, {"--set", "1=abc"},
@@ -175,7 +175,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineNamingThemAndStopWithExitStatus2) {
 
 TEST(CommandLine, NothingToDoOrWriteWithSeveralFilesIsAnError) {
   EXPECT_EQ(Calc({}).status, 2);
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const CalcRun r = Calc({a, a, "--write", dir.File("x.dbl")});
   EXPECT_EQ(r.status, 2);
@@ -184,7 +184,7 @@ TEST(CommandLine, NothingToDoOrWriteWithSeveralFilesIsAnError) {
 }
 
 TEST(CommandLine, EmptyFileNameIsABadArgumentAndNeverWritesABlankWorksheet) {
-  TempDir dir;
+  TempFolder dir;
   const std::string house = WriteSample(dir, "house.dbl", 100);
   const auto before = ReadBytes(house);
   const std::vector<std::vector<std::string>> cases = {
@@ -206,7 +206,7 @@ TEST(CommandLine, EmptyFileNameIsABadArgumentAndNeverWritesABlankWorksheet) {
 }
 
 TEST(CommandLine, BadArgumentMeansNothingIsWritten) {
-  TempDir dir;
+  TempFolder dir;
   const std::string house = WriteSample(dir, "house.dbl", 100);
   const auto before = ReadBytes(house);
   const CalcRun r = Calc({house, "--set", "1=80", "--set", "2=abc", "--write", house});
@@ -224,7 +224,7 @@ TEST(CommandLine, HelpWithABadArgumentShowsTheUsageAndNamesTheArgument) {
 }
 
 TEST(CommandLine, EveryErrorIsOneLineWithLineBreaksEscaped) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = WriteSample(dir, "a.dbl", 100);
   const std::string missing = dir.File("no\nsuch\r.dbl");
   struct Case {

@@ -151,7 +151,7 @@ TEST(CompareCommand, MissingFilesAndBadCombinationsAreOneLineErrors) {
       {{"--compare", "/nonexistent/b.dbl", kExample}, "/nonexistent/b.dbl: "},
       {{"--vary", "61=0:1:0", kExample}, "bad --vary '61=0:1:0'"},
       {{"--vary", "61=0:1:0.5", "--report", kExample}, "can't be combined"},
-      {{"--compare", "--write", "/tmp/x.dbl", kExample, kExample}, "always recalculate"},
+      {{"--compare", "--write", "/tmp/x.dbl", kExample, kExample}, "--compare can't be combined with --write"},
       {{"--vary"}, "--vary needs a value"},
   };
   for (const Case& c : cases) {

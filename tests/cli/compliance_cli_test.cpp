@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "cli/run_calc.h"
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace wendrel {
 namespace {
 
-using testing_support::TempDir;
+using test::TempFolder;
 
 std::string Shipped(const char* name) { return std::string(WENDREL_RESOURCE_DIR) + "/data/" + name; }
 
@@ -49,7 +49,7 @@ TEST(CommandLineCompliance, TheShippedExampleFailsWithItsExcess) {
 }
 
 TEST(CommandLineCompliance, FoldersUnreadableFilesAndExitStatus) {
-  TempDir dir;
+  TempFolder dir;
   const std::string example = Shipped("sapdata.dbl");
   std::filesystem::copy_file(example, dir.File("plot1.dbl"));
   std::filesystem::create_symlink(dir.File("gone.dbl"), dir.File("plot2.dbl"));

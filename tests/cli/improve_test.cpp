@@ -3,11 +3,12 @@
 // wendrel-calc --improve prints in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "cli/improve_text.h"
 #include "cli/run_calc.h"
 #include "cli/text_fields.h"
@@ -18,7 +19,7 @@
 namespace wendrel::cli {
 namespace {
 
-using testing_support::TempDir;
+using test::TempFolder;
 using variants::ImproveWorksheet;
 using variants::Improvements;
 
@@ -228,7 +229,7 @@ TEST(ImproveCommand, NamesTheMeasuresLeftOutInALineUnderTheListInEitherLanguage)
 }
 
 TEST(ImproveCommand, EditingTheMeasuresFileChangesTheListAndABadLineIsNamed) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir.File("data"));
   {
     std::ofstream f(dir.File("data/measures.txt"));
@@ -259,7 +260,11 @@ TEST(ImproveCommand, IsAnOutputOfItsOwn) {
                                                {"--improve", "--no-calc", example}}) {
     const CalcRun r = Calc(args);
     EXPECT_EQ(r.status & 2, 2);
-    EXPECT_NE(r.err.find("--improve is an output of its own"), std::string::npos);
+    // One line naming both ("--compare can't be combined with --improve" when --compare is looked for first).
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("can't be combined with"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--improve"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(args[1]), std::string::npos) << r.err;
   }
 }
 

@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "tests/cli/cli_run.h"
 #include "layout/window_layout_text.h"
 #include "persistence/data_file.h"
@@ -25,7 +25,7 @@ namespace wendrel::cli {
 namespace {
 
 using nlohmann::json;
-using testing_support::TempDir;
+using test::TempFolder;
 
 using run_support::Calc;
 using run_support::CliRun;
@@ -49,7 +49,7 @@ void ReadBoxes(const std::string& text, std::map<int, double>& boxes, std::map<i
 
 // A worksheet whose boxes need every digit: thirds, tiny and huge numbers,
 // a negative zero, a number beyond the designed decimals.
-std::string WriteAwkward(const TempDir& dir) {
+std::string WriteAwkward(const TempFolder& dir) {
   Worksheet ws;
   if (!ReadDataFile(kExample, ws).ok) return {};
   ws.Vals[395] = 1.0 / 3;
@@ -64,7 +64,7 @@ std::string WriteAwkward(const TempDir& dir) {
 }
 
 TEST(JsonOutput, EveryNumberIsTheDoubleBoxesPrintsAndReadsBackBitForBit) {
-  TempDir dir;
+  TempFolder dir;
   const std::string awkward = WriteAwkward(dir);
   ASSERT_FALSE(awkward.empty());
   for (const std::vector<std::string>& extra :
@@ -103,7 +103,7 @@ TEST(JsonOutput, EveryNumberIsTheDoubleBoxesPrintsAndReadsBackBitForBit) {
 }
 
 TEST(JsonOutput, CarriesCaptionsKindsMeaningsAndProjectRowsInTheChosenLanguage) {
-  TempDir dir;
+  TempFolder dir;
   const std::string awkward = WriteAwkward(dir);
   const json en = json::parse(Calc({"--json", awkward}).out);
   const json nl = json::parse(Calc({"--json", "--lang", "nl", awkward}).out);

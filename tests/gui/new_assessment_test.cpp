@@ -181,9 +181,13 @@ TEST_F(NewAssessmentTest, AKilledProgramsChangesAreOfferedAtTheNextStart) {
   program.setProcessEnvironment(environment);
   program.start();
   ASSERT_TRUE(program.waitForStarted());
-  for (int i = 0; i < 300 && !QFile::exists(note); ++i) QTest::qWait(100);
-  ASSERT_TRUE(QFile::exists(note)) << "no recovery copy within 30 s";
-  QTest::qWait(200);
+  // Killed as soon as its recovery copy is whole: the note is written after
+  // the copy it names, so a note that reads back with the change is the end.
+  const auto copy_written = [&] {
+    const std::optional<RecoveryCopy> written = ReadRecoveryCopy(AppDir().toStdString());
+    return written.has_value() && written->worksheet.Vals[box::kGroundFloorArea] == 77.5;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(copy_written, 30000)) << "no recovery copy within 30 s";
   program.kill();
   ASSERT_TRUE(program.waitForFinished());
   ASSERT_TRUE(QFile::exists(note)) << "a killed program leaves its copy";

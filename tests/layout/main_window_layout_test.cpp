@@ -9,6 +9,8 @@
 
 #include "layout/layout_data.h"
 #include "worksheet/box_table.h"
+#include "worksheet/selectors.h"
+#include "worksheet/worksheet.h"
 
 namespace wendrel::layout {
 namespace {
@@ -187,41 +189,41 @@ TEST(MainWindowLayoutTest, ProjectEditsHoldTheirProjectRow) {
 TEST(MainWindowLayoutTest, ComboBoxesHoldTheirItems) {
   struct Combo {
     const char* name;
-    int tag;
+    int tag;  // the option the list sets
     std::vector<std::string> items;
     const char* hint;
   };
   const Combo combos[] = {
-      {"Cb0201", 21, {"AnderOther ", "Steel or timber frame", "Masonry construction"}, "Ed0213"},
-      {"Cb0202", 22, {"Other ", "Unsealed", "Sealed"}, "Ed0214"},
-      {"Cb0203", 23, {"No", "Yes"}, ""},
+      {"Cb0201", opt::kStructuralInfiltration, {"AnderOther ", "Steel or timber frame", "Masonry construction"}, "Ed0213"},
+      {"Cb0202", opt::kFloorSealing, {"Other ", "Unsealed", "Sealed"}, "Ed0214"},
+      {"Cb0203", opt::kDraughtLobby, {"No", "Yes"}, ""},
       {"Cb0204",
-       33,
+       opt::kVentilationType,
        {"Mechanical: No heat recovery", "Mechanical: Heat recovery", "Natural: air from outside",
         "Natural: Air from loft"},
        ""},
       {"Cb0501",
-       24,
+       opt::kVentilationFans,
        {"None", "Balanced whole house ventilation", "Mechanical extract van outside"},
        ""},
       {"Cb0901",
-       34,
+       opt::kMechanicalVentilation,
        {"No ventilation system", "Mechanical extract ventilation",
         "Balanced whole house mechanical", "Positive input ventilation (from loft)",
         "Positive input ventilation from outside"},
        ""},
       {"Cb0902",
-       35,
+       opt::kKeepHot,
        {"No keep-hot facility", "Keep-hot facility, with time clock",
         "Keep-hot facility, no time clock"},
        ""},
-      {"Cb1301", 37, {"None", "Evacuated tube", "Flat plate, glazed", "Flat plate, unglazed"}, ""},
+      {"Cb1301", opt::kCollectorType, {"None", "Evacuated tube", "Flat plate, glazed", "Flat plate, unglazed"}, ""},
       {"Cb0301",
-       39,
+       opt::kThermalBridging,
        {"Default, y = 0.15", "Accredited construction details, y = 0.08", "y typed below, W/m²K",
         "Sum of length × ψ typed below, W/K"},
        ""},
-      {"Cb0903", 38, {"Main heating system", "Secondary heating system", "Separate water heater"}, ""},
+      {"Cb0903", opt::kWaterHeater, {"Main heating system", "Secondary heating system", "Separate water heater"}, ""},
   };
   std::set<std::string> listed;
   for (const Combo& want : combos) {
@@ -243,18 +245,18 @@ TEST(MainWindowLayoutTest, ComboBoxesHoldTheirItems) {
 TEST(MainWindowLayoutTest, CheckBoxesCarryTheirOptsIndex) {
   struct Check {
     const char* name;
-    int tag;
+    int tag;  // the option the check box sets
     const char* caption;
     bool enabled;
   };
   const Check checks[] = {
-      {"Ch0401", 3, "Instantanious water heating at point", true},
-      {"Ch0402", 4, "Community heating", false},
-      {"Ch0403", 5, "Cylindervolume includes any solar storage", true},
-      {"Ch0501", 6, "Warm air heating system", true},
-      {"Ch0901", 8, "Warm air system", true},
-      {"Ch0902", 9, "Electric pump for solar system", true},
-      {"Ch1301", 11, "Aperture/gross area", true},
+      {"Ch0401", opt::kInstantWaterHeating, "Instantanious water heating at point", true},
+      {"Ch0402", opt::kCommunityHeating, "Community heating", false},
+      {"Ch0403", opt::kCylinderHasSolar, "Cylindervolume includes any solar storage", true},
+      {"Ch0501", opt::kWarmAirGains, "Warm air heating system", true},
+      {"Ch0901", opt::kWarmAirFans, "Warm air system", true},
+      {"Ch0902", opt::kSolarPump, "Electric pump for solar system", true},
+      {"Ch1301", opt::kGrossArea, "Aperture/gross area", true},
   };
   std::set<std::string> listed;
   for (const Check& want : checks) {

@@ -14,7 +14,7 @@
 
 #include "persistence/data_file.h"
 #include "persistence/text_lines.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace wendrel {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "persistence/text_lines.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace wendrel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "persistence/data_file.h"
 #include "persistence/text_lines.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {

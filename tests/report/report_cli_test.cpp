@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "../engine/temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "cli/run_calc.h"
 #include "persistence/text_lines.h"
 #include "report_test_support.h"
@@ -16,7 +16,7 @@ using testing::GoldenLines;
 using testing::MatchesGolden;
 using testing::ReadWholeFile;
 using testing::ResourcePath;
-using testing_support::TempDir;
+using test::TempFolder;
 
 std::tm FixedTime() {
   std::tm t{};
@@ -38,14 +38,14 @@ CalcRun Calc(const std::vector<std::string>& args, const std::string& program_di
 
 // A copy of the example dwelling the test may hold (the data file reader
 // holds a file exclusively while it reads it).
-std::string ExampleCopy(const TempDir& dir, const std::string& name = "sapdata.dbl") {
+std::string ExampleCopy(const TempFolder& dir, const std::string& name = "sapdata.dbl") {
   const std::string path = dir.File(name);
   std::filesystem::copy_file(ResourcePath("data/sapdata.dbl"), path);
   return path;
 }
 
 TEST(ReportCommand, PrintsTheReportOfTheRecalculatedWorksheet) {
-  TempDir dir;
+  TempFolder dir;
   const CalcRun r = Calc({"--report", ExampleCopy(dir)});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
@@ -53,14 +53,14 @@ TEST(ReportCommand, PrintsTheReportOfTheRecalculatedWorksheet) {
 }
 
 TEST(ReportCommand, InDutchWithCommasAndTheWordsOfOpts20) {
-  TempDir dir;
+  TempFolder dir;
   const CalcRun r = Calc({"--report", "--lang", "nl", "--opt", "20=1", ExampleCopy(dir)});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(MatchesGolden(SplitTextLines(r.out), "sapdata_nl.txt"));
 }
 
 TEST(ReportCommand, TakesTheWorksheetsOwnLanguageByDefault) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = ExampleCopy(dir);
   const CalcRun dutch = Calc({"--report", "--opt", "12=1", "--opt", "20=1", file});
   EXPECT_TRUE(MatchesGolden(SplitTextLines(dutch.out), "sapdata_nl.txt"));
@@ -71,7 +71,7 @@ TEST(ReportCommand, TakesTheWorksheetsOwnLanguageByDefault) {
 }
 
 TEST(ReportCommand, AppliesSetAndOptBeforeTheReport) {
-  TempDir dir;
+  TempFolder dir;
   const CalcRun r = Calc({"--report", "--set", "1=50", "--opt", "4=1", ExampleCopy(dir)});
   const std::vector<std::string> lines = SplitTextLines(r.out);
   ASSERT_EQ(lines.size(), 274u) << "the example's three heating rows in use, no secondary system";
@@ -80,7 +80,7 @@ TEST(ReportCommand, AppliesSetAndOptBeforeTheReport) {
 }
 
 TEST(ReportCommand, WritesTheReportWithCrLfInsteadOfPrinting) {
-  TempDir dir;
+  TempFolder dir;
   const std::string out = dir.File("report.txt");
   const CalcRun r = Calc({"--report-out", out, ExampleCopy(dir)});
   EXPECT_EQ(r.status, 0) << r.err;
@@ -91,7 +91,7 @@ TEST(ReportCommand, WritesTheReportWithCrLfInsteadOfPrinting) {
 }
 
 TEST(ReportCommand, ReportsOfSeveralFilesFollowOneAnotherPastABadFile) {
-  TempDir dir;
+  TempFolder dir;
   const std::string a = ExampleCopy(dir, "a.dbl");
   const std::string b = ExampleCopy(dir, "b.dbl");
   const CalcRun r = Calc({"--report", a, dir.File("missing.dbl"), b});
@@ -110,7 +110,7 @@ TEST(ReportCommand, ReportsOfSeveralFilesFollowOneAnotherPastABadFile) {
 }
 
 TEST(ReportCommand, AMissingLanguageFileIsOneErrorLinePerWorksheet) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = ExampleCopy(dir);
   const CalcRun r = Calc({"--report", file, file}, dir.File("no-such-folder"));
   EXPECT_EQ(r.status, 2);
@@ -120,7 +120,7 @@ TEST(ReportCommand, AMissingLanguageFileIsOneErrorLinePerWorksheet) {
 }
 
 TEST(ReportCommand, BadArgumentsAndUnwritableOutput) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = ExampleCopy(dir);
   const CalcRun bad_lang = Calc({"--report", "--lang", "fr", file});
   EXPECT_EQ(bad_lang.status, 2);

@@ -10,7 +10,7 @@
 #include "rtf/rtf_reader.h"
 #include "rtf/rtf_writer.h"
 #include "rtf/tools/page_folder.h"
-#include "tests/persistence/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/rtf/describe.h"
 
 namespace wendrel {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace wendrel::test {
 
@@ -40,6 +42,16 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The same as bytes, for tests that look at or change single bytes.
+inline std::vector<std::uint8_t> ReadByteVector(const std::string& path) {
+  const std::string bytes = ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+inline void WriteByteVector(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  WriteBytes(path, std::string(bytes.begin(), bytes.end()));
 }
 
 inline bool Exists(const std::string& path) { return std::filesystem::exists(path); }

@@ -11,14 +11,14 @@
 #include <limits>
 
 #include "persistence/data_file.h"
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace wendrel {
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::TempDir;
-using testing_support::WriteBytes;
+using test::ReadByteVector;
+using test::TempFolder;
+using test::WriteByteVector;
 
 Worksheet Filled() {
   Worksheet ws;
@@ -30,12 +30,12 @@ Worksheet Filled() {
 }
 
 TEST(DataFile, SaveThenLoadRestoresEverythingAndEndsWithZeroFontBlock) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("house.dbl");
   const Worksheet ws = Filled();
   ASSERT_TRUE(WriteDataFile(path, ws).ok);
 
-  const auto bytes = ReadBytes(path);
+  const auto bytes = ReadByteVector(path);
   ASSERT_EQ(bytes.size(), kDataFileSize);
   EXPECT_TRUE(std::all_of(bytes.end() - 36, bytes.end(), [](unsigned char b) { return b == 0; }));
   // Little-endian layout: box 1 at 0, Opts[1] at 3200, ProjData row 1 at 4000.
@@ -54,11 +54,11 @@ TEST(DataFile, SaveThenLoadRestoresEverythingAndEndsWithZeroFontBlock) {
 }
 
 TEST(DataFile, ShortFileFillsWhatItHolds) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("short.dbl");
   const Worksheet source = Filled();
   const DataImage image = EncodeDataImage(source);
-  WriteBytes(path, {image.begin(), image.begin() + 4000});
+  WriteByteVector(path, {image.begin(), image.begin() + 4000});
 
   Worksheet ws;
   ws.ProjData[30].SetText("kept");
@@ -70,12 +70,12 @@ TEST(DataFile, ShortFileFillsWhatItHolds) {
 }
 
 TEST(DataFile, FileCutInsideAValueKeepsTheRestOfThatValue) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("cut.dbl");
   Worksheet source;
   source.Opts[1] = 0x01020304;
   const DataImage image = EncodeDataImage(source);
-  WriteBytes(path, {image.begin(), image.begin() + 3202});  // two bytes of Opts[1]
+  WriteByteVector(path, {image.begin(), image.begin() + 3202});  // two bytes of Opts[1]
 
   Worksheet ws;
   ws.Opts[1] = 0x0A0B0C0D;
@@ -107,25 +107,25 @@ TEST(DataFile, ImageCutAnywhereOverlaysTheOldWorksheet) {
 }
 
 TEST(DataFile, LongerFileIsReadTo16836BytesAndItsTailSurvivesASave) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("long.dbl");
   const DataImage image = EncodeDataImage(Filled());
   std::vector<unsigned char> bytes(image.begin(), image.end());
   bytes.insert(bytes.end(), {'T', 'A', 'I', 'L'});
-  WriteBytes(path, bytes);
+  WriteByteVector(path, bytes);
 
   Worksheet ws;
   ASSERT_TRUE(ReadDataFile(path, ws).ok);
   EXPECT_EQ(ws, Filled());
   ws.Vals[1] = 42;
   ASSERT_TRUE(WriteDataFile(path, ws).ok);
-  const auto after = ReadBytes(path);
+  const auto after = ReadByteVector(path);
   ASSERT_EQ(after.size(), kDataFileSize + 4);
   EXPECT_EQ(std::string(after.end() - 4, after.end()), "TAIL");
 }
 
 TEST(DataFile, MissingFileIsNotReadButIsCreatedOnSave) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("new.dbl");
   Worksheet ws = Filled();
   const FileResult read = ReadDataFile(path, ws);
@@ -134,14 +134,14 @@ TEST(DataFile, MissingFileIsNotReadButIsCreatedOnSave) {
   EXPECT_EQ(ws, Filled());  // nothing changed
 
   ASSERT_TRUE(WriteDataFile(path, ws).ok);
-  EXPECT_EQ(ReadBytes(path).size(), kDataFileSize);
+  EXPECT_EQ(ReadByteVector(path).size(), kDataFileSize);
 }
 
 TEST(DataFile, FileHeldByAnotherProgramIsNeitherReadNorReplaced) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("held.dbl");
   ASSERT_TRUE(WriteDataFile(path, Filled()).ok);
-  const auto before = ReadBytes(path);
+  const auto before = ReadByteVector(path);
 
   const int other = ::open(path.c_str(), O_RDWR);
   ASSERT_GE(other, 0);
@@ -156,14 +156,14 @@ TEST(DataFile, FileHeldByAnotherProgramIsNeitherReadNorReplaced) {
   Worksheet changed = Filled();
   changed.Vals[1] = 7;
   EXPECT_FALSE(WriteDataFile(path, changed).ok);
-  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(ReadByteVector(path), before);
   ::close(other);
 
   EXPECT_TRUE(WriteDataFile(path, changed).ok);
 }
 
 TEST(DataFile, ReadersShareTheFileWhileAWriterIsKeptOut) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("shared.dbl");
   ASSERT_TRUE(WriteDataFile(path, Filled()).ok);
   const int reader = ::open(path.c_str(), O_RDONLY);
@@ -186,7 +186,7 @@ TEST(DataFile, ReadersShareTheFileWhileAWriterIsKeptOut) {
 // on a read-only medium) loads. Run as the administrator, the check runs as
 // an ordinary user in a child process.
 TEST(DataFile, FileTheUserMayOnlyReadIsRead) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.File("readonly.dbl");
   ASSERT_TRUE(WriteDataFile(path, Filled()).ok);
   ::chmod(path.c_str(), 0444);
@@ -206,7 +206,7 @@ TEST(DataFile, FileTheUserMayOnlyReadIsRead) {
 }
 
 TEST(DataFile, WriteIntoAMissingFolderFailsWithAReason) {
-  TempDir dir;
+  TempFolder dir;
   const FileResult r = WriteDataFile(dir.File("no/such/folder/x.dbl"), Filled());
   EXPECT_FALSE(r.ok);
   EXPECT_FALSE(r.reason.empty());

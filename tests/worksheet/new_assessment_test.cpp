@@ -12,7 +12,7 @@
 #include "persistence/data_file.h"
 #include "persistence/recovery_file.h"
 #include "persistence/worksheet_template.h"
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/completeness.h"
 #include "worksheet/impossible_values.h"
@@ -23,7 +23,7 @@
 namespace wendrel {
 namespace {
 
-using testing_support::TempDir;
+using test::TempFolder;
 
 std::string Shipped(const char* name) { return std::string(WENDREL_RESOURCE_DIR) + "/data/" + name; }
 
@@ -264,7 +264,7 @@ TEST(WorksheetTemplate, ANewWorksheetFromItHasNoPlausibilityWarning) {
 }
 
 TEST(WorksheetTemplate, AnUnreadableTemplateGivesTheEmptyWorksheetAndSaysWhy) {
-  TempDir dir;
+  TempFolder dir;
   Worksheet ws = ShippedExample();
   const FileResult result = ReadNewWorksheet(dir.File("none.dbl"), ws);
   EXPECT_FALSE(result.ok);
@@ -275,7 +275,7 @@ TEST(WorksheetTemplate, AnUnreadableTemplateGivesTheEmptyWorksheetAndSaysWhy) {
 // --- The recovery copy ------------------------------------------------------------
 
 TEST(RecoveryCopy, IsWrittenReadAndRemovedBesideTheDataFile) {
-  TempDir dir;
+  TempFolder dir;
   const std::string app_dir = dir.File("");
   ASSERT_TRUE(std::filesystem::create_directories(app_dir + "data") || std::filesystem::exists(app_dir + "data"));
   EXPECT_FALSE(ReadRecoveryCopy(app_dir)) << "none at first";

@@ -14,13 +14,13 @@
 
 #include "persistence/data_file.h"
 #include "persistence/data_file_block.h"
-#include "temp_dir.h"
+#include "tests/support/temp_folder.h"
 
 namespace wendrel {
 namespace {
 
-using testing_support::TempDir;
-using testing_support::WriteBytes;
+using test::TempFolder;
+using test::WriteByteVector;
 
 Worksheet Numbered(int n) {
   Worksheet ws;
@@ -37,7 +37,7 @@ std::vector<const std::string*> Pointers(const std::vector<std::string>& paths) 
 }
 
 TEST(DataFileBlock, EveryFileOfSeveralRoundsReadsAsReadDataFileReadsIt) {
-  TempDir dir;
+  TempFolder dir;
   std::vector<std::string> paths;
   for (int i = 0; i < 75; ++i) {  // more than two rounds of the ring
     paths.push_back(dir.File("f" + std::to_string(i) + ".dbl"));
@@ -67,14 +67,14 @@ TEST(DataFileBlock, EveryFileOfSeveralRoundsReadsAsReadDataFileReadsIt) {
 // those boxes and options are the file's, the rows keep their value, and a
 // file too short for the boxes and options is left to ReadDataFile.
 TEST(DataFileBlock, BoxesAndOptionsAloneAreReadUpToTheProjectRows) {
-  TempDir dir;
+  TempFolder dir;
   const DataImage image = EncodeDataImage(Numbered(5));
   const std::string whole = dir.File("whole.dbl");
   const std::string rows_cut = dir.File("rows_cut.dbl");  // ends inside the project rows
   const std::string options_cut = dir.File("options_cut.dbl");  // ends inside the options
-  WriteBytes(whole, std::vector<std::uint8_t>(image.begin(), image.end()));
-  WriteBytes(rows_cut, std::vector<std::uint8_t>(image.begin(), image.begin() + kProjDataOffset + 300));
-  WriteBytes(options_cut, std::vector<std::uint8_t>(image.begin(), image.begin() + kOptsOffset + 40));
+  WriteByteVector(whole, std::vector<std::uint8_t>(image.begin(), image.end()));
+  WriteByteVector(rows_cut, std::vector<std::uint8_t>(image.begin(), image.begin() + kProjDataOffset + 300));
+  WriteByteVector(options_cut, std::vector<std::uint8_t>(image.begin(), image.begin() + kOptsOffset + 40));
 
   DataFileBlock block;
   if (!block.ReadsAhead()) GTEST_SKIP() << "no io_uring here";
@@ -95,7 +95,7 @@ TEST(DataFileBlock, BoxesAndOptionsAloneAreReadUpToTheProjectRows) {
 // the rest; for each the block either reads what ReadDataFile reads or leaves
 // it alone.
 TEST(DataFileBlock, FilesReadDataFileRefusesOrReadsPiecewiseAreLeftToIt) {
-  TempDir dir;
+  TempFolder dir;
   const auto good = [&](const std::string& name) {
     const std::string path = dir.File(name);
     EXPECT_TRUE(WriteDataFile(path, Numbered(7)).ok);
@@ -115,17 +115,17 @@ TEST(DataFileBlock, FilesReadDataFileRefusesOrReadsPiecewiseAreLeftToIt) {
     const DataImage image = EncodeDataImage(Numbered(3));
     bytes.assign(image.begin(), image.end());
     bytes.resize(kDataFileSize + 500, 0xAB);
-    WriteBytes(longer, bytes);
+    WriteByteVector(longer, bytes);
   }
   odd.push_back({"a file longer than the image", longer, true});
 
   const std::string shorter = dir.File("short.dbl");
   {
     const DataImage image = EncodeDataImage(Numbered(4));
-    WriteBytes(shorter, std::vector<std::uint8_t>(image.begin(), image.begin() + 1000));
+    WriteByteVector(shorter, std::vector<std::uint8_t>(image.begin(), image.begin() + 1000));
   }
   odd.push_back({"a short file", shorter, false});
-  odd.push_back({"an empty file", [&] { const std::string p = dir.File("empty.dbl"); WriteBytes(p, {}); return p; }(),
+  odd.push_back({"an empty file", [&] { const std::string p = dir.File("empty.dbl"); WriteByteVector(p, {}); return p; }(),
                  false});
   odd.push_back({"a missing file", dir.File("missing.dbl"), false});
   odd.push_back({"a folder", [&] { std::filesystem::create_directory(dir.File("folder.dbl")); return dir.File("folder.dbl"); }(),

@@ -1,19 +1,21 @@
-#include "cli/machine_output.h"
-
-#include <set>
+// --json: every box, option and project row of each worksheet with its
+// meaning, and the results, for other programs: one object, or an array
+// when the run has several inputs.
+#include <sstream>
+#include <string>
 #include <utility>
 
+#include "cli/commands.h"
 #include "cli/one_line_text.h"
+#include "cli/worksheet_inputs.h"
 #include "compliance/compliance_check.h"
 #include "layout/window_layout_text.h"
-#include "worksheet/box_table.h"
+#include "report/json_export.h"
+#include "report/window_description.h"
 
 namespace wendrel::cli {
 
 namespace {
-
-// Captions on one line, so a tab-separated row stays a row.
-std::string Cell(const std::string& text) { return OneLineText(text); }
 
 // Keys of the compliance check that do not change with the language.
 const char* ElementKey(compliance::ElementType e) {
@@ -50,46 +52,26 @@ nlohmann::json ComplianceJson(const Worksheet& ws) {
           {"excess_kg_per_m2", r.excess}, {"excess_percent", r.excess_percent}, {"checks", checks}};
 }
 
-}  // namespace
-
-std::string DescribeText(const report::WindowDescription& description) {
-  std::string text = "box\tline\tkind\tdecimals\tcaption\n";
-  for (const report::BoxDescription& box : description.boxes) {
-    text += std::to_string(box.box) + "\t" + box.line + "\t" + std::string(BoxKindName(box.kind)) + "\t" +
-            std::to_string(box.decimals) + "\t" + Cell(box.caption) + "\n";
-  }
-  text += "\noption\tcontrol\tcaption\n";
-  for (const report::OptionDescription& option : description.options) {
-    text += std::to_string(option.option) + "\t" + (option.check_box ? "check box" : "list") + "\t" +
-            Cell(option.caption) + "\n";
-    if (option.check_box) {
-      for (const std::int32_t value : {0, 1})
-        text += "\t" + std::to_string(value) + "\t" + *report::OptionMeaning(option, value) + "\n";
-    }
-    for (const report::OptionItem& item : option.items)
-      text += "\t" + std::to_string(item.value) + "\t" + Cell(item.text) + "\n";
-  }
-  return text;
-}
-
-int RunDescribe(const Options& o, ReportMaker& reports, std::ostream& out, std::ostream& err) {
-  const std::string language = o.language.empty() ? "en" : o.language;
-  std::string error;
-  const report::ReportControls* controls = reports.Controls(language, error);
-  if (controls == nullptr) {
-    err << "wendrel-calc: " << OneLineText(error) << "\n";
-    return 2;
-  }
-  const report::WindowDescription description = report::DescribeWindow(layout::BuiltInWindowLayout(), *controls);
-  out << (o.mode == OutputMode::Json ? report::JsonText(report::DescriptionJson(description, language))
-                                     : DescribeText(description));
-  return 0;
-}
-
+// The language of a worksheet's captions: --lang, or the worksheet's own.
 std::string CaptionLanguage(const Options& o, const Worksheet& ws) {
   if (!o.language.empty()) return o.language;
   return ws.Opts[opt::kLanguage] == 0 ? "en" : "nl";
 }
+
+// Collects one document per worksheet and writes them as one object, or as
+// an array when the run has several inputs.
+class JsonOutput {
+ public:
+  JsonOutput(ReportMaker& reports, bool several) : reports_(reports), several_(several) {}
+  // 2 when the language file can't be used (nothing is added then).
+  int Add(const Options& o, const std::string& name, const Worksheet& ws, std::ostream& err);
+  void Write(std::ostream& out) const;
+
+ private:
+  ReportMaker& reports_;
+  bool several_;
+  nlohmann::json documents_ = nlohmann::json::array();
+};
 
 int JsonOutput::Add(const Options& o, const std::string& name, const Worksheet& ws, std::ostream& err) {
   const std::string language = CaptionLanguage(o, ws);
@@ -114,15 +96,18 @@ void JsonOutput::Write(std::ostream& out) const {
   }
 }
 
-void WarnComputedBoxes(const Options& o, std::ostream& err) {
-  if (!o.calculate) return;
-  std::set<int> warned;
-  for (const BoxSetting& b : o.boxes) {
-    const BoxInfo& info = BoxInfoFor(b.box);
-    if (info.kind != BoxKind::Computed || !warned.insert(b.box).second) continue;
-    err << "wendrel-calc: warning: box " << b.box << " (" << info.label
-        << ") is computed; the calculation replaces the value set\n";
-  }
+}  // namespace
+
+int RunJson(const Invocation& run) {
+  JsonOutput json(run.reports, run.inputs.size() > 1);
+  const int status = RunEachWorksheet(run, false, [&](const std::string& name, const Worksheet& ws, OrderedOutput& output) {
+    std::ostringstream said;
+    const int result = json.Add(run.options, name, ws, said);
+    output.Err() += said.str();
+    return result;
+  });
+  json.Write(run.out);
+  return status;
 }
 
 }  // namespace wendrel::cli
