@@ -4,6 +4,7 @@
 
 #include "compliance/compliance_text.h"
 #include "language/message_ids.h"
+#include "worksheet/box_names.h"
 
 namespace wendrel::compliance {
 

@@ -264,7 +264,9 @@ TEST(SummerCheck, AJulyThatPrints22ButIsBelowItIsSlightInTheReport) {
   in.typed_tmp = 305.1;
   WriteSummerInputs(ws, in);
   ws.Vals[box::kTotalFabricLoss] = 255.98 - 165;
-  ws.Vals[box::kTotalInternalGains] = (21.998 - 16.9) * 255.98 - 846.12;
+  ws.Vals[box::kTotalInternalGains] = 0;
+  const double solar_july = AssessSummerOverheating(ws).months[1].solar;
+  ws.Vals[box::kTotalInternalGains] = (21.998 - 16.9) * 255.98 - solar_july;
   const SummerResult r = AssessSummerOverheating(ws);
   ASSERT_TRUE(r.assessed);
   EXPECT_NEAR(r.months[1].p7, 21.998, 1e-6);
@@ -323,7 +325,9 @@ TEST(SummerInputsSlots, RoundTripAndDamagedSlotsReadAsNotEntered) {
   EXPECT_EQ(ws.Opts[summer_opt::kTypedAirChange], 125);
   EXPECT_EQ(ws.Opts[summer_opt::kTypedTmp], 1982);
   for (int n = 1; n <= kOptCount; ++n)
-    if (!summer_opt::IsSummerOpt(n)) EXPECT_EQ(ws.Opts[n], 0) << n;
+    if (!summer_opt::IsSummerOpt(n)) {
+      EXPECT_EQ(ws.Opts[n], 0) << n;
+    }
   for (int n = summer_opt::kFirst; n <= summer_opt::kLast; ++n) ws.Opts[n] = n % 2 == 0 ? -7 : 99999;
   const SummerInputs damaged = ReadSummerInputs(ws);
   EXPECT_EQ(damaged.opening, WindowOpening::NotEntered);

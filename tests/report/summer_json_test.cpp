@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compliance/summer_overheating.h"
+#include "compliance/summer_text.h"
 #include "report/json_export.h"
 #include "worksheet/box_names.h"
 
