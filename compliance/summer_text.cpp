@@ -34,6 +34,9 @@ std::string Row(const std::string& title, const std::string& value, std::size_t 
   return line + value;
 }
 
+// Where the working page's values start: after its longest Dutch label.
+constexpr std::size_t kWorkingColumn = 62;
+
 // A value right-aligned in a column of `width` characters.
 std::string Cell(const std::string& value, std::size_t width = 11) {
   const std::size_t n = Chars(value);
@@ -187,24 +190,24 @@ std::vector<std::string> SummerWorkingLines(const SummerResult& r, const SummerT
                     Number(w.z_overhangs, 2, decimal) + ", " + Number(w.z_summer, 3, decimal));
     std::string gains;
     for (int m = 0; m < 3; ++m) gains += Cell(Number(w.gain[m], 2, decimal));
-    lines.push_back(Row("      " + Say(wendrel::Msg::kSummerSolarRow), gains, 50));
+    lines.push_back(Row("      " + Say(wendrel::Msg::kSummerSolarRow), gains, kWorkingColumn));
   }
   lines.emplace_back();
-  lines.push_back(Row(Say(wendrel::Msg::kSummerVolume), Number(r.volume, 2, decimal), 50));
-  lines.push_back(Row(Say(wendrel::Msg::kSummerVentilation), Number(r.air_change_rate, 2, decimal), 50));
-  lines.push_back(Row(Say(wendrel::Msg::kSummerP1), Number(r.p1, 2, decimal), 50));
-  lines.push_back(Row(Say(wendrel::Msg::kSummerFabric), Number(r.fabric_loss, 2, decimal), 50));
-  lines.push_back(Row(Say(wendrel::Msg::kSummerP2), Number(r.p2, 2, decimal), 50));
-  lines.push_back(Row(Say(wendrel::Msg::kSummerTmp), Number(r.tmp, 1, decimal), 50));
-  lines.push_back(Row(Say(wendrel::Msg::kSummerMassIncrement), Number(r.mass_increment, 3, decimal), 50));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerVolume), Cell(Number(r.volume, 2, decimal)), kWorkingColumn));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerVentilation), Cell(Number(r.air_change_rate, 2, decimal)), kWorkingColumn));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerP1), Cell(Number(r.p1, 2, decimal)), kWorkingColumn));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerFabric), Cell(Number(r.fabric_loss, 2, decimal)), kWorkingColumn));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerP2), Cell(Number(r.p2, 2, decimal)), kWorkingColumn));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerTmp), Cell(Number(r.tmp, 1, decimal)), kWorkingColumn));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerMassIncrement), Cell(Number(r.mass_increment, 3, decimal)), kWorkingColumn));
   lines.emplace_back();
   std::string head;
   for (int m = 0; m < 3; ++m) head += Cell(MonthName(m));
-  lines.push_back(Row("", head, 50));
+  lines.push_back(Row("", head, kWorkingColumn));
   const auto month_row = [&](wendrel::Msg label, auto value, int decimals) {
     std::string cells;
     for (const SummerMonth& month : r.months) cells += Cell(Number(value(month), decimals, decimal));
-    lines.push_back(Row(Say(label), cells, 50));
+    lines.push_back(Row(Say(label), cells, kWorkingColumn));
   };
   month_row(wendrel::Msg::kSummerSolar, [](const SummerMonth& m) { return m.solar; }, 2);
   month_row(wendrel::Msg::kSummerInternal, [](const SummerMonth& m) { return m.internal; }, 2);
@@ -213,10 +216,10 @@ std::vector<std::string> SummerWorkingLines(const SummerResult& r, const SummerT
   month_row(wendrel::Msg::kSummerExternal, [](const SummerMonth& m) { return m.external; }, 2);
   month_row(wendrel::Msg::kSummerP7, [](const SummerMonth& m) { return m.p7; }, 2);
   std::string bands;
-  for (const SummerMonth& month : r.months) bands += Cell(LikelihoodText(month.likelihood), 17);
-  lines.push_back(Row(Say(wendrel::Msg::kSummerLikelihood), "", 50));
-  lines.push_back("   " + bands);
-  lines.push_back(Row(Say(wendrel::Msg::kSummerOverall), LikelihoodText(r.overall) + "  " + Verdict(r.pass), 50));
+  for (int m = 0; m < 3; ++m)
+    bands += (m > 0 ? ", " : "") + MonthName(m) + " " + LikelihoodText(r.months[m].likelihood);
+  lines.push_back(Row(Say(wendrel::Msg::kSummerLikelihood), bands, kWorkingColumn));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerOverall), LikelihoodText(r.overall) + "  " + Verdict(r.pass), kWorkingColumn));
   lines.emplace_back();
   lines.push_back(Say(wendrel::Msg::kSummerPassRule));
   lines.push_back(Say(wendrel::Msg::kSummerEditions));

@@ -207,7 +207,7 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kSummerSolar, "Solar gains, W"},
     {Msg::kSummerInternal, "Internal gains (box 117), W"},
     {Msg::kSummerP5, "P5 total gains, W"},
-    {Msg::kSummerP6, "P6 = P5 ÷ P2, K"},
+    {Msg::kSummerP6, "P6 P5 ÷ P2, K"},
     {Msg::kSummerExternal, "Mean external temperature, °C"},
     {Msg::kSummerMassIncrement, "Thermal mass increment ΔT, K"},
     {Msg::kSummerP7, "P7 threshold temperature, °C"},
