@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "compliance/summer_text.h"
 #include "worksheet/box_names.h"
 #include "worksheet/rating_band.h"
 
@@ -32,7 +33,62 @@ json ItemsJson(const OptionDescription& option) {
   return items;
 }
 
+constexpr const char* kOrientationKeys[compliance::kWindowRows] = {
+    "north", "north_east", "east", "south_east", "south", "south_west", "west", "north_west", "rooflights"};
+
+const char* OvershadingKey(compliance::SummerOvershading o) {
+  switch (o) {
+    case compliance::SummerOvershading::Heavy: return "heavy";
+    case compliance::SummerOvershading::MoreThanAverage: return "more_than_average";
+    case compliance::SummerOvershading::VeryLittle: return "very_little";
+    default: return "average";
+  }
+}
+
 }  // namespace
+
+json SummerOverheatingJson(const compliance::SummerResult& r) {
+  json j = {{"assessed", r.assessed}};
+  if (!r.assessed) {
+    json missing = json::array();
+    for (const compliance::SummerMissing m : r.missing) missing.push_back(compliance::MissingKey(m));
+    j["missing"] = std::move(missing);
+    return j;
+  }
+  const compliance::SummerInputs& in = r.inputs;
+  j["region"] = r.region != nullptr ? r.region->code : 0;
+  j["region_name"] = r.region != nullptr ? r.region->name_en : "";
+  j["air_change_rate"] = r.air_change_rate;
+  j["air_change_typed"] = in.opening == compliance::WindowOpening::Typed;
+  j["volume"] = r.volume;
+  j["p1"] = r.p1;
+  j["fabric_loss"] = r.fabric_loss;
+  j["p2"] = r.p2;
+  j["thermal_mass_parameter"] = r.tmp;
+  j["thermal_mass_increment"] = r.mass_increment;
+  j["overshading"] = OvershadingKey(in.overshading);
+  j["blinds"] = static_cast<int>(in.blinds);
+  j["blinds_closed_fraction"] = in.blinds_closed;
+  j["z_blinds"] = r.z_blinds;
+  json windows = json::array();
+  for (const compliance::SummerWindow& w : r.windows) {
+    windows.push_back({{"orientation", kOrientationKeys[w.row]}, {"area", w.area}, {"g", w.g},
+                       {"frame_factor", w.frame_factor}, {"overhang_ratio", w.overhang_ratio},
+                       {"overhang_wide", w.overhang_wide}, {"solar_access", w.access},
+                       {"z_overhangs", w.z_overhangs}, {"z_summer", w.z_summer}});
+  }
+  j["windows"] = std::move(windows);
+  json months = json::array();
+  for (const compliance::SummerMonth& m : r.months) {
+    months.push_back({{"month", m.month}, {"external_temperature", m.external}, {"solar_gains", m.solar},
+                      {"internal_gains", m.internal}, {"p5", m.p5}, {"p6", m.p6}, {"p7", m.p7},
+                      {"likelihood", compliance::LikelihoodKey(m.likelihood)}});
+  }
+  j["months"] = std::move(months);
+  j["overall"] = compliance::LikelihoodKey(r.overall);
+  j["pass"] = r.pass;
+  return j;
+}
 
 json BoxValueJson(double value) {
   if (std::isnan(value)) return "nan";

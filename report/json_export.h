@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "compliance/summer_overheating.h"
 #include "report/window_description.h"
 #include "worksheet/worksheet.h"
 
@@ -31,6 +32,14 @@ nlohmann::json BoxValueJson(double value);
 // are the calculation's (false for --no-calc).
 nlohmann::json AssessmentJson(const std::string& name, const Worksheet& ws, const WindowDescription& description,
                               const std::string& language, bool calculated);
+
+// The summer overheating check as the compliance object carries it under
+// "summer_overheating": `assessed` and, when false, `missing` (keys
+// "region", "window_opening", "thermal_mass", "volume", "heat_loss");
+// otherwise the region, the ventilation and heat loss figures, the thermal
+// mass, the windows with their shading factors, June, July and August with
+// P5, P6, P7 and the likelihood, the overall likelihood and `pass`.
+nlohmann::json SummerOverheatingJson(const compliance::SummerResult& r);
 
 // Every box and option with its meaning, in `language`.
 nlohmann::json DescriptionJson(const WindowDescription& description, const std::string& language);

@@ -36,6 +36,7 @@ constexpr std::array<int, 8> kFloorInputs{kGroundFloorArea, kGroundFloorHeight, 
 constexpr int kStructuralInfiltration = 28;
 constexpr int kWoodenFloorSealing = 29;
 constexpr int kEffectiveAirChange = 42;
+constexpr int kStoreys = 26;  // line 11, worked out from the floors
 // Page 3: the A x U of each element (W/K), the thermal bridges and the
 // ventilation heat loss.
 constexpr int kDoorsLoss = 47;
@@ -49,12 +50,15 @@ constexpr int kRoof1Loss = 68;
 constexpr int kRoof2Loss = 71;
 constexpr int kOtherElementsLoss = 74;
 constexpr int kThermalBridgesLoss = 77;
+constexpr int kTotalFabricLoss = 78;  // line 35: fabric loss and thermal bridges
 constexpr int kVentilationLoss = 79;
 constexpr int kHeatLossCoefficient = 80;
 constexpr int kHeatLossParameter = 81;
 constexpr int kThermalBridgesTyped = 82;  // y or the sum of length x psi, as Opts[39] says
 // Page 4.
 constexpr int kDeclaredLossTemperatureFactor = 89;
+// Page 5: line 55, the total internal gains (W).
+constexpr int kTotalInternalGains = 117;
 // Page 8: the space heating requirement and the fuel for it; page 9: the
 // energy for water heating.
 constexpr int kSpaceHeatingRequirement = 195;
@@ -174,6 +178,12 @@ constexpr int kFirstBox = 120;
 constexpr int kRows = 9;
 constexpr int kBoxesPerRow = 6;
 constexpr int FirstBoxOf(int row_index) { return kFirstBox + kBoxesPerRow * row_index; }  // row_index 0..8
+// The boxes of a row, from its first: access factor %, area m², flux,
+// solar transmittance g, frame factor, gains W. Rows 0..7 face north,
+// north-east, ... north-west; row 8 is the rooflights.
+constexpr int kAccessColumn = 0, kAreaColumn = 1, kFluxColumn = 2, kTransmittanceColumn = 3, kFrameFactorColumn = 4,
+              kGainsColumn = 5;
+constexpr int kRooflightsRow = 8;
 }  // namespace solar
 
 }  // namespace wendrel
