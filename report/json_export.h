@@ -32,6 +32,13 @@ nlohmann::json BoxValueJson(double value);
 nlohmann::json AssessmentJson(const std::string& name, const Worksheet& ws, const WindowDescription& description,
                               const std::string& language, bool calculated);
 
+// The Regulations Compliance Report of a worksheet (calculated or not), with
+// language-free keys: null when it has no floor area; otherwise the Part
+// L1A check as before (fuel, fuel_recognised, fuel_factor, ter, der, pass,
+// excess_kg_per_m2, excess_percent, checks) and every section of the
+// report under "report" (README, the JSON of --json).
+nlohmann::json ComplianceJson(const Worksheet& ws);
+
 // Every box and option with its meaning, in `language`.
 nlohmann::json DescriptionJson(const WindowDescription& description, const std::string& language);
 
