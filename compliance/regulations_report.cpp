@@ -12,8 +12,6 @@ namespace {
 
 // The project rows of the address: street, post code, town, county.
 constexpr int kAddressRows[] = {4, 5, 6, 7};
-// The y of line 34 when nothing is known, and with accredited details.
-constexpr double kDefaultY = 0.15, kAccreditedY = 0.08;
 
 std::string Row(const std::string& caption, const std::string& value) {
   return ColumnRow(caption, value, kValueColumn);
@@ -173,7 +171,7 @@ RegulationsReport MakeRegulationsReport(const Worksheet& ws, const PartLTable& t
   Worksheet actual = ws;
   CalcWorksheet(actual);
   r.compliance = CheckCompliance(actual, table);
-  r.services = CheckServices(actual, table);
+  r.services = CheckServices(ws, table);
   r.stage = StageOf(actual);
   for (const int row : kAddressRows) {
     const std::string text = actual.ProjData[row].Text();
@@ -183,11 +181,17 @@ RegulationsReport MakeRegulationsReport(const Worksheet& ws, const PartLTable& t
   }
   r.dwelling_type = DwellingType(actual);
   r.bridging = Selector<ThermalBridging>(actual.Opts[opt::kThermalBridging]);
+  // y as line 34 took it: the bridges' loss over the exposed area (box 75).
+  const double exposed = actual.Vals[box::kTotalElementArea];
+  const double bridges = actual.Vals[box::kThermalBridgesLoss];
   switch (r.bridging) {
-    case ThermalBridging::AccreditedDetails: r.bridging_value = kAccreditedY; break;
-    case ThermalBridging::TypedY:
-    case ThermalBridging::TypedPsiSum: r.bridging_value = actual.Vals[box::kThermalBridgesTyped]; break;
-    default: r.bridging = ThermalBridging::Default; r.bridging_value = kDefaultY; break;
+    case ThermalBridging::AccreditedDetails:
+    case ThermalBridging::TypedY: r.bridging_value = exposed > 0 ? bridges / exposed : 0; break;
+    case ThermalBridging::TypedPsiSum: r.bridging_value = bridges; break;
+    default:
+      r.bridging = ThermalBridging::Default;
+      r.bridging_value = exposed > 0 ? bridges / exposed : 0;
+      break;
   }
   r.air_permeability = actual.Vals[box::kPressureTest];
   r.air_measured = AirPermeabilityMeasured(actual);

@@ -7,6 +7,7 @@
 
 #include "compliance/compliance_check.h"
 #include "worksheet/box_names.h"
+#include "worksheet/calc_worksheet.h"
 #include "worksheet/selectors.h"
 
 namespace wendrel::compliance {
@@ -115,8 +116,15 @@ bool NamesNoInterlock(const std::string& raw) {
   return Has(t, "no boiler interlock") || Has(t, "geen ketelvergrendeling");
 }
 
-ServicesResult CheckServices(const Worksheet& ws, const PartLTable& t) {
+ServicesResult CheckServices(const Worksheet& input, const PartLTable& t) {
   ServicesResult r;
+  // The cylinder's inputs as typed: a declared loss clears boxes 91 to 96 in
+  // the calculation.
+  const double volume = input.Vals[box::kCylinderVolume];
+  const double declared_loss = input.Vals[box::kDeclaredLoss];
+  const double loss_factor = input.Vals[box::kStorageLossFactor];
+  Worksheet ws = input;
+  CalcWorksheet(ws);
   const auto& V = ws.Vals;
   const Fuel* main_fuel = FuelOf(V[box::kMainHeatingEmissionFactor], t);
   PickedControls picked = ControlsOfLine(ws.ProjData[heating::DescriptionRowOf(0, kRow4e)].Text());
@@ -166,24 +174,23 @@ ServicesResult CheckServices(const Worksheet& ws, const PartLTable& t) {
   }
 
   // Section 5: the cylinder and its primary pipework.
-  r.cylinder = V[box::kCylinderVolume] > 0 && ws.Opts[wendrel::opt::kInstantWaterHeating] == 0;
+  r.cylinder = (volume > 0 || declared_loss > 0) && ws.Opts[wendrel::opt::kInstantWaterHeating] == 0;
   const bool boiler_heats_water =
       r.boiler && Selector<WaterHeater>(ws.Opts[opt::kWaterHeater]) == WaterHeater::MainSystem;
   if (!r.cylinder) {
     r.lines.push_back(NotApplicable(ServiceItem::CylinderInsulation));
-  } else if (V[box::kDeclaredLoss] > 0) {
-    ServiceLine l = Against(ServiceItem::CylinderInsulation, V[box::kDeclaredLoss], "cylinder_permitted_loss_factor",
-                           true, t);
+  } else if (declared_loss > 0 && volume > 0) {
+    // The permitted loss grows with the volume, which the declared loss needs.
+    ServiceLine l = Against(ServiceItem::CylinderInsulation, declared_loss, "cylinder_permitted_loss_factor", true, t);
     l.declared_loss = true;
     l.limit = t.Value("cylinder_permitted_loss_factor") *
               (t.Value("cylinder_permitted_loss_base") +
-               t.Value("cylinder_permitted_loss_per_volume") * std::pow(V[box::kCylinderVolume], 2.0 / 3.0));
+               t.Value("cylinder_permitted_loss_per_volume") * std::pow(volume, 2.0 / 3.0));
     l.outcome = Within(l.value, l.limit, true) ? Outcome::Ok : Outcome::Fail;
     r.lines.push_back(l);
-  } else if (V[box::kStorageLossFactor] > 0) {
+  } else if (declared_loss <= 0 && loss_factor > 0) {
     // Four decimals, as box 93 shows it.
-    ServiceLine l = Against(ServiceItem::CylinderInsulation, V[box::kStorageLossFactor], "max_cylinder_loss_factor",
-                           true, t);
+    ServiceLine l = Against(ServiceItem::CylinderInsulation, loss_factor, "max_cylinder_loss_factor", true, t);
     l.outcome = std::round(l.value * 1e4) <= std::round(l.limit * 1e4) ? Outcome::Ok : Outcome::Fail;
     r.lines.push_back(l);
   } else {

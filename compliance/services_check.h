@@ -61,8 +61,9 @@ struct ServicesResult {
   const ServiceLine* Find(ServiceItem item) const;
 };
 
-// `actual` calculated (the secondary fraction and the outlets as the
-// worksheet has them).
+// The services of a worksheet as typed (calculated or not: a copy is
+// calculated for the secondary fraction and the floor area, and the
+// cylinder's volume, declared loss and loss factor are read as typed).
 ServicesResult CheckServices(const Worksheet& actual, const PartLTable& table);
 
 // The three controls a picked Table 4e (or 4d) line names, in English or

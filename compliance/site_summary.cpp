@@ -68,7 +68,7 @@ SiteRow SiteRowFor(const std::string& path, const Worksheet& ws) {
   row.air_permeability = ws.Vals[box::kPressureTest];
   row.tested = AirPermeabilityMeasured(ws);
   const double limit = BuiltInPartLTable().Value("limit_air_permeability");
-  row.test_passed = row.tested && std::round(row.air_permeability * 100) / 100 <= limit + 1e-9 && row.pass;
+  row.test_passed = row.tested && std::round(row.air_permeability * 100) / 100 <= limit + 1e-9;
   return row;
 }
 

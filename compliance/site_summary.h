@@ -27,7 +27,7 @@ struct SiteRow {
   bool approved_details = false;  // built with approved construction details
   bool tested = false;            // box 35 holds a measured air permeability
   double air_permeability = 0;    // box 35
-  bool test_passed = false;       // tested, at most the limit, and DER <= TER
+  bool test_passed = false;       // tested and at most the limit (10 m³/(h·m²))
 };
 
 // The pressure tests one dwelling type of a site needs by Approved Document

@@ -48,6 +48,7 @@ constexpr int kWalls2Loss = 65;
 constexpr int kRoof1Loss = 68;
 constexpr int kRoof2Loss = 71;
 constexpr int kOtherElementsLoss = 74;
+constexpr int kTotalElementArea = 75;  // line 32, the exposed area the thermal bridges' y multiplies
 constexpr int kThermalBridgesLoss = 77;
 constexpr int kVentilationLoss = 79;
 constexpr int kHeatLossCoefficient = 80;

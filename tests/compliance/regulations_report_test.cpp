@@ -184,7 +184,6 @@ TEST(Services, EachLineAgainstItsMinimum) {
   for (const Case& c : cases) {
     Worksheet ws = GasHouse();
     c.change(ws);
-    CalcWorksheet(ws);
     EXPECT_EQ(OutcomeOf(CheckServices(ws, Table()), c.item), c.expect) << c.what;
   }
 }
@@ -225,18 +224,19 @@ TEST(SiteTests, TestsNeededByApprovedDocumentTable4) {
 
 TEST(SiteTests, PlotsGroupedByTypeWithTestedAndStillToTest) {
   std::vector<SiteRow> rows;
-  const auto plot = [&rows](const char* name, const char* type, bool tested, bool approved) {
+  // q50 0: not tested.
+  const auto plot = [&rows](const char* name, const char* type, double q50, bool approved) {
     Worksheet ws = GasHouse();
     ws.ProjData[kDwellingTypeRow].SetText(type);
-    if (tested) ws.Vals[box::kPressureTest] = 6;
+    ws.Vals[box::kPressureTest] = q50;
     ws.Opts[slot::kApprovedDetails] = approved ? 1 : 2;
     rows.push_back(SiteRowFor(name, ws));
   };
   for (int i = 1; i <= 6; ++i) plot(("semi" + std::to_string(i) + ".dbl").c_str(), i % 2 ? "Semi A" : " semi a ",
-                                    i == 2, false);
-  plot("flat1.dbl", "Flat", false, true);
-  plot("flat2.dbl", "Flat", false, true);
-  plot("odd.dbl", "", false, false);
+                                    i == 2 ? 6 : 0, false);
+  plot("flat1.dbl", "Flat", 0, true);
+  plot("flat2.dbl", "Flat", 10.5, true);  // a failed test asks one more
+  plot("odd.dbl", "", 0, false);
   SiteRow unreadable;
   unreadable.name = "bad.dbl";
   rows.push_back(unreadable);
@@ -248,7 +248,10 @@ TEST(SiteTests, PlotsGroupedByTypeWithTestedAndStillToTest) {
   EXPECT_EQ(types[0].tested, std::vector<std::string>{"semi2.dbl"});
   EXPECT_EQ(types[0].still_needed, 1);
   EXPECT_TRUE(types[1].approved_details);
-  EXPECT_EQ(types[1].needed, 1);
+  EXPECT_EQ(types[1].failed, 1);
+  EXPECT_EQ(types[1].needed, 2);
+  EXPECT_EQ(types[1].still_needed, 1);
+  EXPECT_EQ(types[1].untested, std::vector<std::string>{"flat1.dbl"});
   EXPECT_EQ(types[2].type, "");
   EXPECT_EQ(types[2].needed, 1);
   const std::vector<std::string> lines = SiteTestLines(types, false);
