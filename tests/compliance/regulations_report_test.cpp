@@ -301,7 +301,9 @@ TEST(OtherRow, APartyWallLeavesTheNotionalThermalBridges) {
               1e-9);
   const double ter_before = (before.Vals[box::kSpaceAndWaterCo2] + before.Vals[box::kPumpsFansCo2] +
                              before.Vals[box::kLightingCo2]) / 62 * 0.8;
-  EXPECT_LT(mended.ter, ter_before - 0.5) << mended.ter << " against " << ter_before;
+  // 0.11 x 50 m² of bridges less: TER 25.50 as it was, 24.62 now.
+  EXPECT_DOUBLE_EQ(std::round(ter_before * 100) / 100, 25.50);
+  EXPECT_DOUBLE_EQ(std::round(mended.ter * 100) / 100, 24.62);
   // Said a party wall, the same; said a wall at U 0, the area stays.
   Worksheet said = semi;
   said.Opts[slot::kOtherElementKind] = 4;
