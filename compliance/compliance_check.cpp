@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compliance/compliance_inputs.h"
 #include "compliance/notional_dwelling.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
@@ -25,9 +26,26 @@ double Round2(double x) { return std::round(x * 100) / 100; }
 // decimals: an average of 2.203 shows as 2.20 and passes a limit of 2.2.
 bool AtMost(double value, double limit) { return Round2(value) <= limit + 1e-9; }
 
+// The "Other" row of line 31 counts with the element type the user says it
+// is; when nothing is said its kind is a guess and it is not checked.
+std::optional<ElementType> OtherRowType(const Worksheet& ws) {
+  bool said = false;
+  const OtherKind kind = OtherElementKind(ws, &said);
+  if (!said) return std::nullopt;
+  switch (kind) {
+    case OtherKind::Wall: return ElementType::Walls;
+    case OtherKind::Floor: return ElementType::Floors;
+    case OtherKind::Roof: return ElementType::Roofs;
+    case OtherKind::PartyWall: break;
+  }
+  return std::nullopt;
+}
+
 template <std::size_t N>
-void AddElementChecks(const Worksheet& ws, const ElementRow (&rows)[N], ElementType type, const char* average_limit,
+void AddElementChecks(const Worksheet& ws, const ElementRow (&listed)[N], ElementType type, const char* average_limit,
                       const char* worst_limit, const PartLTable& table, std::vector<Check>& checks) {
+  std::vector<ElementRow> rows(std::begin(listed), std::end(listed));
+  if (OtherRowType(ws) == type) rows.push_back(box::kOtherRow);
   double area = 0, au = 0, worst = 0;
   bool any = false;
   for (const ElementRow& r : rows) {

@@ -59,6 +59,69 @@ constexpr std::pair<Text, std::string_view> kEnglish[] = {
     {Text::kNoDataFiles, "No data files (.dbl) in this folder"},
     {Text::kNotChecked, "not checked"},
     {Text::kNotionalLine, "Worksheet of the notional dwelling"},
+    {Text::kReportTitle, "Regulations Compliance Report, Approved Document L1A 2006"},
+    {Text::kReportScope,
+     "This report covers the items the SAP calculation includes; it is not a complete check of the Building "
+     "Regulations."},
+    {Text::kAddress, "Address"},
+    {Text::kAsDesigned, "Dwelling as designed"},
+    {Text::kAsBuilt, "Dwelling as built"},
+    {Text::kStageNotStated, "As designed or as built: not stated"},
+    {Text::kDate, "Date"},
+    {Text::kDwellingType, "Dwelling type"},
+    {Text::kOk, "OK"},
+    {Text::kFail, "fail"},
+    {Text::kNotAssessed, "not assessed"},
+    {Text::kNotApplicable, "not applicable"},
+    {Text::kSection1, "1 TER and DER"},
+    {Text::kSection2, "2 Fabric U-values"},
+    {Text::kSection2a, "2a Thermal bridging"},
+    {Text::kSection3, "3 Air permeability"},
+    {Text::kSection4, "4 Heating efficiency"},
+    {Text::kSection5, "5 Cylinder insulation and primary pipework"},
+    {Text::kSection6, "6 Controls"},
+    {Text::kSection7, "7 Low energy lights"},
+    {Text::kSection8, "8 Mechanical ventilation"},
+    {Text::kSection9, "9 Summertime temperature"},
+    {Text::kSection10, "10 Key features"},
+    {Text::kBridgingDefault, "no junction details known: y %1"},
+    {Text::kBridgingAccredited, "accredited construction details: y %1"},
+    {Text::kBridgingTypedY, "y typed: %1"},
+    {Text::kBridgingPsi, "sum of length × psi typed: %1 W/K"},
+    {Text::kMeasured, "measured"},
+    {Text::kDesignValue, "design value"},
+    {Text::kNoAirPermeability, "no value in box 35"},
+    {Text::kMainHeating, "Main heating"},
+    {Text::kSecondaryHeating, "Secondary heating"},
+    {Text::kMinimum, "minimum"},
+    {Text::kMaximum, "maximum"},
+    {Text::kNotBoiler, "not a gas or oil boiler"},
+    {Text::kNone, "none"},
+    {Text::kCylinderDeclaredLoss, "Cylinder declared loss, kWh/day"},
+    {Text::kCylinderLossFactor, "Cylinder loss factor, kWh/(litre·day)"},
+    {Text::kNoCylinder, "no hot-water cylinder"},
+    {Text::kPrimaryPipework, "Primary pipework insulated"},
+    {Text::kProgrammer, "Programmer"},
+    {Text::kRoomThermostat, "Room thermostat"},
+    {Text::kTrvs, "Thermostatic radiator valves"},
+    {Text::kBoilerInterlock, "Boiler interlock"},
+    {Text::kWaterTiming, "Hot water timed separately"},
+    {Text::kCylinderThermostat, "Cylinder thermostat"},
+    {Text::kNotStated, "not stated"},
+    {Text::kZoneControl, "zone control instead"},
+    {Text::kLowEnergyOutlets, "%1 of %2 fixed outlets"},
+    {Text::kFanPower, "Specific fan power, W/(l/s)"},
+    {Text::kNoMechanicalVentilation, "no mechanical ventilation"},
+    {Text::kKeyFeaturesNone, "nothing better than the notional dwelling"},
+    {Text::kFootnote,
+     "* limit of a later edition or of secondary sources; the 2006 figure was not confirmed (compliance table)"},
+    {Text::kSiteTests, "Air pressure tests (Approved Document L1A 2006, Table 4)"},
+    {Text::kSiteTypeLine, "%1 plots, %2 tests needed, %3 tested, %4 still to test"},
+    {Text::kApprovedDetailsNote, "approved construction details: one test per type"},
+    {Text::kTestedPlots, "tested"},
+    {Text::kUntestedPlots, "not tested"},
+    {Text::kNotionalValue, "notional %1"},
+    {Text::kEfficiency, "efficiency"},
 };
 
 std::string Replace(std::string text, std::string_view mark, const std::string& with) {
@@ -69,18 +132,7 @@ std::string Replace(std::string text, std::string_view mark, const std::string& 
 
 // "  title ............ value unit".
 std::string Row(const std::string& title, const std::string& value, const std::string& unit = "") {
-  std::string line = "  " + title;
-  // Pad by characters, not bytes (the titles hold UTF-8).
-  std::size_t chars = 0;
-  for (const char c : line)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
-  do {
-    line += ' ';
-    ++chars;
-  } while (chars < 58);
-  line += value;
-  if (!unit.empty()) line += " " + unit;
-  return line;
+  return ColumnRow(title, unit.empty() ? value : value + " " + unit, kValueColumn);
 }
 
 std::string ElementName(ElementType e) {
@@ -94,6 +146,34 @@ std::string ElementName(ElementType e) {
 }
 
 }  // namespace
+
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+    // U+0300..U+036F, combining marks: 0xCC 0x80 to 0xCD 0xAF.
+    if (i + 1 < text.size() && (c == 0xCC || (c == 0xCD && static_cast<unsigned char>(text[i + 1]) <= 0xAF))) continue;
+    ++width;
+  }
+  return width;
+}
+
+std::string ColumnRow(const std::string& caption, const std::string& value, std::size_t column) {
+  std::string line = "  " + caption;
+  std::size_t width = DisplayWidth(line);
+  do {
+    line += ' ';
+    ++width;
+  } while (width < column);
+  return line + value;
+}
+
+std::string Fill(std::string text, std::initializer_list<std::string> values) {
+  int n = 1;
+  for (const std::string& v : values) text = Replace(text, "%" + std::to_string(n++), v);
+  return text;
+}
 
 std::string_view EnglishText(Text id) {
   for (const auto& [key, text] : kEnglish)

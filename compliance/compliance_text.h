@@ -5,6 +5,7 @@
 // the English.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,67 @@ enum class Text : int {
   kNoDataFiles = 342,
   kNotChecked = 343,         // no element of that type, or no pressure test
   kNotionalLine = 344,       // the head of the notional worksheet's lines
+  // The Regulations Compliance Report (compliance/regulations_report.h).
+  kReportTitle = 500,
+  kReportScope = 501,
+  kAddress = 502,
+  kAsDesigned = 503,
+  kAsBuilt = 504,
+  kStageNotStated = 505,
+  kDate = 506,
+  kDwellingType = 507,
+  kOk = 508,
+  kFail = 509,
+  kNotAssessed = 510,
+  kNotApplicable = 511,
+  kSection1 = 512,
+  kSection2 = 513,
+  kSection2a = 514,
+  kSection3 = 515,
+  kSection4 = 516,
+  kSection5 = 517,
+  kSection6 = 518,
+  kSection7 = 519,
+  kSection8 = 520,
+  kSection9 = 521,
+  kSection10 = 522,
+  kBridgingDefault = 523,    // %1 y
+  kBridgingAccredited = 524, // %1 y
+  kBridgingTypedY = 525,     // %1 y
+  kBridgingPsi = 526,        // %1 W/K
+  kMeasured = 527,
+  kDesignValue = 528,
+  kNoAirPermeability = 529,
+  kMainHeating = 530,
+  kSecondaryHeating = 531,
+  kMinimum = 532,
+  kMaximum = 533,
+  kNotBoiler = 534,
+  kNone = 535,
+  kCylinderDeclaredLoss = 536,
+  kCylinderLossFactor = 537,
+  kNoCylinder = 538,
+  kPrimaryPipework = 539,
+  kProgrammer = 540,
+  kRoomThermostat = 541,
+  kTrvs = 542,
+  kBoilerInterlock = 543,
+  kWaterTiming = 544,
+  kCylinderThermostat = 545,
+  kNotStated = 546,
+  kZoneControl = 547,
+  kLowEnergyOutlets = 548,   // %1 low-energy outlets, %2 fixed outlets
+  kFanPower = 549,
+  kNoMechanicalVentilation = 550,
+  kKeyFeaturesNone = 551,
+  kFootnote = 552,
+  kSiteTests = 553,
+  kSiteTypeLine = 554,       // %1 plots, %2 tests needed, %3 tested, %4 still to test
+  kApprovedDetailsNote = 555,
+  kTestedPlots = 556,
+  kUntestedPlots = 557,
+  kNotionalValue = 558,     // %1 the notional dwelling's figure
+  kEfficiency = 559,
 };
 
 // The language file's text of `id`, or else its English.
@@ -66,6 +128,18 @@ std::string TextOf(Text id);
 std::string_view EnglishText(Text id);
 // Every message index the compliance report uses, in order.
 std::vector<int> TextIndices();
+
+// The characters a text takes on screen: UTF-8 code points, combining marks
+// (U+0300 to U+036F) taking none.
+std::size_t DisplayWidth(std::string_view text);
+// "  caption", padded by displayed characters to `column` (at least one
+// blank after it), then `value`.
+std::string ColumnRow(const std::string& caption, const std::string& value, std::size_t column);
+// The column the report's values start at; every caption fits before it.
+inline constexpr std::size_t kValueColumn = 58;
+
+// "%1" (and "%2", ...) of a text replaced.
+std::string Fill(std::string text, std::initializer_list<std::string> values);
 
 // A number with `decimals` decimals and the decimal mark.
 std::string Number(double value, int decimals, char decimal);

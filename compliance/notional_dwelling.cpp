@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compliance/compliance_inputs.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_steps.h"
 #include "worksheet/lighting_energy.h"
@@ -80,7 +81,14 @@ Worksheet NotionalWorksheet(const Worksheet& actual, const PartLTable& t) {
   SetElement(n, kWalls2Row, 0, 0);
   SetElement(n, kRoof1Row, A[kRoof1Row.area] + A[kRoof2Row.area] + A[kRooflightsRow.area], t.Value("roof_u"));
   SetElement(n, kRoof2Row, 0, 0);
-  SetElement(n, kOtherRow, A[kOtherRow.area], A[kOtherRow.u] == 0 ? 0 : t.Value("wall_u"));
+  // The "Other" row by its kind: a party wall is no heat-loss element and
+  // leaves the thermal-bridge total; a floor or roof takes its own U.
+  switch (OtherElementKind(actual)) {
+    case OtherKind::PartyWall: SetElement(n, kOtherRow, 0, 0); break;
+    case OtherKind::Floor: SetElement(n, kOtherRow, A[kOtherRow.area], t.Value("floor_u")); break;
+    case OtherKind::Roof: SetElement(n, kOtherRow, A[kOtherRow.area], t.Value("roof_u")); break;
+    case OtherKind::Wall: SetElement(n, kOtherRow, A[kOtherRow.area], t.Value("wall_u")); break;
+  }
   O[opt::kThermalBridging] = static_cast<std::int32_t>(ThermalBridging::TypedY);
   V[box::kThermalBridgesTyped] = t.Value("thermal_bridging_y");
 

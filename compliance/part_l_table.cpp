@@ -66,7 +66,13 @@ const std::vector<std::string_view>& RequiredFigures() {
       "secondary_fraction", "secondary_efficiency", "low_energy_fraction", "lighting_outlets", "co2_mains_gas",
       "co2_electricity", "improvement", "limit_wall_average", "limit_wall_worst", "limit_floor_average",
       "limit_floor_worst", "limit_roof_average", "limit_roof_worst", "limit_openings_average",
-      "limit_openings_worst", "limit_air_permeability", "fuel_match_tolerance"};
+      "limit_openings_worst", "limit_air_permeability", "fuel_match_tolerance", "min_efficiency_gas_boiler",
+      "min_efficiency_oil_boiler", "min_secondary_efficiency_gas", "min_secondary_efficiency_solid",
+      "max_cylinder_loss_factor", "cylinder_permitted_loss_factor", "cylinder_permitted_loss_base",
+      "cylinder_permitted_loss_per_volume", "low_energy_floor_area_per_fitting", "low_energy_outlets_per_fitting",
+      "max_sfp_extract", "max_sfp_balanced", "tests_approved_details", "tests_small_site_plots",
+      "tests_small_site", "tests_medium_site_plots", "tests_medium_site", "tests_large_site_percent",
+      "tests_after_five_percent"};
   return names;
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
+#include "compliance/compliance_inputs.h"
 #include "compliance/compliance_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/box_names.h"
@@ -44,6 +46,13 @@ SiteRow SiteRowFor(const std::string& path) {
     row.reason = read.reason;
     return row;
   }
+  return SiteRowFor(path, ws);
+}
+
+SiteRow SiteRowFor(const std::string& path, const Worksheet& ws) {
+  SiteRow row;
+  row.path = path;
+  row.name = std::filesystem::path(path).filename().string();
   row.readable = true;
   const ComplianceResult r = CheckCompliance(ws);
   Worksheet calculated = ws;
@@ -54,6 +63,12 @@ SiteRow SiteRowFor(const std::string& path) {
   row.ter = r.ter;
   row.pass = r.ok && r.pass;
   row.failed = r.ok ? FailedChecks(r) : TextOf(Text::kNoFloorArea);
+  row.dwelling_type = DwellingType(ws);
+  row.approved_details = ApprovedDetails(ws);
+  row.air_permeability = ws.Vals[box::kPressureTest];
+  row.tested = AirPermeabilityMeasured(ws);
+  const double limit = BuiltInPartLTable().Value("limit_air_permeability");
+  row.test_passed = row.tested && std::round(row.air_permeability * 100) / 100 <= limit + 1e-9;
   return row;
 }
 
@@ -74,6 +89,75 @@ std::vector<SiteRow> ScanFolder(const std::string& folder, std::string& error) {
   std::vector<SiteRow> rows;
   for (const std::string& p : paths) rows.push_back(SiteRowFor(p));
   return rows;
+}
+
+int TestsNeeded(int plots, bool approved_details, int tested, int failed, const PartLTable& t) {
+  if (plots <= 0) return 0;
+  int needed = 0;
+  if (approved_details) {
+    needed = static_cast<int>(t.Value("tests_approved_details"));
+  } else if (plots <= t.Value("tests_small_site_plots")) {
+    needed = static_cast<int>(t.Value("tests_small_site"));
+  } else if (plots <= t.Value("tests_medium_site_plots")) {
+    needed = static_cast<int>(t.Value("tests_medium_site"));
+  } else {
+    const auto share = [&](const char* percent) {
+      return static_cast<int>(std::ceil(plots * t.Value(percent) / 100 - 1e-9));
+    };
+    needed = share("tests_large_site_percent");
+    if (tested >= 5 && failed == 0) needed = std::min(needed, std::max(5, share("tests_after_five_percent")));
+  }
+  return std::min(plots, needed + std::max(failed, 0));
+}
+
+std::vector<SiteTypeTests> SiteTests(const std::vector<SiteRow>& rows, const PartLTable& t) {
+  std::vector<SiteTypeTests> types;
+  std::vector<std::string> keys;
+  for (const SiteRow& row : rows) {
+    if (!row.readable) continue;
+    std::string key = row.dwelling_type;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::size_t i = 0;
+    while (i < keys.size() && (key.empty() || keys[i] != key)) ++i;
+    if (i == keys.size()) {
+      keys.push_back(key);
+      types.push_back({});
+      types.back().type = row.dwelling_type;
+      types.back().approved_details = true;
+    }
+    SiteTypeTests& type = types[i];
+    type.plots.push_back(row.name);
+    (row.tested ? type.tested : type.untested).push_back(row.name);
+    type.approved_details = type.approved_details && row.approved_details;
+    if (row.tested && !row.test_passed) ++type.failed;
+  }
+  for (SiteTypeTests& type : types) {
+    const int tested = static_cast<int>(type.tested.size());
+    type.needed = TestsNeeded(static_cast<int>(type.plots.size()), type.approved_details, tested, type.failed, t);
+    type.still_needed = std::max(0, type.needed - tested);
+  }
+  return types;
+}
+
+std::vector<std::string> SiteTestLines(const std::vector<SiteTypeTests>& types, bool) {
+  const auto join = [](const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+  };
+  std::vector<std::string> lines{TextOf(Text::kSiteTests)};
+  for (const SiteTypeTests& t : types) {
+    lines.emplace_back();
+    lines.push_back(ColumnRow(t.type.empty() ? TextOf(Text::kDwellingType) + ": " + TextOf(Text::kNotStated) : t.type,
+                              Fill(TextOf(Text::kSiteTypeLine),
+                                   {std::to_string(t.plots.size()), std::to_string(t.needed),
+                                    std::to_string(t.tested.size()), std::to_string(t.still_needed)}),
+                              kValueColumn));
+    if (t.approved_details) lines.push_back("    " + TextOf(Text::kApprovedDetailsNote));
+    if (!t.tested.empty()) lines.push_back("    " + TextOf(Text::kTestedPlots) + ": " + join(t.tested));
+    if (!t.untested.empty()) lines.push_back("    " + TextOf(Text::kUntestedPlots) + ": " + join(t.untested));
+  }
+  return lines;
 }
 
 std::string SiteCsvHeader() { return "file,sap_rating,band,der,ter,pass,failed_checks\n"; }

@@ -22,7 +22,41 @@ struct SiteRow {
   double ter = 0;
   bool pass = false;     // DER <= TER
   std::string failed;    // the failed checks, "; "-separated
+  // Air pressure testing (criterion 4).
+  std::string dwelling_type;      // project row 23, trimmed; empty when not given
+  bool approved_details = false;  // built with approved construction details
+  bool tested = false;            // box 35 holds a measured air permeability
+  double air_permeability = 0;    // box 35
+  bool test_passed = false;       // tested and at most the limit (10 m³/(h·m²))
 };
+
+// The pressure tests one dwelling type of a site needs by Approved Document
+// L1A 2006 Table 4: with approved construction details one; otherwise 1 for
+// up to 4 plots, 2 for 5 to 40, and 5 % above 40 (rounded up), falling to
+// 2 % (never under five) once five are tested and all pass; each failed
+// test asks one more, never more than the plots.
+int TestsNeeded(int plots, bool approved_details, int tested, int failed, const PartLTable& table);
+
+struct SiteTypeTests {
+  std::string type;                 // as the first plot of the type gives it; empty: no type given
+  std::vector<std::string> plots;   // file names, in the site's order
+  std::vector<std::string> tested;  // those with a measured value
+  std::vector<std::string> untested;
+  bool approved_details = false;    // every plot of the type
+  int failed = 0;                   // tested plots that did not pass
+  int needed = 0;
+  int still_needed = 0;             // needed less tested, never below 0
+};
+
+// The readable rows grouped by dwelling type (the same text in any case,
+// trimmed), in the order each type first appears; a plot without a type is
+// a type of its own.
+std::vector<SiteTypeTests> SiteTests(const std::vector<SiteRow>& rows, const PartLTable& table);
+SiteRow SiteRowFor(const std::string& path, const Worksheet& ws);
+
+// The tests of each dwelling type as lines of text: the type, its plots,
+// the tests needed, tested and still to test, and the plots of each.
+std::vector<std::string> SiteTestLines(const std::vector<SiteTypeTests>& types, bool dutch);
 
 // One row for a data file.
 SiteRow SiteRowFor(const std::string& path);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "compliance/summer_text.h"
+#include "compliance/regulations_report.h"
 #include "worksheet/box_names.h"
 #include "worksheet/rating_band.h"
 
@@ -43,6 +44,104 @@ const char* OvershadingKey(compliance::SummerOvershading o) {
     case compliance::SummerOvershading::VeryLittle: return "very_little";
     default: return "average";
   }
+}
+
+const char* ElementKey(compliance::ElementType e) {
+  switch (e) {
+    case compliance::ElementType::Walls: return "walls";
+    case compliance::ElementType::Floors: return "floors";
+    case compliance::ElementType::Roofs: return "roofs";
+    case compliance::ElementType::Openings: return "openings";
+  }
+  return "";
+}
+
+const char* CheckKey(compliance::CheckKind k) {
+  switch (k) {
+    case compliance::CheckKind::AverageU: return "average_u";
+    case compliance::CheckKind::WorstU: return "worst_u";
+    case compliance::CheckKind::AirPermeability: return "air_permeability";
+  }
+  return "";
+}
+
+const char* ServiceKey(compliance::ServiceItem i) {
+  using compliance::ServiceItem;
+  switch (i) {
+    case ServiceItem::MainEfficiency: return "main_heating_efficiency";
+    case ServiceItem::SecondaryEfficiency: return "secondary_heating_efficiency";
+    case ServiceItem::CylinderInsulation: return "cylinder_insulation";
+    case ServiceItem::PrimaryPipework: return "primary_pipework_insulated";
+    case ServiceItem::Programmer: return "programmer";
+    case ServiceItem::RoomThermostat: return "room_thermostat";
+    case ServiceItem::Trvs: return "trvs";
+    case ServiceItem::BoilerInterlock: return "boiler_interlock";
+    case ServiceItem::CylinderThermostat: return "cylinder_thermostat";
+    case ServiceItem::WaterTiming: return "separate_hot_water_timing";
+    case ServiceItem::LowEnergyLighting: return "low_energy_outlets";
+    case ServiceItem::FanPower: return "specific_fan_power";
+  }
+  return "";
+}
+
+const char* FeatureKey(compliance::Feature f) {
+  using compliance::Feature;
+  switch (f) {
+    case Feature::WallsU: return "walls_average_u";
+    case Feature::FloorsU: return "floors_average_u";
+    case Feature::RoofsU: return "roofs_average_u";
+    case Feature::OpeningsU: return "openings_average_u";
+    case Feature::AirPermeability: return "air_permeability";
+    case Feature::MainEfficiency: return "main_heating_efficiency";
+    case Feature::ThermalBridgingY: return "thermal_bridging_y";
+    case Feature::LowEnergyShare: return "low_energy_percent";
+  }
+  return "";
+}
+
+const char* YesNoKey(compliance::YesNo v) {
+  return v == compliance::YesNo::Yes ? "yes" : v == compliance::YesNo::No ? "no" : "not_stated";
+}
+
+json CheckJson(const compliance::Check& c) {
+  json check = {{"check", CheckKey(c.kind)}, {"value", c.value}, {"limit", c.limit}, {"pass", c.pass}};
+  if (c.kind != compliance::CheckKind::AirPermeability) check["element"] = ElementKey(c.element);
+  return check;
+}
+
+json ServiceJson(const compliance::ServiceLine& l) {
+  json j = {{"item", ServiceKey(l.item)}, {"outcome", compliance::OutcomeKey(l.outcome)}};
+  if (l.numeric) {
+    j["value"] = BoxValueJson(l.value);
+    if (l.outcome == compliance::Outcome::Ok || l.outcome == compliance::Outcome::Fail) {
+      j[l.at_most ? "maximum" : "minimum"] = BoxValueJson(l.limit);
+      j["limit_sure"] = std::string(compliance::SurenessWord(l.sure));
+    }
+    if (l.item == compliance::ServiceItem::LowEnergyLighting) j["fixed_outlets"] = BoxValueJson(l.total);
+    if (l.item == compliance::ServiceItem::CylinderInsulation)
+      j["measure"] = l.declared_loss ? "declared_loss_kwh_per_day" : "loss_factor_kwh_per_litre_day";
+  } else if (l.outcome != compliance::Outcome::NotApplicable) {
+    j["has"] = YesNoKey(l.has);
+    j["said_by_user"] = l.said_by_user;
+    if (l.zone_control) j["zone_control"] = true;
+  }
+  return j;
+}
+
+json SectionJson(const compliance::RegulationsReport& r, compliance::Section s, json body) {
+  body["section"] = compliance::SectionKey(s);
+  body["outcome"] = compliance::OutcomeKey(r.OutcomeOf(s));
+  return body;
+}
+
+const char* BridgingKey(ThermalBridging b) {
+  switch (b) {
+    case ThermalBridging::AccreditedDetails: return "accredited_details_y";
+    case ThermalBridging::TypedY: return "typed_y";
+    case ThermalBridging::TypedPsiSum: return "typed_psi_sum_w_per_k";
+    case ThermalBridging::Default: break;
+  }
+  return "default_y";
 }
 
 }  // namespace
@@ -88,6 +187,50 @@ json SummerOverheatingJson(const compliance::SummerResult& r) {
   j["overall"] = compliance::LikelihoodKey(r.overall);
   j["pass"] = r.pass;
   return j;
+}
+
+json ComplianceJson(const Worksheet& ws) {
+  using namespace compliance;
+  const RegulationsReport r = MakeRegulationsReport(ws);
+  const ComplianceResult& c = r.compliance;
+  if (!c.ok) return nullptr;
+  json checks = json::array();
+  json fabric = json::array();
+  json air = nullptr;
+  for (const Check& k : c.checks) {
+    checks.push_back(CheckJson(k));
+    if (k.kind == CheckKind::AirPermeability) air = CheckJson(k); else fabric.push_back(CheckJson(k));
+  }
+  json sections = json::array();
+  sections.push_back(SectionJson(r, Section::TerDer, {{"ter", c.ter}, {"der", c.der}, {"pass", c.pass}}));
+  sections.push_back(SectionJson(r, Section::Fabric, {{"checks", fabric}}));
+  sections.push_back(
+      SectionJson(r, Section::Bridging, {{"basis", BridgingKey(r.bridging)}, {"value", r.bridging_value}}));
+  json air_section = {{"value", r.air_permeability},
+                      {"measured", r.air_permeability > 0 && r.air_measured}};
+  if (!air.is_null()) air_section["limit"] = air["limit"];
+  sections.push_back(SectionJson(r, Section::Air, air_section));
+  for (const auto& [section, number] :
+       {std::pair{Section::Heating, 4}, std::pair{Section::Cylinder, 5}, std::pair{Section::Controls, 6},
+        std::pair{Section::Lighting, 7}, std::pair{Section::Ventilation, 8}}) {
+    json items = json::array();
+    for (const ServiceLine& l : r.services.lines)
+      if (SectionOf(l.item) == number) items.push_back(ServiceJson(l));
+    sections.push_back(SectionJson(r, section, {{"items", items}}));
+  }
+  sections.push_back(SectionJson(r, Section::Overheating, {{"summer_overheating", SummerOverheatingJson(r.summer)}}));
+  json features = json::array();
+  for (const KeyFeature& f : r.key_features)
+    features.push_back({{"feature", FeatureKey(f.feature)}, {"value", f.value}, {"notional", f.notional}});
+  sections.push_back(SectionJson(r, Section::KeyFeatures, {{"features", features}}));
+
+  const char* stage = r.stage == Stage::AsDesigned ? "as_designed" : r.stage == Stage::AsBuilt ? "as_built" : "not_stated";
+  return {{"fuel", c.fuel != nullptr ? c.fuel->key : ""}, {"fuel_recognised", c.fuel_recognised},
+          {"fuel_factor", c.fuel_factor}, {"ter", c.ter}, {"der", c.der}, {"pass", c.pass},
+          {"excess_kg_per_m2", c.excess}, {"excess_percent", c.excess_percent}, {"checks", checks},
+          {"report",
+           {{"address", r.address}, {"stage", stage}, {"dwelling_type", r.dwelling_type},
+            {"floor_area", c.floor_area}, {"sections", sections}}}};
 }
 
 json BoxValueJson(double value) {

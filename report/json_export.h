@@ -41,6 +41,13 @@ nlohmann::json AssessmentJson(const std::string& name, const Worksheet& ws, cons
 // P5, P6, P7 and the likelihood, the overall likelihood and `pass`.
 nlohmann::json SummerOverheatingJson(const compliance::SummerResult& r);
 
+// The Regulations Compliance Report of a worksheet (calculated or not), with
+// language-free keys: null when it has no floor area; otherwise the Part
+// L1A check as before (fuel, fuel_recognised, fuel_factor, ter, der, pass,
+// excess_kg_per_m2, excess_percent, checks) and every section of the
+// report under "report" (README, the JSON of --json).
+nlohmann::json ComplianceJson(const Worksheet& ws);
+
 // Every box and option with its meaning, in `language`.
 nlohmann::json DescriptionJson(const WindowDescription& description, const std::string& language);
 

@@ -49,6 +49,7 @@ constexpr int kWalls2Loss = 65;
 constexpr int kRoof1Loss = 68;
 constexpr int kRoof2Loss = 71;
 constexpr int kOtherElementsLoss = 74;
+constexpr int kTotalElementArea = 75;  // line 32, the exposed area the thermal bridges' y multiplies
 constexpr int kThermalBridgesLoss = 77;
 constexpr int kTotalFabricLoss = 78;  // line 35: fabric loss and thermal bridges
 constexpr int kVentilationLoss = 79;

@@ -47,6 +47,7 @@ constexpr NamedBox kNamedBoxes[] = {
     {"kRoof1Loss", box::kRoof1Loss, BoxKind::Computed, "Roof Type 1 A*U 30"},
     {"kRoof2Loss", box::kRoof2Loss, BoxKind::Computed, "Roof Type 2 A*U 30a"},
     {"kOtherElementsLoss", box::kOtherElementsLoss, BoxKind::Computed, "Other A*U 31"},
+    {"kTotalElementArea", box::kTotalElementArea, BoxKind::Computed, "Total area of elements m2 32"},
     {"kThermalBridgesLoss", box::kThermalBridgesLoss, BoxKind::Computed, "Thermal bridges 34"},
     {"kVentilationLoss", box::kVentilationLoss, BoxKind::Computed, "Ventilation heat loss 36"},
     {"kMainHeatingCost", box::kMainHeatingCost, BoxKind::Computed, "Space heating main system cost 88"},

@@ -841,10 +841,14 @@ def notional_inputs(boxes, opts):
     b.update({16: 0, 18: 0, 20: 3 if tfa > 80 else 2, 22: 0, 35: 10, 37: 2})
     o.update({33: 3, 24: 0, 34: 0})
     roof = get(66) + get(69) + get(54)
-    other_u = 0 if get(73) == 0 else 0.35
+    # The "Other" row by its kind (choice 152: 1 wall, 2 floor, 3 roof, 4 party
+    # wall; not said: a party wall at U 0, else a wall); a party wall leaves.
+    kind = o.get(152, 0) if o.get(152, 0) in (1, 2, 3, 4) else (4 if get(73) == 0 else 1)
+    other_area = 0 if kind == 4 else get(72)
+    other_u = {1: 0.35, 2: 0.25, 3: 0.16, 4: 0}[kind]
     b.update({45: door, 46: 2.0, 48: windows, 49: 2.0, 51: 0, 52: 0, 54: 0, 55: 0,
               57: get(57), 58: 0.25, 60: gross - openings, 61: 0.35, 63: 0, 64: 0,
-              66: roof, 67: 0.16, 69: 0, 70: 0, 72: get(72), 73: other_u, 82: 0.11})
+              66: roof, 67: 0.16, 69: 0, 70: 0, 72: other_area, 73: other_u, 82: 0.11})
     o.update({39: 2, 38: 0, 3: 0, 4: 0, 5: 0, 37: 0, 9: 0, 6: 0, 8: 0, 35: 0, 36: 0})
     b.update({88: 0, 91: 150, 93: 0.0191, 95: 0.54, 99: 610, 100: 0, 108: 10, 109: 3, 112: 1})
     for box in range(120, 174):
