@@ -153,7 +153,9 @@ TEST(EnergyCertificate, InDutchItUsesTheDutchMeasureNamesCaptionsAndDecimalMark)
   EXPECT_EQ(c.costs[0].caption, "Ruimteverwarming");
   EXPECT_NE(c.co2_current_text.find(','), std::string::npos) << c.co2_current_text;
   for (const CertificateRecommendation* r : all) {
-    if (r->name == "HR-ketel") EXPECT_EQ(r->cost_text, "£2.200 - £3.000");
+    if (r->name == "HR-ketel") {
+      EXPECT_EQ(r->cost_text, "£2.200 - £3.000");
+    }
   }
   const std::vector<std::string> text = CertificateTextLines(c);
   EXPECT_EQ(text.front(), "Energiecertificaat");
