@@ -150,7 +150,7 @@ TEST(Improvements, TheShippedMeasuresRaiseTheExampleInBothLanguages) {
     poor.Vals[box] = value;
   const std::vector<Measure> shipped = ShippedMeasures("measures.txt");
   const Improvements im = ImproveWorksheet(poor, shipped);
-  EXPECT_EQ(im.steps.size(), 10u);
+  EXPECT_EQ(im.steps.size(), 12u) << "each measure once, one line of each with variants";
   double sap = im.current.sap;
   for (const variants::ImprovementStep& step : im.steps) {
     EXPECT_GT(step.after.sap, sap) << step.name;
