@@ -145,6 +145,38 @@ bool ReadSetting(std::string_view text, MeasureSetting& setting) {
   return r.Symbol("=") && r.Value(setting.value) && r.AtEnd() && FitsOption(setting);
 }
 
+// One item of the fourth column: `group WORD` or `cost LOW-HIGH` / `cost
+// AMOUNT`. False when it can't be read.
+bool ReadDetail(std::string_view text, Measure& m) {
+  Reader r(text);
+  if (r.Word("group")) {
+    if (r.Word("lower")) m.group = MeasureGroup::LowerCost;
+    else if (r.Word("higher")) m.group = MeasureGroup::HigherCost;
+    else if (r.Word("further")) m.group = MeasureGroup::Further;
+    else return false;
+    return r.AtEnd();
+  }
+  if (!r.Word("cost")) return false;
+  CostRange cost;
+  if (!r.Number(cost.low) || cost.low < 0) return false;
+  cost.high = cost.low;
+  if (r.Symbol("-") && (!r.Number(cost.high) || cost.high < cost.low)) return false;
+  if (!r.AtEnd()) return false;
+  m.cost = cost;
+  return true;
+}
+
+// Whether a fourth column reads as group and cost items at all (each item
+// starts with `group` or `cost`); any other text makes a line of the wrong
+// shape.
+bool LooksLikeDetails(std::string_view column) {
+  for (std::string_view item : Split(column, ",")) {
+    Reader r(item);
+    if (!r.Word("group") && !r.Word("cost")) return false;
+  }
+  return true;
+}
+
 // Equal within the last digits a typed figure can differ by.
 bool SameNumber(double a, double b) {
   return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
@@ -200,7 +232,8 @@ MeasureList ParseMeasures(const std::vector<std::string>& lines, const std::stri
       list.errors.push_back({file, number, fault, std::string(text)});
     };
     const std::vector<std::string_view> parts = Split(line, "|");
-    if (parts.size() != 3 || parts[0].empty()) {
+    const bool has_details = parts.size() == 4 && !parts[3].empty();
+    if (parts.size() < 3 || parts.size() > 4 || parts[0].empty() || (has_details && !LooksLikeDetails(parts[3]))) {
       fail(MeasureFault::Shape, line);
       continue;
     }
@@ -208,6 +241,16 @@ MeasureList ParseMeasures(const std::vector<std::string>& lines, const std::stri
     m.name = std::string(parts[0]);
     m.line = number;
     bool ok = true;
+    if (has_details) {
+      for (std::string_view text : Split(parts[3], ",")) {
+        if (!ReadDetail(text, m)) {
+          fail(MeasureFault::Details, text);
+          ok = false;
+          break;
+        }
+      }
+    }
+    if (!ok) continue;
     if (parts[1] != "always") {
       for (std::string_view text : Split(parts[1], " AND ")) {
         MeasureCondition c;

@@ -14,11 +14,21 @@
 // number or `box N` / `opt N` as the worksheet holds it at that moment; and
 // `lighting` scales the energy for lighting (boxes 235 and 280) by the
 // change of the low-energy factor of SAP Appendix L that the settings make.
+// An optional fourth column says what the energy certificate needs, items
+// separated by commas: `group lower`, `group higher` or `group further`
+// (lower-cost measures, higher-cost measures, further measures) and
+// `cost LOW-HIGH` (or `cost AMOUNT`), the indicative cost in pounds:
+//
+//   Loft insulation to 250 mm | box 67 > 0.35 | set 67=0.16 | group lower, cost 100-350
+//
+// A line without it is a lower-cost measure with no cost given, so every
+// older measures file still loads.
 // A line starting with # is a comment; blank lines are skipped. A line that
 // can't be read is reported with its number and left out; the others count.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,12 +69,26 @@ struct MeasureSetting {
   bool operator==(const MeasureSetting&) const = default;
 };
 
+// The groups of the certificate's recommendations, in the order it lists
+// them (and the improvements try them).
+enum class MeasureGroup { LowerCost = 0, HigherCost = 1, Further = 2 };
+inline constexpr int kMeasureGroupCount = 3;
+
+// An indicative cost in pounds, from `low` to `high` (equal for one amount).
+struct CostRange {
+  double low = 0;
+  double high = 0;
+  bool operator==(const CostRange&) const = default;
+};
+
 struct Measure {
   std::string name;
   int line = 0;                               // in its file, from 1
   std::vector<MeasureCondition> conditions;   // all must hold; none: always
   std::vector<MeasureSetting> settings;       // in order
   bool scale_lighting = false;                // the `lighting` setting
+  MeasureGroup group = MeasureGroup::LowerCost;
+  std::optional<CostRange> cost;              // none: not given
 
   bool AppliesTo(const Worksheet& ws) const;
   // Makes the settings on `ws` (not recalculated).
@@ -73,10 +97,11 @@ struct Measure {
 
 // Why a line was left out.
 enum class MeasureFault {
-  Shape,       // not NAME | CONDITION | SETTINGS, or no name
+  Shape,       // not NAME | CONDITION | SETTINGS [| GROUP, COST], or no name
   Condition,   // a comparison that can't be read
   Setting,     // a setting that can't be read
   NoSettings,  // nothing to set
+  Details,     // a group or a cost that can't be read
 };
 
 struct MeasureError {

@@ -226,6 +226,44 @@ enum class Msg : int {
   kSummerVolume = 491,
   kSummerNotEntered = 492,
   kSummerSolarRow = 493,
+  // Why a line of the measures file was left out (with 128 to 131).
+  kMeasureDetails = 560,
+  // The energy certificate (report/energy_certificate.h): every caption of its two pages.
+  kCertificateTitle = 561,
+  kCertificateEnergyRating = 562,
+  kCertificateImpactRating = 563,
+  kCertificateCurrent = 564,
+  kCertificatePotential = 565,
+  kCertificateAddress = 566,
+  kCertificateDwellingType = 567,
+  kCertificateFloorArea = 568,
+  kCertificateDate = 569,
+  kCertificateAssessor = 570,
+  kCertificateAccreditation = 571,
+  kCertificateCostsTitle = 572,
+  kCertificateCostsHead = 573,  // the head of the costs table, above its rows
+  kCertificateSpaceHeating = 574,
+  kCertificateWaterHeating = 575,
+  kCertificateLighting = 576,
+  kCertificateTotal = 577,
+  kCertificateCo2 = 578,
+  kCertificateRecommendations = 579,
+  kCertificateLowerCost = 580,  // the three groups of recommendations
+  kCertificateHigherCost = 581,
+  kCertificateFurther = 582,
+  kCertificateMeasure = 583,  // the column heads of a group
+  kCertificateIndicativeCost = 584,
+  kCertificateTypicalSaving = 585,
+  kCertificateRatingsAfter = 586,
+  kCertificateNoRecommendations = 587,
+  kCertificateNoCost = 588,  // a measure without an indicative cost
+  kCertificateLowerCo2 = 589,  // the words above and below the environmental impact graph
+  kCertificateHigherCo2 = 590,
+  kCertificateNotRated = 591,
+  kCertificateImpactEdition = 592,
+  kCertificatePage = 593,
+  kCertificateCumulative = 594,
+  kCertificateLeftOut = 595,
 };
 
 // The English text compiled in for a message; empty for a number the program

@@ -6,6 +6,7 @@
 #include "compliance/summer_text.h"
 #include "compliance/regulations_report.h"
 #include "worksheet/box_names.h"
+#include "worksheet/environmental_impact.h"
 #include "worksheet/rating_band.h"
 
 namespace wendrel::report {
@@ -254,6 +255,10 @@ json AssessmentJson(const std::string& name, const Worksheet& ws, const WindowDe
       {"co2_kg_per_year", BoxValueJson(ws.Vals[box::kTotalCo2])},
       {"co2_kg_per_m2_year", BoxValueJson(ws.Vals[box::kCo2EmissionRate])},
   };
+  const EnvironmentalImpact ei = EnvironmentalImpactOf(ws);
+  doc["results"]["environmental_impact"] =
+      ei.known ? json{{"value", ei.value}, {"rating", ei.rating}, {"band", std::string(1, BandLetter(ei.band))}}
+               : json(nullptr);
 
   std::map<int, const BoxDescription*> described;
   for (const BoxDescription& box : description.boxes) described[box.box] = &box;

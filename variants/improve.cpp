@@ -1,5 +1,7 @@
 #include "variants/improve.h"
 
+#include <algorithm>
+
 #include "worksheet/box_format.h"
 #include "worksheet/lighting_energy.h"
 #include "worksheet/box_names.h"
@@ -48,6 +50,7 @@ Msg MeasureFaultMessage(MeasureFault fault) {
     case MeasureFault::Condition: return Msg::kMeasureCondition;
     case MeasureFault::Setting: return Msg::kMeasureSetting;
     case MeasureFault::NoSettings: return Msg::kMeasureNoSettings;
+    case MeasureFault::Details: return Msg::kMeasureDetails;
   }
   return Msg::kMeasureShape;
 }
@@ -58,7 +61,14 @@ Improvements ImproveWorksheet(const Worksheet& ws, const std::vector<Measure>& m
   CalcWorksheet(result.improved);
   result.current = OutcomeOf(result.improved);
   result.potential = result.current;
-  for (const Measure& m : measures) {
+  result.current_impact = EnvironmentalImpactOf(result.improved);
+  std::vector<const Measure*> tried;
+  tried.reserve(measures.size());
+  for (const Measure& m : measures) tried.push_back(&m);
+  std::stable_sort(tried.begin(), tried.end(),
+                   [](const Measure* a, const Measure* b) { return a->group < b->group; });
+  for (const Measure* measure : tried) {
+    const Measure& m = *measure;
     if (!m.AppliesTo(result.improved)) continue;
     const Outcome before = OutcomeOf(result.improved);
     MakeMeasure(m, result.improved);
@@ -71,12 +81,17 @@ Improvements ImproveWorksheet(const Worksheet& ws, const std::vector<Measure>& m
     ImprovementStep step;
     step.name = m.name;
     step.line = m.line;
+    step.group = m.group;
+    step.cost = m.cost;
     step.after = OutcomeOf(result.improved);
+    step.impact_after = EnvironmentalImpactOf(result.improved);
+    step.saving = before.cost - step.after.cost;
     step.cost_change = step.after.cost - result.current.cost;
     step.co2_change = step.after.co2 - result.current.co2;
     result.steps.push_back(std::move(step));
     result.potential = result.steps.back().after;
   }
+  result.potential_impact = EnvironmentalImpactOf(result.improved);
   return result;
 }
 

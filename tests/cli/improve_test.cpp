@@ -15,6 +15,7 @@
 #include "persistence/data_file.h"
 #include "variants/improve.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/environmental_impact.h"
 
 namespace wendrel::cli {
 namespace {
@@ -150,11 +151,49 @@ TEST(Improvements, TheShippedMeasuresRaiseTheExampleInBothLanguages) {
     poor.Vals[box] = value;
   const std::vector<Measure> shipped = ShippedMeasures("measures.txt");
   const Improvements im = ImproveWorksheet(poor, shipped);
-  EXPECT_EQ(im.steps.size(), 10u);
+  EXPECT_EQ(im.steps.size(), 12u) << "each measure once, one line of each with variants";
   double sap = im.current.sap;
   for (const variants::ImprovementStep& step : im.steps) {
     EXPECT_GT(step.after.sap, sap) << step.name;
     sap = step.after.sap;
+  }
+}
+
+// Each step of the shipped list on the example carries the ratings of the
+// example with that measure and every one above it: the same list cut after
+// the step has it as its potential, SAP and environmental impact alike. The
+// typical saving is the step's own, so the savings add up to the change of
+// cost; the groups come lower, higher, further.
+TEST(Improvements, TheShippedListsCumulativeRatingsAreThoseOfTheListCutAfterEachStep) {
+  Worksheet ws = Example();
+  ws.Vals[49] = 4.8;  // single glazing, so that a higher-cost measure applies as well
+  for (const char* file : {"measures.txt", "measuresn.txt"}) {
+    SCOPED_TRACE(file);
+    const std::vector<Measure> shipped = ShippedMeasures(file);
+    const Improvements im = ImproveWorksheet(ws, shipped);
+    ASSERT_GE(im.steps.size(), 3u);
+    EXPECT_EQ(im.steps.back().group, MeasureGroup::Further);
+    EXPECT_EQ(im.current_impact.rating, EnvironmentalImpactOf(im.current.co2, ws.Vals[13]).rating);
+    double savings = 0;
+    int group = 0;
+    for (const variants::ImprovementStep& step : im.steps) {
+      SCOPED_TRACE(step.name);
+      EXPECT_GE(static_cast<int>(step.group), group);
+      group = static_cast<int>(step.group);
+      std::vector<Measure> upto;
+      for (const Measure& m : shipped)
+        if (static_cast<int>(m.group) < group || (m.group == step.group && m.line <= step.line)) upto.push_back(m);
+      const Improvements cut = ImproveWorksheet(ws, upto);
+      EXPECT_EQ(cut.potential.sap, step.after.sap);
+      EXPECT_EQ(cut.potential.band, step.after.band);
+      EXPECT_EQ(cut.potential_impact.value, step.impact_after.value);
+      EXPECT_EQ(cut.potential_impact.band, step.impact_after.band);
+      EXPECT_TRUE(step.cost.has_value());
+      savings += step.saving;
+    }
+    EXPECT_NEAR(savings, im.current.cost - im.potential.cost, 1e-9);
+    EXPECT_EQ(im.potential_impact.value, im.steps.back().impact_after.value);
+    EXPECT_GT(im.potential_impact.value, im.current_impact.value);
   }
 }
 

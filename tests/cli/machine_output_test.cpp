@@ -20,6 +20,8 @@
 #include "layout/window_layout_text.h"
 #include "persistence/data_file.h"
 #include "worksheet/box_names.h"
+#include "worksheet/environmental_impact.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::cli {
 namespace {
@@ -100,6 +102,25 @@ TEST(JsonOutput, EveryNumberIsTheDoubleBoxesPrintsAndReadsBackBitForBit) {
       EXPECT_EQ(results["band"].get<std::string>().size(), 1u);
     }
   }
+}
+
+// The environmental impact rating rides with the results: worked out from the
+// total CO2 and the floor area the boxes hold, or null without a floor area.
+TEST(JsonOutput, CarriesTheEnvironmentalImpactRatingOrNullWithoutAFloorArea) {
+  const json doc = json::parse(Calc({"--json", kExample}).out);
+  const json& boxes = doc["boxes"];
+  const EnvironmentalImpact expected = EnvironmentalImpactOf(boxes[box::kTotalCo2 - 1]["value"].get<double>(),
+                                                             boxes[box::kTotalFloorArea - 1]["value"].get<double>());
+  ASSERT_TRUE(expected.known);
+  const json& ei = doc["results"]["environmental_impact"];
+  ASSERT_TRUE(ei.is_object()) << ei;
+  EXPECT_EQ(ei["value"].get<double>(), expected.value);
+  EXPECT_EQ(ei["rating"].get<long long>(), expected.rating);
+  EXPECT_EQ(ei["band"], std::string(1, BandLetter(expected.band)));
+  EXPECT_GE(ei["rating"].get<long long>(), 1);
+
+  const json none = json::parse(Calc({"--json", "--new"}).out);
+  EXPECT_TRUE(none["results"]["environmental_impact"].is_null()) << none["results"];
 }
 
 TEST(JsonOutput, CarriesCaptionsKindsMeaningsAndProjectRowsInTheChosenLanguage) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,60 @@ TEST(MeasuresFile, ConditionsCompareAsTheirSymbolsSay) {
   }
 }
 
+struct DetailsLine {
+  const char* line;
+  MeasureGroup group;
+  std::optional<CostRange> cost;
+};
+
+TEST(MeasuresFile, TheGroupAndCostColumnIsOptionalAndOlderLinesAreLowerCostWithNoCost) {
+  const DetailsLine cases[] = {
+      {"Loft | box 67 > 0.35 | set 67=0.16", MeasureGroup::LowerCost, std::nullopt},
+      {"Loft | box 67 > 0.35 | set 67=0.16 |", MeasureGroup::LowerCost, std::nullopt},
+      {"Loft | box 67 > 0.35 | set 67=0.16 | group lower, cost 100-350", MeasureGroup::LowerCost, CostRange{100, 350}},
+      {"Boiler | box 300 < 84 | set 300=84 | group higher, cost 2200 - 3000", MeasureGroup::HigherCost,
+       CostRange{2200, 3000}},
+      {"PV | always | set 239=1643.2 |group further", MeasureGroup::Further, std::nullopt},
+      {"Jacket | always | set 93=0.024 | cost 25", MeasureGroup::LowerCost, CostRange{25, 25}},
+      {"Jacket | always | set 93=0.024 | cost 12.5-30, group higher", MeasureGroup::HigherCost, CostRange{12.5, 30}},
+  };
+  for (const DetailsLine& c : cases) {
+    SCOPED_TRACE(c.line);
+    const MeasureList list = ParseMeasures({c.line}, "m.txt");
+    ASSERT_TRUE(list.errors.empty()) << list.errors.front().text;
+    ASSERT_EQ(list.measures.size(), 1u);
+    EXPECT_EQ(list.measures[0].group, c.group);
+    EXPECT_EQ(list.measures[0].cost, c.cost);
+    EXPECT_FALSE(list.measures[0].settings.empty());
+  }
+}
+
+TEST(MeasuresFile, AGroupOrCostThatCantBeReadIsReportedAndAStrayColumnIsAWrongShape) {
+  const BadLine cases[] = {
+      {"Loft | always | set 67=0.16 | group cheap", MeasureFault::Details, "group cheap"},
+      {"Loft | always | set 67=0.16 | group lower further", MeasureFault::Details, "group lower further"},
+      {"Loft | always | set 67=0.16 | cost", MeasureFault::Details, "cost"},
+      {"Loft | always | set 67=0.16 | cost 350-100", MeasureFault::Details, "cost 350-100"},
+      {"Loft | always | set 67=0.16 | cost -5", MeasureFault::Details, "cost -5"},
+      {"Loft | always | set 67=0.16 | cost £100", MeasureFault::Details, "cost £100"},
+      {"Loft | always | set 67=0.16 | group lower, cost 1,5", MeasureFault::Shape,
+       "Loft | always | set 67=0.16 | group lower, cost 1,5"},
+      {"Loft | always | set 67=0.16 | lower cost", MeasureFault::Shape, "Loft | always | set 67=0.16 | lower cost"},
+      {"Loft | always | set 67=0.16 | group lower | cost 5", MeasureFault::Shape,
+       "Loft | always | set 67=0.16 | group lower | cost 5"},
+  };
+  for (const BadLine& c : cases) {
+    SCOPED_TRACE(c.line);
+    const MeasureList list = ParseMeasures({c.line, "After | always | set 31=90 | group further"}, "m.txt");
+    ASSERT_EQ(list.errors.size(), 1u);
+    EXPECT_EQ(list.errors[0].line, 1);
+    EXPECT_EQ(list.errors[0].fault, c.fault);
+    EXPECT_EQ(list.errors[0].text, c.text);
+    ASSERT_EQ(list.measures.size(), 1u);
+    EXPECT_EQ(list.measures[0].group, MeasureGroup::Further);
+  }
+}
+
 std::vector<std::string> Shipped(const char* name) {
   std::vector<std::string> lines;
   EXPECT_TRUE(ReadTextLines(std::string(std::getenv("WENDREL_RESOURCES")) + "/data/" + name, lines).ok) << name;
@@ -135,6 +190,9 @@ TEST(MeasuresFile, TheShippedFilesReadCleanlyAndTheDutchTwinSaysTheSame) {
     EXPECT_EQ(english.measures[i].conditions, dutch.measures[i].conditions);
     EXPECT_EQ(english.measures[i].settings, dutch.measures[i].settings);
     EXPECT_EQ(english.measures[i].scale_lighting, dutch.measures[i].scale_lighting);
+    EXPECT_EQ(english.measures[i].group, dutch.measures[i].group);
+    EXPECT_EQ(english.measures[i].cost, dutch.measures[i].cost);
+    EXPECT_TRUE(english.measures[i].cost.has_value()) << "every shipped measure has its indicative cost";
   }
 }
 
