@@ -28,7 +28,7 @@ struct Layer {
 // The plain folders below the report, which may include each other.
 const std::vector<std::string> kPlain = {"worksheet", "input",  "persistence", "language",
                                          "settings",  "layout", "rtf",         "variants",
-                                         "compliance", "boilers"};
+                                         "compliance", "boilers",     "construction"};
 
 std::vector<std::string> With(std::vector<std::string> folders, const std::vector<std::string>& more) {
   folders.insert(folders.end(), more.begin(), more.end());
@@ -47,6 +47,7 @@ const std::vector<Layer>& Layers() {
       {"variants", kPlain},
       {"compliance", kPlain},
       {"boilers", kPlain},
+      {"construction", kPlain},
       {"report", kPlain},
       {"cli", With(kPlain, {"report"})},
       {"app", With(kPlain, {"report"}), true},
@@ -141,6 +142,9 @@ TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
       {"boilers/p.cpp", "#include \"report/json_export.h\"", true},
       {"boilers/q.cpp", "#include \"settings/preferences.h\"", false},
       {"boilers/r.h", "#include <QStringList>", true},
+      {"construction/s.cpp", "#include \"report/json_export.h\"", true},
+      {"construction/t.cpp", "#include \"input/table_language.h\"", false},
+      {"report/u.cpp", "#include \"construction/u_value.h\"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.include);
