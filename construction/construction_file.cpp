@@ -47,7 +47,8 @@ std::string CleanName(std::string_view name) {
 }
 
 // Reads one line into `c`; false when it can't, with `reason` set.
-bool ReadLine(std::string_view word, std::string_view rest, Construction& c, bool& has_layers, Msg& reason) {
+bool ReadLine(std::string_view word, std::string_view rest, Construction& c, bool& has_layers, bool& flow_given,
+              Msg& reason) {
   const std::vector<std::string_view> f = Fields(rest);
   reason = Msg::kUvFileFields;
   const auto number = [&](std::size_t i, double& out) {
@@ -82,13 +83,14 @@ bool ReadLine(std::string_view word, std::string_view rest, Construction& c, boo
       return false;
     }
     c.element = *e;
-    c.layered.heat_flow = DefaultHeatFlow(*e);
+    if (!flow_given) c.layered.heat_flow = DefaultHeatFlow(*e);
     return true;
   }
   if (word == "heat-flow") {
     const auto i = IndexOf(kFlows, rest);
     if (!i) return false;
     c.layered.heat_flow = static_cast<HeatFlow>(*i);
+    flow_given = true;
     return true;
   }
   if (word == "layer") {
@@ -174,6 +176,7 @@ ConstructionsFile ParseConstructions(std::string_view text, bool dwelling) {
   }
   bool open = false;
   bool has_layers = false;
+  bool flow_given = false;
   int open_line = 0;
   std::set<Element> rows;
   int element_line = 0;
@@ -200,6 +203,7 @@ ConstructionsFile ParseConstructions(std::string_view text, bool dwelling) {
       file.constructions.push_back(std::move(c));
       open = true;
       has_layers = false;
+      flow_given = false;
       open_line = number;
       element_line = 0;
       continue;
@@ -215,7 +219,7 @@ ConstructionsFile ParseConstructions(std::string_view text, bool dwelling) {
     }
     if (word == "element") element_line = number;
     Msg reason = Msg::kUvFileUnknownWord;
-    if (!ReadLine(word, rest, file.constructions.back(), has_layers, reason)) file.faults.push_back({number, reason});
+    if (!ReadLine(word, rest, file.constructions.back(), has_layers, flow_given, reason)) file.faults.push_back({number, reason});
   }
   if (open) {
     file.faults.push_back({open_line, Msg::kUvFileOutside});
