@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -291,6 +292,46 @@ ConstructionsFile ReadConstructions(const std::string& path, bool dwelling) {
 
 FileResult WriteConstructions(const std::string& path, const std::vector<Construction>& constructions) {
   return WriteTextLines(path, ConstructionsLines(constructions));
+}
+
+FileResult SaveDwellingConstructions(const std::string& data_file, const std::vector<Construction>& constructions) {
+  const std::string path = ConstructionsPathFor(data_file);
+  if (!constructions.empty()) return WriteConstructions(path, constructions);
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  FileResult result;
+  if (error) {
+    result.ok = false;
+    result.reason = path + ": " + error.message();
+  }
+  return result;
+}
+
+LibraryWrite AddToLibrary(const std::string& path, const Construction& construction) {
+  LibraryWrite write;
+  ConstructionsFile file = ReadConstructions(path, false);
+  if (!file.unreadable.empty() || !file.faults.empty()) {
+    write.ok = false;
+    write.reason = file.unreadable.empty() ? LineFaultText(path, file.faults.front()) : path + ": " + file.unreadable;
+    return write;
+  }
+  const std::string name = CleanName(construction.name);
+  bool found = false;
+  for (Construction& c : file.constructions) {
+    if (CleanName(c.name) != name) continue;
+    c = construction;
+    found = true;
+    break;
+  }
+  if (!found) file.constructions.push_back(construction);
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  const FileResult result = WriteConstructions(path, file.constructions);
+  write.ok = result.ok;
+  write.replaced = found && result.ok;
+  write.reason = result.reason;
+  return write;
 }
 
 std::string ConstructionsPathFor(const std::string& data_file) {

@@ -68,6 +68,23 @@ ConstructionsFile ReadConstructions(const std::string& path, bool dwelling);
 // caller does not write over a file that was not read whole.
 FileResult WriteConstructions(const std::string& path, const std::vector<Construction>& constructions);
 
+// A dwelling's constructions saved beside its data file `data_file`
+// (ConstructionsPathFor): written when there are any; with none, a file
+// left from before is removed, so a dwelling without constructions has no
+// file.
+FileResult SaveDwellingConstructions(const std::string& data_file, const std::vector<Construction>& constructions);
+
+// Adds `construction` to the library file at `path` (the user's
+// my_constructions.txt), or replaces the one of the same name; made when
+// missing. A file that can't be read whole is never written over (its
+// constructions would be lost): the result says why.
+struct LibraryWrite {
+  bool ok = true;
+  bool replaced = false;
+  std::string reason;
+};
+LibraryWrite AddToLibrary(const std::string& path, const Construction& construction);
+
 // The dwelling's constructions file of a data file: the data file's name
 // with ".constructions.txt" for its extension, in the same folder.
 std::string ConstructionsPathFor(const std::string& data_file);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,38 @@ TEST(ConstructionsFile, AMalformedLineIsNamedByNumberAndReason) {
       "Wendrel constructions 1\r\n# note\r\n\r\nconstruction R\r\nheat-flow downward\r\nelement roof1\r\nend\r\n", true);
   ASSERT_TRUE(ok.Whole());
   EXPECT_EQ(ok.constructions[0].layered.heat_flow, HeatFlow::kDownward);
+}
+
+TEST(ConstructionsFile, SavedBesideTheDataFileOnlyWhenThereAreAny) {
+  test::TempFolder temp;
+  const std::string data = temp / "house.dbl";
+  ASSERT_TRUE(SaveDwellingConstructions(data, Dwelling()).ok);
+  EXPECT_EQ(ReadConstructions(temp / "house.constructions.txt", true).constructions.size(), 3u);
+  ASSERT_TRUE(SaveDwellingConstructions(data, {}).ok);
+  EXPECT_FALSE(std::filesystem::exists(temp / "house.constructions.txt"));
+  EXPECT_TRUE(SaveDwellingConstructions(data, {}).ok);
+}
+
+TEST(ConstructionsLibrary, AddsReplacesByNameAndNeverWritesOverABadFile) {
+  test::TempFolder user;
+  const std::string path = user / "folder/my_constructions.txt";
+  std::vector<Construction> dwelling = Dwelling();
+  LibraryWrite write = AddToLibrary(path, dwelling[1]);
+  ASSERT_TRUE(write.ok) << write.reason;
+  EXPECT_FALSE(write.replaced);
+  ASSERT_TRUE(AddToLibrary(path, dwelling[2]).ok);
+  dwelling[1].layered.layers[0].thickness_mm = 300;
+  write = AddToLibrary(path, dwelling[1]);
+  EXPECT_TRUE(write.replaced);
+  const ConstructionsFile library = ReadConstructions(path, false);
+  ASSERT_EQ(library.constructions.size(), 2u);
+  EXPECT_EQ(library.constructions[0].layered.layers[0].thickness_mm, 300);
+  const std::string broken = "Wendrel constructions 1\nconstruction A\nlayr 1\nend\n";
+  test::WriteBytes(path, broken);
+  write = AddToLibrary(path, dwelling[0]);
+  EXPECT_FALSE(write.ok);
+  EXPECT_EQ(write.reason, path + ", line 3: a line that starts with a word the file format doesn't know");
+  EXPECT_EQ(test::ReadBytes(path), broken);
 }
 
 TEST(ConstructionsFile, NamedLikeTheDataFile) {
