@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "construction/construction_file.h"
 #include "construction/file_words.h"
 
 namespace wendrel::construction {
@@ -29,6 +30,7 @@ std::size_t Width(const std::string& text) {
 
 std::string Row(std::string label, const std::string& value) {
   label = "  " + label;
+  if (value.empty()) return label;
   const std::size_t width = Width(label);
   label += width < kLabelWidth ? std::string(kLabelWidth - width, ' ') : std::string(2, ' ');
   return label + value;
@@ -59,7 +61,8 @@ void LayeredLines(const Construction& c, const LayeredWorking& w, char mark, std
     const std::string label = LayerLabel(static_cast<int>(i) + 1, layer, mark);
     if (lw.ignored) {
       out.push_back(Row(label, "-"));
-      out.push_back(Row("   " + MessageText(Msg::kUvIgnored), ""));
+      const bool last_ignored = i + 1 == w.layers.size() || !w.layers[i + 1].ignored;
+      if (last_ignored) out.push_back(Row("   " + MessageText(Msg::kUvIgnored), ""));
     } else if (layer.kind == LayerKind::kBridged) {
       out.push_back(Row(label, r(lw.r) + " / " + r(lw.r_bridge) + " (" + r(lw.r_combined) + ")"));
     } else {
@@ -145,6 +148,26 @@ std::vector<std::string> ConstructionsReport(const std::vector<Construction>& co
     }
   }
   return out;
+}
+
+FileWorking WorkingOfFile(const std::string& path, char mark) {
+  FileWorking working;
+  const ConstructionsFile file = ReadConstructions(path, false);
+  if (file.missing || !file.unreadable.empty()) {
+    working.ok = false;
+    working.lines.push_back(path + ": " + (file.missing ? MessageText(Msg::kUvFileUnreadable) : file.unreadable));
+    return working;
+  }
+  for (const LineFault& fault : file.faults) working.lines.push_back(LineFaultText(path, fault));
+  working.ok = file.faults.empty() && !file.constructions.empty();
+  for (const Construction& c : file.constructions) {
+    if (!working.lines.empty()) working.lines.emplace_back();
+    const ConstructionResult result = WorkOut(c);
+    if (!result.u) working.ok = false;
+    const std::vector<std::string> lines = WorkingLines(c, result, mark);
+    working.lines.insert(working.lines.end(), lines.begin(), lines.end());
+  }
+  return working;
 }
 
 }  // namespace wendrel::construction

@@ -28,4 +28,14 @@ std::vector<std::string> WorkingLines(const Construction& construction, const Co
 std::vector<std::string> ConstructionsReport(const std::vector<Construction>& constructions, const Worksheet& ws,
                                              char mark = '.');
 
+// The working of every construction of a constructions file (a dwelling's
+// or a library), a blank line between them, for `wendrel-calc --u-value
+// FILE`. `ok` is false when the file can't be read, has a bad line (each
+// named by FILE, line and reason at the top) or a construction has no U.
+struct FileWorking {
+  bool ok = true;
+  std::vector<std::string> lines;
+};
+FileWorking WorkingOfFile(const std::string& path, char mark = '.');
+
 }  // namespace wendrel::construction

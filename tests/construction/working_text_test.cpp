@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "construction/construction_file.h"
 #include "construction/working_text.h"
 #include "language/lang_file.h"
@@ -89,6 +90,23 @@ TEST(WorkingText, TheReportSectionInPageOrderWithTypedUChecked) {
   report::AppendConstructionsSection(dwelling, ws, '.', report);
   EXPECT_EQ(report[1], "");
   EXPECT_EQ(report[2], lines[0]);
+}
+
+TEST(WorkingText, OfAWholeFileWithItsBadLinesFirst) {
+  const FileWorking shipped = WorkingOfFile(std::string(WENDREL_RESOURCE_DIR) + "/data/constructions.txt");
+  EXPECT_TRUE(shipped.ok);
+  EXPECT_EQ(std::count_if(shipped.lines.begin(), shipped.lines.end(),
+                          [](const std::string& l) { return l.starts_with("Construction: "); }),
+            6);
+  test::TempFolder temp;
+  const std::string path = temp / "wall.txt";
+  test::WriteBytes(path, "Wendrel constructions 1\nconstruction W\nlayer 0 | 0.77 | Brick\nlayr\nend\n");
+  const FileWorking bad = WorkingOfFile(path);
+  EXPECT_FALSE(bad.ok);
+  ASSERT_EQ(bad.lines.size(), 4u);
+  EXPECT_EQ(bad.lines[0], path + ", line 4: a line that starts with a word the file format doesn't know");
+  EXPECT_EQ(bad.lines[3], "  no U-value: layer 1: the thickness must be more than 0 mm");
+  EXPECT_FALSE(WorkingOfFile(temp / "none.txt").ok);
 }
 
 TEST(WorkingText, InDutch) {
