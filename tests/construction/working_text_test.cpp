@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,30 @@ class ShippedLanguage {
   }
   ~ShippedLanguage() { ClearMessages(); }
 };
+
+// The messages of the U-values, 640 to 697: the English compiled in are the
+// shipped English file's, and the Dutch file has each of them.
+TEST(Messages, EnglishCompiledInAndDutchShipped) {
+  std::map<int, std::string> english, dutch;
+  for (const auto& [file, texts] : {std::pair{"compe.lng", &english}, std::pair{"compn.lng", &dutch}}) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadLanguageFile(std::string(WENDREL_RESOURCE_DIR) + "/data/" + file, lines).ok);
+    for (const std::string& line : lines) {
+      const LangLine parts = SplitLangLine(line);
+      if (parts.class_name == "TArray") (*texts)[std::stoi(parts.component)] = parts.key;
+    }
+  }
+  for (int id = static_cast<int>(Msg::kUvThickness); id <= static_cast<int>(Msg::kUvFileUnreadable); ++id) {
+    SCOPED_TRACE(id);
+    EXPECT_FALSE(DefaultMessage(id).empty());
+    EXPECT_EQ(english[id], DefaultMessage(id));
+    EXPECT_FALSE(dutch[id].empty());
+    EXPECT_LE(dutch[id].size(), kMessageMax);
+    // The items of a list message match in number.
+    EXPECT_EQ(std::count(english[id].begin(), english[id].end(), '|'),
+              std::count(dutch[id].begin(), dutch[id].end(), '|'));
+  }
+}
 
 std::vector<Construction> Shipped() {
   return ReadConstructions(std::string(WENDREL_RESOURCE_DIR) + "/data/constructions.txt", false).constructions;
