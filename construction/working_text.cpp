@@ -36,6 +36,15 @@ std::string Row(std::string label, const std::string& value) {
   return label + value;
 }
 
+// The words of `id`, then a formula; the formula's decimal points become `mark`.
+std::string WithFormula(Msg id, std::string_view formula, char mark) {
+  std::string text(formula);
+  if (mark != '.')
+    for (char& c : text)
+      if (c == '.') c = mark;
+  return MessageText(id) + " " + text;
+}
+
 std::string LayerLabel(int number, const Layer& layer, char mark) {
   const std::string n = std::to_string(number) + "  ";
   const std::string mm = Fixed(layer.thickness_mm, 1, mark) + " mm";
@@ -80,7 +89,8 @@ void LayeredLines(const Construction& c, const LayeredWorking& w, char mark, std
     out.push_back(Row(MessageText(Msg::kUvLower), r(w.r_lower)));
   }
   if (w.slightly_ventilated)
-    out.push_back(Row(MessageText(Msg::kUvSlightly) + " " + Fixed(w.openings_mm2_per_m, 0, mark) + " mm²/m",
+    out.push_back(Row(WithFormula(Msg::kUvSlightly, "(1500 − Av)/1000, (Av − 500)/1000", mark) + ", Av " +
+                          Fixed(w.openings_mm2_per_m, 0, mark) + " mm²/m",
                       r(w.r_total_unventilated) + " / " + r(w.r_total_ventilated)));
   out.push_back(Row(MessageText(Msg::kUvTotal), r(w.r_total)));
   out.push_back(Row(MessageText(Msg::kUvU), Fixed(w.u, 4, mark) + " W/m²K"));
@@ -95,18 +105,20 @@ void FloorLines(const Construction& c, const FloorWorking& w, char mark, std::ve
                     f(in.area, 2) + " m², " + f(in.perimeter, 2) + " m, " + f(in.wall_thickness) + " m"));
   out.push_back(Row(MessageText(Msg::kUvSoil) + " (" + Item(Msg::kUvSoils, static_cast<std::size_t>(in.soil)) + ")",
                     f(w.soil_lambda, 1)));
-  out.push_back(Row(MessageText(Msg::kUvBPrime), f(w.b_prime, 4)));
+  out.push_back(Row(WithFormula(Msg::kUvBPrime, "B' = A / (0.5 P)", mark), f(w.b_prime, 4)));
   out.push_back(Row(MessageText(Msg::kUvRf), f(w.rf)));
   if (in.kind == FloorKind::kSlab) {
-    out.push_back(Row(MessageText(Msg::kUvDt), f(w.d_t, 4)));
-    out.push_back(Row(MessageText(w.thin ? Msg::kUvThin : Msg::kUvThick), f(w.u_plain, 4)));
+    out.push_back(Row(WithFormula(Msg::kUvDt, "d_t = w + λ (Rsi + Rf + Rse)", mark), f(w.d_t, 4)));
+    out.push_back(Row(w.thin ? WithFormula(Msg::kUvThin, "U = 2λ / (π B' + d_t) × ln(π B' / d_t + 1)", mark)
+                             : WithFormula(Msg::kUvThick, "U = λ / (0.457 B' + d_t)", mark),
+                      f(w.u_plain, 4)));
     if (in.edge != EdgeInsulation::kNone)
       out.push_back(Row(MessageText(Msg::kUvEdge), f(w.psi, 4) + ", " + f(w.edge_term, 4)));
   } else {
-    out.push_back(Row(MessageText(Msg::kUvDg), f(w.d_g, 4)));
-    out.push_back(Row(MessageText(Msg::kUvUg), f(w.u_g, 4)));
-    out.push_back(Row(MessageText(Msg::kUvUx), f(w.u_x, 4)));
-    out.push_back(Row(MessageText(Msg::kUvSuspendedU), ""));
+    out.push_back(Row(WithFormula(Msg::kUvDg, "d_g = w + λ (Rsi + Rse)", mark), f(w.d_g, 4)));
+    out.push_back(Row(WithFormula(Msg::kUvUg, "U_g = 2λ ln(π B' / d_g + 1) / (π B' + d_g)", mark), f(w.u_g, 4)));
+    out.push_back(Row(WithFormula(Msg::kUvUx, "U_x = 2 h U_w / B' + 1450 ε v f_w / B'", mark), f(w.u_x, 4)));
+    out.push_back(Row(WithFormula(Msg::kUvSuspendedU, "U = 1 / (2 Rsi + Rf + 0.2 + 1 / (U_g + U_x))", mark), ""));
   }
   out.push_back(Row(MessageText(Msg::kUvU), f(w.u, 4) + " W/m²K"));
 }
