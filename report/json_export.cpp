@@ -5,6 +5,7 @@
 
 #include "compliance/summer_text.h"
 #include "compliance/regulations_report.h"
+#include "construction/working_text.h"
 #include "worksheet/box_names.h"
 #include "worksheet/environmental_impact.h"
 #include "worksheet/rating_band.h"
@@ -315,6 +316,79 @@ json DescriptionJson(const WindowDescription& description, const std::string& la
   }
   doc["options"] = std::move(options);
   return doc;
+}
+
+json ConstructionsJson(const std::vector<construction::Construction>& constructions) {
+  using namespace construction;
+  static constexpr const char* kFlows[] = {"upward", "horizontal", "downward"};
+  static constexpr const char* kKinds[] = {"homogeneous", "air", "bridged"};
+  static constexpr const char* kVentilation[] = {"unventilated", "slightly", "well"};
+  static constexpr const char* kFloors[] = {"slab", "suspended-timber"};
+  static constexpr const char* kSoils[] = {"clay", "sand", "rock"};
+  static constexpr const char* kEdges[] = {"none", "horizontal", "vertical"};
+  json list = json::array();
+  for (const Construction& c : constructions) {
+    const ConstructionResult result = WorkOut(c);
+    json item = {{"name", c.name}, {"element", std::string(ElementKey(c.element))}};
+    if (c.floor) {
+      const FloorInput& f = c.floor_input;
+      item["kind"] = "floor";
+      item["floor"] = {{"type", kFloors[static_cast<int>(f.kind)]},
+                       {"area_m2", BoxValueJson(f.area)},
+                       {"exposed_perimeter_m", BoxValueJson(f.perimeter)},
+                       {"wall_thickness_m", BoxValueJson(f.wall_thickness)},
+                       {"insulation_mm", BoxValueJson(f.insulation_mm)},
+                       {"insulation_lambda", BoxValueJson(f.insulation_lambda)},
+                       {"other_resistance", BoxValueJson(f.other_r)},
+                       {"soil", kSoils[static_cast<int>(f.soil)]},
+                       {"edge_insulation", kEdges[static_cast<int>(f.edge)]}};
+      if (f.edge != EdgeInsulation::kNone) {
+        item["floor"]["edge_length_m"] = BoxValueJson(f.edge_length_m);
+        item["floor"]["edge_mm"] = BoxValueJson(f.edge_mm);
+        item["floor"]["edge_lambda"] = BoxValueJson(f.edge_lambda);
+      }
+      if (result.floor) {
+        item["b_prime_m"] = result.floor->b_prime;
+        if (f.kind == FloorKind::kSlab) item["d_t_m"] = result.floor->d_t;
+      }
+    } else {
+      item["kind"] = "layers";
+      item["heat_flow"] = kFlows[static_cast<int>(c.layered.heat_flow)];
+      json layers = json::array();
+      for (std::size_t i = 0; i < c.layered.layers.size(); ++i) {
+        const Layer& l = c.layered.layers[i];
+        json layer = {{"kind", kKinds[static_cast<int>(l.kind)]}, {"thickness_mm", BoxValueJson(l.thickness_mm)}};
+        if (l.kind == LayerKind::kAir) {
+          layer["ventilation"] = kVentilation[static_cast<int>(l.ventilation)];
+          if (l.ventilation == AirVentilation::kSlightly) layer["openings_mm2_per_m"] = BoxValueJson(l.openings_mm2_per_m);
+        } else {
+          layer["material"] = l.name;
+          layer["lambda"] = BoxValueJson(l.lambda);
+        }
+        if (l.kind == LayerKind::kBridged) {
+          layer["fraction"] = BoxValueJson(l.fraction);
+          layer["bridge_material"] = l.bridge_name;
+          layer["bridge_lambda"] = BoxValueJson(l.bridge_lambda);
+          layer["bridge_fraction"] = BoxValueJson(l.bridge_fraction);
+        }
+        if (result.layered) {
+          layer["resistance"] = result.layered->layers[i].ignored ? 0.0 : result.layered->layers[i].r_combined;
+          if (result.layered->layers[i].ignored) layer["ignored"] = true;
+        }
+        layers.push_back(std::move(layer));
+      }
+      item["layers"] = std::move(layers);
+      if (result.layered) {
+        item["r_upper"] = result.layered->r_upper;
+        item["r_lower"] = result.layered->r_lower;
+        item["r_total"] = result.layered->r_total;
+      }
+    }
+    item["u_value"] = result.u ? json(*result.u) : json(nullptr);
+    if (result.fault) item["fault"] = FaultText(*result.fault);
+    list.push_back(std::move(item));
+  }
+  return list;
 }
 
 std::string JsonText(const json& document) {

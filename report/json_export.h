@@ -10,10 +10,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "compliance/summer_overheating.h"
+#include "construction/construction.h"
 #include "report/window_description.h"
 #include "worksheet/worksheet.h"
 
@@ -50,6 +52,13 @@ nlohmann::json ComplianceJson(const Worksheet& ws);
 
 // Every box and option with its meaning, in `language`.
 nlohmann::json DescriptionJson(const WindowDescription& description, const std::string& language);
+
+// A dwelling's constructions: for each its name, element row ("walls1",
+// "none"), kind ("layers" or "floor"), its input, and its U-value with
+// R_upper and R_lower (null when the input has a fault, which "fault"
+// then gives in words). The command line adds it to an assessment as
+// "constructions" only when the dwelling has a constructions file.
+nlohmann::json ConstructionsJson(const std::vector<construction::Construction>& constructions);
 
 // The text of a document: two blanks of indent, a line feed at the end; a
 // text that is not UTF-8 (a damaged project row) is written with U+FFFD in

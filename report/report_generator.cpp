@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "construction/working_text.h"
 #include "report/report_lines.h"
 
 namespace wendrel::report {
@@ -50,6 +51,14 @@ ReportLines BuildReport(const ReportView& view) {
   for (const int section : kSectionOrder) AppendReportSection(section, view, lines);
   AppendReportFooter(view, lines);
   return lines;
+}
+
+void AppendConstructionsSection(const std::vector<construction::Construction>& constructions, const Worksheet& ws,
+                                char decimal_mark, ReportLines& lines) {
+  const std::vector<std::string> section = construction::ConstructionsReport(constructions, ws, decimal_mark);
+  if (section.empty()) return;
+  lines.emplace_back();
+  for (const std::string& line : section) lines.push_back(ReportText(line));
 }
 
 }  // namespace wendrel::report

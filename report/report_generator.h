@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "construction/construction.h"
 #include "report/report_view.h"
 
 namespace wendrel::report {
@@ -31,5 +32,12 @@ void AppendReportSection(int section, const ReportView& view, ReportLines& lines
 
 // The whole report.
 ReportLines BuildReport(const ReportView& view);
+
+// After the designed report, when the dwelling has constructions: a blank
+// line, then each element's construction with its working
+// (construction::ConstructionsReport), numbers with `decimal_mark`. Appends
+// nothing without constructions.
+void AppendConstructionsSection(const std::vector<construction::Construction>& constructions, const Worksheet& ws,
+                                char decimal_mark, ReportLines& lines);
 
 }  // namespace wendrel::report

@@ -40,6 +40,7 @@ const std::map<std::string, int> kPlainFloors = {
     {"persistence", 1}, {"layout", 1},                                  // on the engine
     {"input", 2},       {"language", 2},                                // on the files
     {"settings", 3},    {"rtf", 3},    {"variants", 3}, {"compliance", 3},  // on the texts
+    {"construction", 3},
     {"boilers", 4},                                                     // on the settings
 };
 
@@ -79,6 +80,7 @@ const std::vector<Layer>& Layers() {
       {"variants", PlainFolders()},
       {"compliance", PlainFolders()},
       {"boilers", PlainFolders()},
+      {"construction", PlainFolders()},
       {"report", PlainFolders()},
       {"cli", With(PlainFolders(), {"report"})},
       {"app", With(PlainFolders(), {"report"}), true},
@@ -247,6 +249,9 @@ TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
       {"app/frame/c.cpp", "#include \"app/frame/dialogs.h\"", false},
       {"app/lounge/d.cpp", "#include \"app/frame/dialogs.h\"", true},
       {"app/frame/e.cpp", "#include \"app/lounge/chair.h\"", true},
+      {"construction/s.cpp", "#include \"report/json_export.h\"", true},
+      {"construction/t.cpp", "#include \"input/table_language.h\"", false},
+      {"report/u.cpp", "#include \"construction/u_value.h\"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + ": " + c.include);
