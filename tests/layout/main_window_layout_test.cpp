@@ -250,7 +250,7 @@ TEST(MainWindowLayoutTest, CheckBoxesCarryTheirOptsIndex) {
   const Check checks[] = {
       {"Ch0401", 3, "Instantanious water heating at point", true},
       {"Ch0402", 4, "Community heating", false},
-      {"Ch0403", 5, "Cylindervolume includes any solar storage", true},
+      {"Ch0403", 5, "Cylinder volume includes solar storage", true},
       {"Ch0501", 6, "Warm air heating system", true},
       {"Ch0901", 8, "Warm air system", true},
       {"Ch0902", 9, "Electric pump for solar system", true},
