@@ -149,8 +149,9 @@ std::string HeatingRowLine(std::string_view caption, const std::array<double, 3>
 std::string SolarRowLine(std::string_view caption, const std::array<double, 6>& values,
                          std::string_view separator) {
   constexpr int kDecimals[6] = {0, 2, 0, 2, 2, 3};
-  std::string line = std::string(kIndent) + PadRight(caption, 12);
-  for (std::size_t i = 0; i < values.size(); ++i) line += " " + FixedField(values[i], 8, kDecimals[i], separator);
+  std::string line = Caption(caption, 12);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    AppendRight(line, FixedField(values[i], 8, kDecimals[i], separator), 9, kIndentWidth + 12 + 9 * (i + 1));
   return line;
 }
 

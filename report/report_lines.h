@@ -62,7 +62,8 @@ std::string HeatingRowLine(std::string_view caption, const std::array<double, 3>
                            std::string_view separator);
 
 // "  %-12s %8.0f %8.2f %8.0f %8.2f %8.2f %8.3f": access factor, glazed area,
-// flux, transmittance, frame factor, gains.
+// flux, transmittance, frame factor, gains; a caption of 13 characters or
+// more leaves the figures where they are, as in every other line kind.
 std::string SolarRowLine(std::string_view caption, const std::array<double, 6>& values,
                          std::string_view separator);
 

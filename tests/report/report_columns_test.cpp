@@ -69,9 +69,14 @@ bool IsFigure(const std::string& text) {
 // heating rows (52, 60, 68) and the solar table (23, 32, 41, 50, 59, 68).
 const std::set<std::size_t> kFigureEnds = {23, 32, 41, 44, 50, 52, 56, 59, 60, 68};
 
-// How wide the field is that ends at `end`, where the caption's column ends.
+// The last figure of a line ends beyond this column even when a caption has
+// pushed it; a header row ("Phone: 01632 960418") ends before it.
+constexpr std::size_t kLastFigureFrom = 40;
+
+// How wide the field is that ends at `end`, where the caption's column ends
+// (a solar row's caption may take the blank before its first figure).
 std::size_t FieldWidth(std::size_t end) {
-  if (end == 23) return 9;
+  if (end == 23) return 8;
   if (end == 52) return 8;
   return 12;
 }
@@ -85,8 +90,11 @@ std::vector<std::string> Misaligned(const ReportLines& lines) {
     const Token* first_figure = nullptr;
     for (std::size_t k = 1; k < tokens.size(); ++k) {
       const Token& t = tokens[k];
-      // A number inside a caption ("Ground floor 1") has one blank before it.
-      const bool figure = IsFigure(t.text) && (t.blanks_before >= 2 || k + 1 == tokens.size());
+      // A number inside a caption ("Ground floor 1", "Energy content of hot
+      // water  39") has one or two blanks before it; a figure more, unless a
+      // caption has pushed the last one of its line.
+      const bool figure =
+          IsFigure(t.text) && (t.blanks_before >= 3 || (k + 1 == tokens.size() && t.end > kLastFigureFrom));
       if (!figure) continue;
       if (first_figure == nullptr) first_figure = &t;
       if (!kFigureEnds.contains(t.end))
@@ -143,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(Dwellings, ReportColumns,
                                            ReportCase{"ExampleDutch", ExampleDwelling, 1},
                                            ReportCase{"SolarWaterEnglish", SolarWaterDwelling, 0},
                                            ReportCase{"SolarWaterDutch", SolarWaterDwelling, 1}),
-                         [](const ::testing::TestParamInfo<ReportCase>& info) { return info.param.what; });
+                         [](const ::testing::TestParamInfo<ReportCase>& param_info) { return param_info.param.what; });
 
 // The check itself finds a figure pushed out by a long caption and one put
 // off by a caption padded by bytes.
 TEST(ReportColumnsCheck, FindsAFigureOutOfItsColumn) {
   const std::string pushed = "  " + std::string(60, 'x') + "       0.000";  // 74 wide
-  const std::string by_bytes = "  Inhoud m³" + std::string(45, ' ') + "       0.000";  // one column short
+  const std::string by_bytes = "  Inhoud m³" + std::string(44, ' ') + "       0.000";  // one column short
   EXPECT_EQ(Misaligned({ValueLine("Inhoud m³", "   0.000")}).size(), 0u);
   EXPECT_EQ(Misaligned({pushed}).size(), 2u);
   EXPECT_EQ(Misaligned({by_bytes}).size(), 2u);
