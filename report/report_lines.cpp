@@ -5,15 +5,34 @@
 
 namespace wendrel::report {
 
+std::size_t DisplayWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++width;
+  return width;
+}
+
+std::string CutToWidth(std::string_view text, std::size_t width) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (seen == width) return std::string(text.substr(0, i));
+    ++seen;
+  }
+  return std::string(text);
+}
+
 std::string PadRight(std::string_view text, std::size_t width) {
   std::string out(text);
-  if (out.size() < width) out.append(width - out.size(), ' ');
+  const std::size_t shown = DisplayWidth(text);
+  if (shown < width) out.append(width - shown, ' ');
   return out;
 }
 
 std::string PadLeft(std::string_view text, std::size_t width) {
   std::string out;
-  if (text.size() < width) out.assign(width - text.size(), ' ');
+  const std::size_t shown = DisplayWidth(text);
+  if (shown < width) out.assign(width - shown, ' ');
   out += text;
   return out;
 }
@@ -40,41 +59,81 @@ std::string_view NoWord(std::int32_t language) {
 
 namespace {
 constexpr std::string_view kIndent = "  ";
+
+// Appends a field whose text is right-aligned in the columns up to `end`
+// (counted in characters from the start of the line, the indent included).
+// Where the text before it already reaches into the field, the figure keeps
+// its right edge and gives up its own leading blanks, one blank always
+// staying between the two.
+void AppendRight(std::string& line, std::string_view value, std::size_t width, std::size_t end) {
+  const std::size_t used = DisplayWidth(line);
+  if (used + width <= end && DisplayWidth(value) <= width) {
+    line.append(end - width - used, ' ');
+    line += PadLeft(value, width);
+    return;
+  }
+  const std::size_t first = value.find_first_not_of(' ');
+  const std::string_view figure = first == std::string_view::npos ? std::string_view() : value.substr(first);
+  const std::size_t shown = DisplayWidth(figure);
+  const std::size_t start = shown <= end && end - shown > used ? end - shown : used + 1;
+  line.append(start - used, ' ');
+  line += figure;
+}
+
+// The caption padded to its column after the indent.
+std::string Caption(std::string_view caption, std::size_t width) {
+  return std::string(kIndent) + PadRight(caption, width);
+}
+
+constexpr std::size_t kIndentWidth = 2;
+
 }  // namespace
 
 std::string HeadingLine(std::string_view caption) { return std::string(kIndent) + std::string(caption); }
 
 std::string ValueLine(std::string_view caption, std::string_view value) {
-  return std::string(kIndent) + PadRight(caption, 54) + PadLeft(value, 12);
+  std::string line = Caption(caption, 54);
+  AppendRight(line, value, 12, kIndentWidth + 54 + 12);
+  return line;
 }
 
 std::string TwoValueLine(std::string_view caption, std::string_view value1, std::string_view value2) {
-  return std::string(kIndent) + PadRight(caption, 42) + PadLeft(value1, 12) + PadLeft(value2, 12);
+  std::string line = Caption(caption, 42);
+  AppendRight(line, value1, 12, kIndentWidth + 42 + 12);
+  AppendRight(line, value2, 12, kIndentWidth + 42 + 24);
+  return line;
 }
 
 std::string ThreeValueLine(std::string_view caption, std::string_view value1, std::string_view value2,
                            std::string_view value3) {
-  return std::string(kIndent) + PadRight(caption, 30) + PadLeft(value1, 12) + PadLeft(value2, 12) +
-         PadLeft(value3, 12);
+  std::string line = Caption(caption, 30);
+  AppendRight(line, value1, 12, kIndentWidth + 30 + 12);
+  AppendRight(line, value2, 12, kIndentWidth + 30 + 24);
+  AppendRight(line, value3, 12, kIndentWidth + 30 + 36);
+  return line;
 }
 
 std::string ChoiceLine(std::string_view caption, std::string_view choice) {
-  return std::string(kIndent) + PadRight(caption, 30) + PadRight(choice, 24);
+  return Caption(caption, 30) + PadRight(choice, 24);
 }
 
 std::string ChoiceValueLine(std::string_view caption, std::string_view choice, std::string_view value) {
-  return std::string(kIndent) + PadRight(caption, 30) + PadRight(choice, 24) + PadLeft(value, 12);
+  std::string line = Caption(caption, 30) + PadRight(choice, 24);
+  AppendRight(line, value, 12, kIndentWidth + 30 + 24 + 12);
+  return line;
 }
 
 std::string CheckLine(std::string_view caption, std::string_view word) {
-  return std::string(kIndent) + PadRight(caption, 40) + PadRight(word, 5);
+  return Caption(caption, 40) + PadRight(word, 5);
 }
 
 std::string CheckValueLine(std::string_view caption, std::string_view word, std::string_view value) {
-  return std::string(kIndent) + PadRight(caption, 40) + PadRight(word, 5) + PadLeft(value, 21);
+  std::string line = Caption(caption, 40) + PadRight(word, 5);
+  AppendRight(line, value, 21, kIndentWidth + 40 + 5 + 21);
+  return line;
 }
 
-std::string UnitLine(std::string_view caption) { return std::string(kIndent) + PadRight(caption, 50); }
+std::string UnitLine(std::string_view caption) { return Caption(caption, 50); }
 
 std::string SelectionLine(std::string_view caption, std::string_view button) {
   return "      " + PadRight(caption, 10) + ": " + PadRight(button, 20);
@@ -82,7 +141,7 @@ std::string SelectionLine(std::string_view caption, std::string_view button) {
 
 std::string HeatingRowLine(std::string_view caption, const std::array<double, 3>& values,
                            std::string_view separator) {
-  std::string line = std::string(kIndent) + PadRight(CutUtf8(caption, kHeatingCaptionMax), 42);
+  std::string line = std::string(kIndent) + PadRight(CutToWidth(caption, kHeatingCaptionMax), 42);
   for (const double value : values) line += " " + FixedField(value, 7, 2, separator);
   return line;
 }
@@ -90,8 +149,9 @@ std::string HeatingRowLine(std::string_view caption, const std::array<double, 3>
 std::string SolarRowLine(std::string_view caption, const std::array<double, 6>& values,
                          std::string_view separator) {
   constexpr int kDecimals[6] = {0, 2, 0, 2, 2, 3};
-  std::string line = std::string(kIndent) + PadRight(caption, 12);
-  for (std::size_t i = 0; i < values.size(); ++i) line += " " + FixedField(values[i], 8, kDecimals[i], separator);
+  std::string line = Caption(caption, 12);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    AppendRight(line, FixedField(values[i], 8, kDecimals[i], separator), 9, kIndentWidth + 12 + 9 * (i + 1));
   return line;
 }
 

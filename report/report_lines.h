@@ -1,8 +1,10 @@
-// The line kinds of the report. Every field is padded, never cut: a text
-// longer than its field is written whole and pushes the rest of the line to
-// the right. Widths count bytes of the UTF-8 text, so "Area m²" (8 bytes)
-// gets one blank less than its 7 visible characters suggest. Every kind
-// that ends in a value or a number is 68 bytes wide when its fields fit.
+// The line kinds of the report. Widths count the characters a fixed-pitch
+// font shows (UTF-8 code points), so "Area m²" takes 7 columns like any
+// other 7-letter text. A caption is padded to its column, never cut; where
+// one is longer than its column, the figure after it keeps its right edge and
+// gives up its own leading blanks, one blank always staying between the two.
+// Every kind that ends in a value or a number is 68 characters wide when its
+// fields fit.
 #pragma once
 
 #include <array>
@@ -15,8 +17,13 @@ namespace wendrel::report {
 
 constexpr std::size_t kReportWidth = 68;
 
+// The characters `text` shows: its UTF-8 code points.
+std::size_t DisplayWidth(std::string_view text);
+// The first `width` characters of `text`, never cutting a character apart.
+std::string CutToWidth(std::string_view text, std::size_t width);
+
 // "%-Ns" and "%Ns": padded with blanks on the right or on the left to at
-// least `width` bytes.
+// least `width` characters.
 std::string PadRight(std::string_view text, std::size_t width);
 std::string PadLeft(std::string_view text, std::size_t width);
 
@@ -48,20 +55,21 @@ std::string UnitLine(std::string_view caption);                             // "
 std::string SelectionLine(std::string_view caption, std::string_view button);  // "      %-10s: %-20s"
 
 // "  %-42s %7.2f %7.2f %7.2f": the row caption cut to at most its first 40
-// bytes, never inside a UTF-8 character (a cut through a character would
-// leave a broken byte in the report), then three numbers.
+// characters, never inside a UTF-8 character (a cut through a character
+// would leave a broken byte in the report), then three numbers.
 constexpr std::size_t kHeatingCaptionMax = 40;
 std::string HeatingRowLine(std::string_view caption, const std::array<double, 3>& values,
                            std::string_view separator);
 
 // "  %-12s %8.0f %8.2f %8.0f %8.2f %8.2f %8.3f": access factor, glazed area,
-// flux, transmittance, frame factor, gains.
+// flux, transmittance, frame factor, gains; a caption of 13 characters or
+// more leaves the figures where they are, as in every other line kind.
 std::string SolarRowLine(std::string_view caption, const std::array<double, 6>& values,
                          std::string_view separator);
 
 // The column headings of the solar table, built by hand: two blanks, the
-// page title padded on the left to 9 bytes, two blanks, then each of the six
-// column captions padded on the left to 9 bytes.
+// page title padded on the left to 9 characters, two blanks, then each of the six
+// column captions padded on the left to 9 characters.
 std::string SolarHeadingRow(std::string_view title, const std::array<std::string, 6>& columns);
 
 // A field's text as one line of the report: a line break or another control

@@ -54,7 +54,7 @@ constexpr RuleText kRuleTexts[] = {
     {PlausibilityRule::FloorAreaMissing, 83, "The total floor area is 0 while other boxes are filled"},
     {PlausibilityRule::LivingAreaTooLarge, 84, "The living area is larger than the total floor area"},
     {PlausibilityRule::WindowsLargerThanWalls, 85, "The window area is larger than the wall area"},
-    {PlausibilityRule::UValueOutOfRange, 86, "U-value not between 0.1 and 6 W/(m²·K)"},
+    {PlausibilityRule::UValueOutOfRange, 86, "U-value not between 0.1 and 6 W/m²K"},
     {PlausibilityRule::HeatingEfficiencyImplausible, 87,
      "Heating efficiency of 0, or above 100 % for a boiler (SAP efficiencies are on gross calorific value)"},
     {PlausibilityRule::NegativeAmount, 88, "Negative value in a box that holds an amount"},

@@ -58,7 +58,7 @@ TEST(CommandLineCheck, ListsTheImpossibleValuesWithExitStatus1) {
   const CheckRun wall_u = Check({"--check", "--set", "61=35", example});
   EXPECT_EQ(wall_u.status, 1);
   EXPECT_EQ(wall_u.out, example + ": check inputs, 1 impossible value\n" +
-                            "  - impossible value 35: Walls Type 1 U-value 29 (box 61): U-value not between 0.1 and 6 W/(m²·K)\n");
+                            "  - impossible value 35: Walls Type 1 U-value 29 (box 61): U-value not between 0.1 and 6 W/m²K\n");
   const CheckRun wall_area = Check({"--check", "--set", "60=-78", example});
   EXPECT_EQ(wall_area.status, 1);
   EXPECT_EQ(wall_area.out,

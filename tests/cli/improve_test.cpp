@@ -221,7 +221,7 @@ TEST(ImproveCommand, ListsTheMeasuresWithThePotentialRatingInEitherLanguage) {
   EXPECT_EQ(nl.status, 0) << nl.err;
   EXPECT_NE(nl.out.find("Aanbevolen maatregelen"), std::string::npos);
   EXPECT_NE(nl.out.find("HR-ketel"), std::string::npos);
-  EXPECT_NE(nl.out.find("Potentiële waardering"), std::string::npos);
+  EXPECT_NE(nl.out.find("Haalbare SAP-score"), std::string::npos);
 
   // The CSV rows carry the same figures as the list worked out here.
   const Improvements im = ImproveWorksheet(Example(), ShippedMeasures("measures.txt"));
@@ -258,7 +258,7 @@ TEST(ImproveCommand, NamesTheMeasuresLeftOutInALineUnderTheListInEitherLanguage)
     const std::size_t line = r.out.find(c.line);
     ASSERT_NE(line, std::string::npos) << r.out;
     EXPECT_EQ(r.out.find(c.measure), line + r.out.substr(line).find(c.measure)) << "named only in that line";
-    EXPECT_LT(r.out.find(c.language == std::string("en") ? "Potential rating" : "Potentiële waardering"), line)
+    EXPECT_LT(r.out.find(c.language == std::string("en") ? "Potential rating" : "Haalbare SAP-score"), line)
         << "under the list";
     // Without the pressure test it is a step, and there is no such line.
     const CalcRun counted = Calc({"--improve", "--lang", c.language, "--set", "31=50", example});

@@ -319,7 +319,7 @@ TEST(ComplianceText, VerdictLineWithExcessAndChecks) {
   const std::vector<std::string> dutch = ComplianceLines(r, true, ',');
   std::string nl;
   for (const std::string& l : dutch) nl += l + "\n";
-  EXPECT_NE(nl.find("Stookolie"), std::string::npos) << nl;
+  EXPECT_NE(nl.find("Huisbrandolie"), std::string::npos) << nl;
   EXPECT_NE(nl.find("30,00"), std::string::npos) << nl;
 }
 

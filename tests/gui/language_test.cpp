@@ -116,7 +116,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
     const char* dutch;
   };
   const Text captions[] = {
-      {"Lb0101", "1. Overall dwelling dimensions", "1. Totale afmetingen van de woning"},
+      {"Lb0101", "1. Overall dwelling dimensions", "1. Afmetingen van de woning"},
       {"Gb0202", "Infiltration", "Infiltratie"},
       {"Ch0401", "Instantanious water heating at point", "Doorstroomtoestel bij het tappunt"},
       {"Bu0702", "Secundary", "Bijverwarming"},
@@ -165,7 +165,7 @@ TEST_F(LanguageTest, AnApplicationFolderWithAPointStillFindsTheDutchFile) {
   Form().PrepareStartup();
   Click("SpDutch");  // a file not found would show a message the script does not expect
   EXPECT_EQ(Panel0(), dotted + QStringLiteral("data/compn.lng"));
-  EXPECT_EQ(Caption("Lb0101"), QStringLiteral("1. Totale afmetingen van de woning"));
+  EXPECT_EQ(Caption("Lb0101"), QStringLiteral("1. Afmetingen van de woning"));
 }
 
 TEST_F(LanguageTest, LinesChangeTheWindowByTheirClass) {

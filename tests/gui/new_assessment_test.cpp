@@ -327,7 +327,7 @@ TEST_F(NewAssessmentTest, AnImpossibleValueShowsCheckInputsInsteadOfABand) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(),
-            QStringLiteral("Impossible value: U-value not between 0.1 and 6 W/(m²·K): Walls Type 1 29, U-Value"));
+            QStringLiteral("Impossible value: U-value not between 0.1 and 6 W/m²K: Walls Type 1 29, U-Value"));
   EXPECT_EQ(QApplication::focusWidget(), BoxEdit(3, 61)) << "the list leads to the box";
   QTest::keyClick(BoxEdit(3, 61), Qt::Key_Escape);
 
@@ -489,7 +489,7 @@ TEST_F(NewAssessmentTest, WarningsNameTheCaptionAndImpossibleValuesAreFramed) {
   ASSERT_NE(list, nullptr);
   QStringList lines;
   for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  EXPECT_TRUE(lines.contains(QStringLiteral("Impossible value: U-value not between 0.1 and 6 W/(m²·K): Walls Type 1 29, U-Value")))
+  EXPECT_TRUE(lines.contains(QStringLiteral("Impossible value: U-value not between 0.1 and 6 W/m²K: Walls Type 1 29, U-Value")))
       << lines.join(u'\n').toStdString();
   for (const QString& line : lines) EXPECT_FALSE(line.contains(QStringLiteral("(box "))) << line.toStdString();
   EXPECT_TRUE(app::HasImpossibleFrame(*BoxEdit(3, 61)));

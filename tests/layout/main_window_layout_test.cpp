@@ -252,7 +252,7 @@ TEST(MainWindowLayoutTest, CheckBoxesCarryTheirOptsIndex) {
   const Check checks[] = {
       {"Ch0401", opt::kInstantWaterHeating, "Instantanious water heating at point", true},
       {"Ch0402", opt::kCommunityHeating, "Community heating", false},
-      {"Ch0403", opt::kCylinderHasSolar, "Cylindervolume includes any solar storage", true},
+      {"Ch0403", opt::kCylinderHasSolar, "Cylinder volume includes solar storage", true},
       {"Ch0501", opt::kWarmAirGains, "Warm air heating system", true},
       {"Ch0901", opt::kWarmAirFans, "Warm air system", true},
       {"Ch0902", opt::kSolarPump, "Electric pump for solar system", true},

@@ -142,7 +142,7 @@ TEST(LayoutView, TagModeBuildsTheReportFromTheTagLabels) {
   const ReportLines lines = BuildReport(view);
   ASSERT_EQ(lines.size(), 274u) << "the example's three heating rows in use, no secondary system";
   EXPECT_EQ(lines[3], "Project Name: 1402: 2");
-  EXPECT_EQ(lines[25], "  1. Overall dwelling dimensions    Area m²Average height m  Volume m³");
+  EXPECT_EQ(lines[25], "  1. Overall dwelling dimensions     Area m² Average height m Volume m³");
   EXPECT_EQ(lines[26], "  Ground floor 1" + std::string(16, ' ') + "     0101: 1     0102: 2     0103: 3");
   EXPECT_EQ(lines.back(), "");
 }

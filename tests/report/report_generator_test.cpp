@@ -140,8 +140,9 @@ TEST(ChoiceFields, PrintMessage15WhenNoItemIsSelected) {
   EXPECT_TRUE(has("  Lb0229" + std::string(24, ' ') + "(not selected)" + std::string(10, ' ')));
   EXPECT_TRUE(has("  Lb0218" + std::string(24, ' ') + "Cb0202" + std::string(18, ' ') + "      Ed0214"))
       << "a combo box with a selection prints its item";
-  // Section 5 line 11: the first field has no fallback and stays empty.
-  EXPECT_TRUE(has("  " + std::string(54, ' ') + "(not selected)"));
+  // Section 5 line 11: the first field has no fallback and stays empty; the
+  // 14 characters of the text overflow its 12, one blank after the caption.
+  EXPECT_TRUE(has("  " + std::string(54, ' ') + " (not selected)"));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "  (not selected)"), 3) << "Cb0901, Cb0902 and Cb1301 headings";
 }
 

@@ -34,14 +34,24 @@ INSTANTIATE_TEST_SUITE_P(
         // characters of "   0.000": 68 characters.
         LineCase{"value line with a fitting caption", ValueLine("Total floor area 5", "   0.000"),
                  "  " + k54 + "    " + "   0.000"},
-        // A 60-byte caption is written whole and the 12-byte value field
-        // follows it directly: 2 + 60 + 12 = 74.
-        LineCase{"value line with a 60-byte caption", ValueLine(std::string(60, 'x'), "   0.000"),
-                 "  " + std::string(60, 'x') + "       0.000"},
-        // "Area m²" is 8 bytes: 4 blanks before it in a 12-byte field.
+        // A 60-character caption is written whole; the figure keeps its
+        // right edge in column 68, one blank after the caption.
+        LineCase{"value line with a 60-character caption", ValueLine(std::string(60, 'x'), "   0.000"),
+                 "  " + std::string(60, 'x') + " 0.000"},
+        // "m³" and "ë" are one character each, though two bytes.
+        LineCase{"value line with two-byte characters", ValueLine("Inhoud m³ ë", "   0.000"),
+                 "  Inhoud m³ ë" + Blanks(54 - 11) + "    " + "   0.000"},
+        // "Area m²" is 7 characters: 5 blanks before it in a 12-character
+        // field; the 16 characters of "Average height m" overflow theirs and
+        // push the third caption right, one blank between each.
         LineCase{"column caption with a two-byte character",
                  ThreeValueLine("1. Overall dwelling dimensions", "Area m²", "Average height m", "Volume m³"),
-                 "  1. Overall dwelling dimensions    Area m²Average height m  Volume m³"},
+                 "  1. Overall dwelling dimensions     Area m² Average height m Volume m³"},
+        // A 47-character caption reaches into the first value field: the
+        // figure still ends in column 56 and the second is untouched.
+        LineCase{"two values after a caption longer than its column",
+                 TwoValueLine(std::string(47, 'x'), "       1", "  40.000"),
+                 "  " + std::string(47, 'x') + Blanks(6) + "1" + Blanks(4) + "  40.000"},
         LineCase{"two values", TwoValueLine("Number of chimneys 7", "       1", "  40.000"),
                  "  Number of chimneys 7" + Blanks(22) + Blanks(4) + "       1" + Blanks(4) + "  40.000"},
         LineCase{"choice", ChoiceLine("Ventilation type 23", "Natural: air from outside"),
@@ -55,22 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "  Community heating" + Blanks(23) + Blanks(5)},
         LineCase{"check and value", CheckValueLine("Warm air heating system", "Yes", "   0.000"),
                  "  Warm air heating system" + Blanks(17) + "Yes  " + Blanks(13) + "   0.000"},
-        // "ºC" is 3 bytes: 47 blanks make the 50.
-        LineCase{"unit", UnitLine("ºC"), "  ºC" + Blanks(47)},
+        // "ºC" is 2 characters: 48 blanks make the 50.
+        LineCase{"unit", UnitLine("ºC"), "  ºC" + Blanks(48)},
         LineCase{"selection", SelectionLine("Selection", "Main"),
                  "      Selection : Main" + Blanks(16)},
         LineCase{"heading", HeadingLine("Space Heating"), "  Space Heating"},
-        // Row 1 of a heating system: the caption cut at 40 bytes.
+        // Row 1 of a heating system: the caption cut at 40 characters.
         LineCase{"heating row", HeatingRowLine("Manual feed boiler in heated space mineral or wood", {78, 2, 1}, "."),
                  "  Manual feed boiler in heated space miner" + Blanks(2) + "   78.00    2.00    1.00"},
-        // "é" would straddle bytes 40 and 41: the whole character goes, and
-        // the caption is padded from 39 bytes.
-        LineCase{"heating row caption cut on a character",
+        // "é" is the 40th character: it stays whole, the 41st goes.
+        LineCase{"heating row caption cut after a two-byte character",
                  HeatingRowLine(std::string(39, 'a') + "é" + "b", {0, 0, 0}, "."),
-                 "  " + std::string(39, 'a') + Blanks(3) + "    0.00    0.00    0.00"},
-        LineCase{"heating row caption ending exactly at 40 bytes",
+                 "  " + std::string(39, 'a') + "é" + Blanks(2) + "    0.00    0.00    0.00"},
+        LineCase{"heating row caption of exactly 40 characters",
                  HeatingRowLine(std::string(38, 'a') + "é" + "b", {-2.256, 0.5, 1234.5}, ","),
-                 "  " + std::string(38, 'a') + "é" + Blanks(2) + "   -2,26    0,50 1234,50"},
+                 "  " + std::string(38, 'a') + "é" + "b" + Blanks(2) + "   -2,26    0,50 1234,50"},
         // A row of zeros: "North 56" padded to 12, then 0, 0.00, 0, 0.00,
         // 0.00, 0.000 right-aligned in 8 after one blank.
         LineCase{"solar row of zeros", SolarRowLine("North 56", {0, 0, 0, 0, 0, 0}, "."),
@@ -83,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"solar heading",
                  SolarHeadingRow("6. Solar gains",
                                  {"Acces factor", "Area m²", "Flux 6a", "Solar 6b", "Frame F 6c", "Gains W"}),
-                 "  6. Solar gains  Acces factor Area m²  Flux 6a Solar 6bFrame F 6c  Gains W"},
+                 "  6. Solar gains  Acces factor  Area m²  Flux 6a Solar 6bFrame F 6c  Gains W"},
         LineCase{"solar heading with short title", SolarHeadingRow("6.", {"a", "b", "c", "d", "e", "f"}),
                  "  " + Blanks(7) + "6." + "  " + Blanks(8) + "a" + Blanks(8) + "b" + Blanks(8) + "c" + Blanks(8) +
                      "d" + Blanks(8) + "e" + Blanks(8) + "f"}),
@@ -101,7 +110,7 @@ TEST(LineWidths, EveryValueKindEndsInColumn68WhenItsFieldsFit) {
     EXPECT_EQ(line.size(), kReportWidth) << line;
     EXPECT_EQ(line.back(), '0') << line;
   }
-  EXPECT_EQ(ValueLine(std::string(60, 'x'), v).size(), 74u);
+  EXPECT_EQ(ValueLine(std::string(60, 'x'), v).size(), kReportWidth) << "a long caption keeps the figure's column";
 }
 
 struct WordCase {
