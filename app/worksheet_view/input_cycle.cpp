@@ -76,8 +76,8 @@ void InputCycle::Connect() {
     }
     // Cb0501Change, and Cb0201Change / Cb0202Change for the infiltration choices.
     if (auto* box = qobject_cast<QComboBox*>(widget); box && page != 0) {
-      // An infiltration choice names the box it switches in its hint; the
-      // layout's `switches` stands in when a language file changed the hint.
+      // An infiltration choice switches the edit the layout names in its
+      // `switches`.
       const QString fallback = SwitchesOf(box);
       connect(box, &QComboBox::currentIndexChanged, this, [this, box, fallback] {
         if (display_.Quiet()) return;
@@ -206,13 +206,12 @@ void InputCycle::StoreComboChoice(QComboBox* box) {
 }
 
 // Modified is left alone: the choice only says whether the box is typed.
-void InputCycle::StoreInfiltrationChoice(QComboBox* box, const QString& fallback_edit) {
+void InputCycle::StoreInfiltrationChoice(QComboBox* box, const QString& switched_edit) {
   const int tag = TagOf(box);
   if (!IsOptIndex(tag)) return;
   const int index = box->currentIndex();
   context_.Ws().Opts[tag] = index;
-  const QString hint = HintOf(box);
-  SetEdOnOff(context_.Find<QLineEdit>(hint) ? hint : fallback_edit, static_cast<std::uint8_t>(index & 0xFF));
+  SetEdOnOff(switched_edit, static_cast<std::uint8_t>(index & 0xFF));
   display_.Cycle();
 }
 
