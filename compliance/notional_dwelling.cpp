@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "worksheet/box_names.h"
-#include "worksheet/calc_steps.h"
+#include "worksheet/calc_worksheet.h"
 #include "worksheet/lighting_energy.h"
 #include "worksheet/selectors.h"
 
