@@ -135,10 +135,13 @@ TEST(Layering, TheEngineStepsAreIncludedByTheEngineAndItsTestsAlone) {
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-      if (line.find("#include") == std::string::npos) continue;
+      const std::size_t include = line.find("#include \"");
+      if (include == std::string::npos) continue;
+      const std::size_t open = include + 9;
+      const std::string target = line.substr(open + 1, line.find('"', open + 1) - open - 1);
       const std::string where = relative.generic_string() + ":" + std::to_string(number) + ": " + line;
-      if (line.find("worksheet/internal/") != std::string::npos) ADD_FAILURE() << where << " (by its path)";
-      if (line.find("\"calc_steps.h\"") == std::string::npos) continue;
+      if (target.starts_with("worksheet/internal/")) ADD_FAILURE() << where << " (by its path)";
+      if (target != "calc_steps.h") continue;
       if (engine) {
         ++engine_files;
       } else {
