@@ -44,7 +44,7 @@ class FileMessages {
     if (!ReadLanguageFile(path.string(), lines).ok) return;
     for (const std::string& line : lines) {
       const LangLine parts = SplitLangLine(line);
-      if (parts.class_name != "TArray" || parts.component.empty()) continue;
+      if (parts.kind != layout::ComponentKind::kMessageArray || parts.component.empty()) continue;
       int index = 0;
       for (const char c : parts.component) {
         if (c < '0' || c > '9' || index > 9999) {

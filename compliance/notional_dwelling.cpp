@@ -4,7 +4,7 @@
 
 #include "compliance/compliance_inputs.h"
 #include "worksheet/box_names.h"
-#include "worksheet/calc_steps.h"
+#include "worksheet/calc_worksheet.h"
 #include "worksheet/lighting_energy.h"
 #include "worksheet/selectors.h"
 

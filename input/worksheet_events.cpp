@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "layout/control_names.h"
+
 namespace wendrel {
 
 bool CommitBoxText(Worksheet& ws, int tag, std::string_view text, NumberSeparators separators) {
@@ -27,33 +29,33 @@ std::optional<Column> ColumnOf(int box) {
 namespace {
 
 constexpr std::array<PopupItem, 5> kShadeFactors{{
-    {"Mp06Af1", " 30: Heavy > 80% ", 30},
-    {"Mp06Af2", " 54: More then average 6-80%", 54},
-    {"Mp06Af3", " 77: Average 20-60%", 77},
-    {"Mp06Af4", "100: Very little <20%", 100},
-    {"Mp06Af5", " 77: Unknown", 77},
+    {ctl::kMp06Af1, " 30: Heavy > 80% ", 30},
+    {ctl::kMp06Af2, " 54: More then average 6-80%", 54},
+    {ctl::kMp06Af3, " 77: Average 20-60%", 77},
+    {ctl::kMp06Af4, "100: Very little <20%", 100},
+    {ctl::kMp06Af5, " 77: Unknown", 77},
 }};
 
 constexpr std::array<PopupItem, 2> kFluxReset{{
-    {"Mn06Res1", "Reset", 1},
-    {"Mn06Res0", "Don't reset", 0},
+    {ctl::kMn06Res1, "Reset", 1},
+    {ctl::kMn06Res0, "Don't reset", 0},
 }};
 
 constexpr std::array<PopupItem, 7> kTransmittances{{
-    {"Mp06Tx1", "Single glazed", 85},
-    {"Mp06Tx2", "Double glazed  air or argon filled", 76},
-    {"Mp06Tx3", "Double glazed Low-E hard Coat", 72},
-    {"Mp06Tx4", "Double glazed Low-W Soft coated", 63},
-    {"Mp06Tx5", "Tripple glazed air or argon filled", 68},
-    {"Mp06Tx6", "Tripple glazed Low-E hard Coat", 64},
-    {"Mp06Tx7", "Tripple glazed Low-E Soft coated", 57},
+    {ctl::kMp06Tx1, "Single glazed", 85},
+    {ctl::kMp06Tx2, "Double glazed  air or argon filled", 76},
+    {ctl::kMp06Tx3, "Double glazed Low-E hard Coat", 72},
+    {ctl::kMp06Tx4, "Double glazed Low-W Soft coated", 63},
+    {ctl::kMp06Tx5, "Tripple glazed air or argon filled", 68},
+    {ctl::kMp06Tx6, "Tripple glazed Low-E hard Coat", 64},
+    {ctl::kMp06Tx7, "Tripple glazed Low-E Soft coated", 57},
 }};
 
 constexpr std::array<PopupItem, 4> kFrameFactors{{
-    {"Mp06Wd1", "Wood", 7},
-    {"Mp06Wd2", "Metal", 8},
-    {"Mp06Wd3", "Metal, thermal break", 8},
-    {"Mp06Wd4", "PVC-U", 7},
+    {ctl::kMp06Wd1, "Wood", 7},
+    {ctl::kMp06Wd2, "Metal", 8},
+    {ctl::kMp06Wd3, "Metal, thermal break", 8},
+    {ctl::kMp06Wd4, "PVC-U", 7},
 }};
 
 // Default solar flux (W/m²) of the nine orientations, North to Rooflights.

@@ -19,14 +19,10 @@ namespace wendrel {
 // cycle. An empty (or blank) text is 0: the user emptied the box.
 bool CommitBoxText(Worksheet& ws, int tag, std::string_view text, NumberSeparators separators);
 
-// The columns of the solar-gains table (worksheet/box_names.h): nine rows
-// (North .. Rooflights) of six boxes.
+// The solar-gains table (worksheet/box_names.h: its columns and boxes).
 namespace solar {
-enum class Column { Access = 0, Area = 1, Flux = 2, Transmittance = 3, FrameFactor = 4, Gains = 5 };
-
 // Column of a box of the table; nothing for a box outside it.
 std::optional<Column> ColumnOf(int box);
-constexpr int Box(int row, Column column) { return FirstBoxOf(row) + static_cast<int>(column); }
 }  // namespace solar
 
 // One item of a pop-up menu of the solar-gains table.

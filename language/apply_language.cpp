@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include "layout/component_kind.h"
 #include "worksheet/whole_number.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel {
 
 namespace {
+
+using layout::ComponentKind;
 
 // A whole number after optional leading blanks. Numbers too large for an
 // int come back as a value no index has.
@@ -18,9 +21,9 @@ std::optional<long long> ParseWhole(std::string_view text) {
 
 // A tab sheet takes its caption (the text on its tab) like a label does, so
 // the page tabs "Project", "Reports" and "Configuration" follow the language.
-bool IsCaptionClass(const std::string& cls) {
-  return cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton" ||
-         cls == "TSpeedButton" || cls == "TTabSheet";
+bool IsCaptionKind(ComponentKind kind) {
+  return kind == ComponentKind::kLabel || kind == ComponentKind::kStaticText || kind == ComponentKind::kCheckBox ||
+         kind == ComponentKind::kButton || kind == ComponentKind::kSpeedButton || kind == ComponentKind::kTabSheet;
 }
 
 }  // namespace
@@ -37,9 +40,9 @@ ApplyResult ApplyLanguage(const std::vector<std::string>& lines, ComponentSink& 
 
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const LangLine line = SplitLangLine(lines[n]);
-    const std::string& cls = line.class_name;
+    const ComponentKind kind = line.kind;
 
-    if (cls == "TArray") {
+    if (kind == ComponentKind::kMessageArray) {
       const auto index = ParseWhole(line.component);
       if (!index) return fail(n + 1, "message index is not a number: " + CutUtf8(line.component, 40));
       if (*index >= 1 && *index <= kMessageIndexMax) messages.Set(static_cast<int>(*index), line.key);
@@ -50,24 +53,24 @@ ApplyResult ApplyLanguage(const std::vector<std::string>& lines, ComponentSink& 
     LanguageComponent* component = sink.FindComponent(line.component);
     if (component == nullptr) continue;
 
-    if (IsCaptionClass(cls)) {
+    if (IsCaptionKind(kind)) {
       if (line.key == "Hint") {
         component->SetHint(line.value);
       } else {
         component->SetCaption(line.key);
       }
-    } else if (cls == "TGroupBox" || cls == "TMenuItem") {
+    } else if (kind == ComponentKind::kGroupBox || kind == ComponentKind::kMenuItem) {
       component->SetCaption(line.key);
-    } else if (cls == "TMemo") {
+    } else if (kind == ComponentKind::kMemo) {
       if (line.key == "Hint") component->SetHint(line.value);
-    } else if (cls == "TEdit") {
+    } else if (kind == ComponentKind::kEdit) {
       component->SetHint(line.value);
-    } else if (cls == "TComboBox") {
+    } else if (kind == ComponentKind::kComboBox) {
       if (line.key == "Hint") component->SetHint(line.value);
       if (line.key == "Items[0]") component->ClearItems();
       if (line.key.starts_with("Items")) component->AppendItem(line.value);
       component->ItemsChanged();
-    } else if (cls == "TRadioGroup" || cls == "TChart") {
+    } else if (kind == ComponentKind::kRadioGroup || kind == ComponentKind::kChart) {
       if (line.key.starts_with("Items")) {
         const std::string_view key = line.key;
         const std::size_t close = key.find(']');

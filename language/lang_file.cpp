@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "layout/component_kind.h"
 #include "persistence/text_lines.h"
 #include "worksheet/worksheet.h"
 
@@ -43,6 +44,7 @@ LangLine SplitLangLine(std::string_view line) {
   parts.window = Between(line, 0, point);
   parts.component = Between(line, point == npos ? 0 : point + 1, colon);
   parts.class_name = Between(line, colon == npos ? 0 : colon + 1, semicolon);
+  parts.kind = layout::KindOfClassOrNone(parts.class_name);
   const std::size_t payload_start = semicolon == npos ? line.size() : semicolon + 1;
   parts.payload = std::string(line.substr(payload_start));
 
@@ -104,7 +106,9 @@ std::string FormatMessageLine(int index, std::string_view text, std::int32_t lan
   std::snprintf(number, sizeof number, "%04d", index);
   std::string line = "WnD.";
   line += number;
-  line += ":TArray;";
+  line += ':';
+  line += layout::ClassNameOf(layout::ComponentKind::kMessageArray);
+  line += ';';
   line += text.empty() ? std::string(MessagePlaceholder(language)) : OneLine(text);
   return line;
 }
@@ -123,7 +127,8 @@ void AppendComponentLines(std::string_view window, const ComponentTexts& compone
                           std::vector<std::string>& lines) {
   const std::string prefix = std::string(window) + "." + component.name + ":" +
                              component.class_name + ";";
-  const std::string& cls = component.class_name;
+  using layout::ComponentKind;
+  const ComponentKind kind = layout::KindOfClassOrNone(component.class_name);
   auto hint_line = [&] { lines.push_back(prefix + "Hint=" + OneLine(component.hint)); };
   auto caption_line = [&] { lines.push_back(prefix + OneLine(component.caption)); };
   auto item_lines = [&] {
@@ -133,21 +138,31 @@ void AppendComponentLines(std::string_view window, const ComponentTexts& compone
   };
 
   // A tab sheet's caption is the text on its page tab, translated like a label's.
-  if (cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton" || cls == "TTabSheet") {
-    caption_line();
-    if (!component.hint.empty()) hint_line();
-  } else if (cls == "TEdit") {
-    if (!component.hint.empty()) hint_line();
-  } else if (cls == "TGroupBox" || cls == "TMenuItem") {
-    caption_line();
-  } else if (cls == "TMemo") {
-    hint_line();
-  } else if (cls == "TComboBox") {
-    if (!component.hint.empty()) hint_line();
-    item_lines();
-  } else if (cls == "TRadioGroup" || cls == "TChart") {
-    caption_line();
-    item_lines();
+  switch (kind) {
+    case ComponentKind::kLabel:
+    case ComponentKind::kStaticText:
+    case ComponentKind::kCheckBox:
+    case ComponentKind::kButton:
+    case ComponentKind::kTabSheet:
+      caption_line();
+      if (!component.hint.empty()) hint_line();
+      break;
+    case ComponentKind::kEdit:
+      if (!component.hint.empty()) hint_line();
+      break;
+    case ComponentKind::kGroupBox:
+    case ComponentKind::kMenuItem: caption_line(); break;
+    case ComponentKind::kMemo: hint_line(); break;
+    case ComponentKind::kComboBox:
+      if (!component.hint.empty()) hint_line();
+      item_lines();
+      break;
+    case ComponentKind::kRadioGroup:
+    case ComponentKind::kChart:
+      caption_line();
+      item_lines();
+      break;
+    default: break;
   }
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "language/messages.h"
+#include "layout/component_kind.h"
 #include "persistence/data_file.h"
 
 namespace wendrel {
@@ -38,6 +39,7 @@ struct LangLine {
   std::string window;
   std::string component;
   std::string class_name;
+  layout::ComponentKind kind = layout::ComponentKind::kNone;  // of class_name; kNone for an unknown class
   std::string payload;
   std::string key;
   std::string value;

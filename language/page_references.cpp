@@ -48,7 +48,7 @@ WindowTexts::WindowTexts(const std::vector<std::string>& language_lines) {
     if (parts.component.empty()) continue;
     std::string reference;
     std::string text;
-    if (parts.class_name == "TArray") {
+    if (parts.kind == layout::ComponentKind::kMessageArray) {
       int index = 0;
       const char* end = parts.component.data() + parts.component.size();
       if (std::from_chars(parts.component.data(), end, index).ptr != end) continue;

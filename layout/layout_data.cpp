@@ -11,18 +11,6 @@ namespace wendrel::layout {
 
 namespace {
 
-constexpr std::string_view kClasses[] = {
-    "TLabel",      "TStaticText", "TEdit",     "TMemo",        "TComboBox",
-    "TCheckBox",   "TGroupBox",   "TButton",   "TSpeedButton", "TRadioGroup",
-    "TStringGrid", "TTreeView",   "TRichMemo", "TShape",       "TDirectoryEdit",
-    "TChart"};
-
-bool IsKnownClass(std::string_view word) {
-  for (std::string_view c : kClasses)
-    if (c == word) return true;
-  return false;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 struct Attribute {
@@ -275,7 +263,7 @@ class Parser {
     if (word == "menu" || word == "popup") return OnMenu(t);
     if (word == "endmenu") return OnEndMenu(t);
     if (word == "item") return OnItem(t);
-    if (IsKnownClass(word)) return OnControl(t);
+    if (IsControlLineClass(word)) return OnControl(t);
     Error("unknown keyword or class '" + word + "'");
   }
 
@@ -323,7 +311,8 @@ class Parser {
     if (in_group_) return Error("group inside group " + CurrentSection().group.name);
     Section section;
     section.group.name = t.words[1];
-    section.group.class_name = "TGroupBox";
+    section.group.kind = ComponentKind::kGroupBox;
+    section.group.class_name = std::string(ClassNameOf(ComponentKind::kGroupBox));
     std::string error = ApplyAttributes(t.attributes, section.group);
     if (!error.empty()) return Error(error);
     if (!ClaimName(section.group.name)) return;
@@ -361,6 +350,7 @@ class Parser {
     if (result_.layout.pages.empty()) return Error("control " + t.words[1] + " outside a page");
     Control c;
     c.class_name = t.words[0];
+    c.kind = KindOfClassOrNone(c.class_name);
     c.name = t.words[1];
     std::string error = ApplyAttributes(t.attributes, c);
     if (!error.empty()) return Error(error);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "layout/component_kind.h"
+
 namespace wendrel::layout {
 
 // A box whose value a dialog asks for when its row's label is right-clicked
@@ -18,12 +20,14 @@ struct HeldBox {
 
 struct Control {
   std::string name;        // object name, e.g. "Ed0101", "Lb0105", "Cb0201"
-  std::string class_name;  // class as the language files name it: "TLabel", "TStaticText",
-                           // "TEdit", "TMemo", "TComboBox", "TCheckBox", "TGroupBox",
-                           // "TButton", "TSpeedButton", "TRadioGroup", and for controls
-                           // the language files never name: "TStringGrid", "TTreeView",
-                           // "TRichMemo", "TShape", "TDirectoryEdit", and a chart:
-                           // "TChart" (its caption the value axis, its items the bars)
+  ComponentKind kind = ComponentKind::kNone;  // what the control is; code goes by this
+  std::string class_name;  // the class as the layout and the language files write it
+                           // (ClassNameOf(kind)): a label, static text, edit, memo,
+                           // combo box, check box, group box, button, speed button,
+                           // radio group, and controls the language files never name:
+                           // a string grid, tree view, rich memo, shape, directory
+                           // edit, and a chart (its caption the value axis, its
+                           // items the bars)
   int tag = 0;             // edit: box number; combo/check box: Opts index; label: small code
   std::string caption;     // text of a label, check box, group box or button
   std::vector<std::string> items;  // combo box / radio group items
@@ -68,7 +72,7 @@ struct Row {
 
 // A run of rows on a page, inside a group box when `group` has a name.
 struct Section {
-  Control group;  // class "TGroupBox"; name empty for rows straight on the page
+  Control group;  // a group box; name empty for rows straight on the page
   std::vector<Row> rows;
 };
 

@@ -24,7 +24,7 @@
 
 namespace wendrel {
 
-constexpr int kFontCategoryCount = 9;
+constexpr int kFontCategoryCount = opt::kColourCount;  // a font for each colour category
 
 struct FontSpec {
   std::string name;

@@ -35,9 +35,12 @@ bool IsWorksheetPage(const std::string& caption) {
   return page >= kFirstWorksheetPage && page <= kLastWorksheetPage;
 }
 
-bool HasCaption(const std::string& cls) {
-  return cls == "TLabel" || cls == "TStaticText" || cls == "TCheckBox" || cls == "TButton" ||
-         cls == "TSpeedButton" || cls == "TGroupBox" || cls == "TRadioGroup" || cls == "TChart";
+using layout::ComponentKind;
+
+bool HasCaption(ComponentKind kind) {
+  return kind == ComponentKind::kLabel || kind == ComponentKind::kStaticText || kind == ComponentKind::kCheckBox ||
+         kind == ComponentKind::kButton || kind == ComponentKind::kSpeedButton || kind == ComponentKind::kGroupBox ||
+         kind == ComponentKind::kRadioGroup || kind == ComponentKind::kChart;
 }
 
 // The project row n (2..22) of a project control named prefix + two digits
@@ -57,17 +60,17 @@ class ControlComponent final : public LanguageComponent {
   void Point(ReportControls::Control* control) { control_ = control; }
 
   void SetCaption(const std::string& text) override {
-    if (HasCaption(control_->class_name)) control_->caption = CutUtf8(text, kControlTextMax);
+    if (HasCaption(control_->kind)) control_->caption = CutUtf8(text, kControlTextMax);
   }
   void SetHint(const std::string&) override {}
   void ClearItems() override {
-    if (control_->class_name == "TComboBox") control_->items.clear();
+    if (control_->kind == ComponentKind::kComboBox) control_->items.clear();
   }
   void AppendItem(const std::string& text) override {
-    if (control_->class_name == "TComboBox") control_->items.push_back(CutUtf8(text, kControlTextMax));
+    if (control_->kind == ComponentKind::kComboBox) control_->items.push_back(CutUtf8(text, kControlTextMax));
   }
   bool ReplaceItem(int index, const std::string& text) override {
-    if ((control_->class_name != "TRadioGroup" && control_->class_name != "TChart") || index < 0 ||
+    if ((control_->kind != ComponentKind::kRadioGroup && control_->kind != ComponentKind::kChart) || index < 0 ||
         static_cast<std::size_t>(index) >= control_->items.size())
       return false;
     control_->items[static_cast<std::size_t>(index)] = CutUtf8(text, kControlTextMax);
@@ -98,7 +101,7 @@ class ControlSink final : public ComponentSink {
 
 ReportControls::ReportControls(const layout::WindowLayout& layout) {
   auto add = [this](const layout::Control& c, const std::string& page) {
-    Control control{c.class_name, page, c.tag, c.decimals, c.caption, c.items};
+    Control control{c.kind, page, c.tag, c.decimals, c.caption, c.items};
     // The first control of a name is the one the window finds.
     by_name_.try_emplace(Lower(c.name), std::move(control));
   };
@@ -125,9 +128,9 @@ LayoutReportView::LayoutReportView(const ReportControls& controls, const Workshe
                                    LayoutViewSettings settings)
     : controls_(controls), ws_(ws), settings_(std::move(settings)) {}
 
-const ReportControls::Control* LayoutReportView::Find(std::string_view name, std::string_view class_name) const {
+const ReportControls::Control* LayoutReportView::Find(std::string_view name, ComponentKind kind) const {
   const ReportControls::Control* control = controls_.Find(name);
-  return control != nullptr && control->class_name == class_name ? control : nullptr;
+  return control != nullptr && control->kind == kind ? control : nullptr;
 }
 
 std::string LayoutReportView::Caption(std::string_view name) const {
@@ -136,7 +139,7 @@ std::string LayoutReportView::Caption(std::string_view name) const {
 }
 
 std::string LayoutReportView::EditText(std::string_view name) const {
-  const ReportControls::Control* edit = Find(name, "TEdit");
+  const ReportControls::Control* edit = Find(name, ComponentKind::kEdit);
   if (edit == nullptr) return {};
   if (settings_.tag_mode) return std::string(name.substr(std::min<std::size_t>(2, name.size()), 4)) + ": " +
                                  std::to_string(edit->tag);
@@ -147,7 +150,7 @@ std::string LayoutReportView::EditText(std::string_view name) const {
 }
 
 std::optional<std::string> LayoutReportView::SelectedItem(std::string_view name) const {
-  const ReportControls::Control* combo = Find(name, "TComboBox");
+  const ReportControls::Control* combo = Find(name, ComponentKind::kComboBox);
   if (combo == nullptr || !IsOptIndex(combo->tag)) return std::nullopt;
   const std::int32_t index = ws_.Opts[combo->tag];
   if (index < 0 || static_cast<std::size_t>(index) >= combo->items.size()) return std::nullopt;
@@ -155,7 +158,7 @@ std::optional<std::string> LayoutReportView::SelectedItem(std::string_view name)
 }
 
 bool LayoutReportView::Checked(std::string_view name) const {
-  const ReportControls::Control* box = Find(name, "TCheckBox");
+  const ReportControls::Control* box = Find(name, ComponentKind::kCheckBox);
   return box != nullptr && IsOptIndex(box->tag) && ws_.Opts[box->tag] != 0;
 }
 

@@ -22,7 +22,7 @@ namespace wendrel::report {
 class ReportControls {
  public:
   struct Control {
-    std::string class_name;  // "TLabel", "TEdit", "TComboBox", ...
+    layout::ComponentKind kind = layout::ComponentKind::kNone;
     std::string page;        // caption of its page: "1".."13", "Project", ...
     int tag = 0;
     int decimals = 3;
@@ -76,7 +76,7 @@ class LayoutReportView final : public ReportView {
   std::string DateTimeText() const override { return settings_.date_time_text; }
 
  private:
-  const ReportControls::Control* Find(std::string_view name, std::string_view class_name) const;
+  const ReportControls::Control* Find(std::string_view name, layout::ComponentKind kind) const;
 
   const ReportControls& controls_;
   const Worksheet& ws_;

@@ -3,10 +3,10 @@
 // 6 and 7 also hold the report's two number tables, which format Vals
 // themselves.
 #include <array>
-#include <cstdio>
 #include <span>
 
 #include "input/heating_product.h"
+#include "layout/control_names.h"
 #include "report/report_generator.h"
 #include "report/report_lines.h"
 #include "worksheet/box_names.h"
@@ -75,240 +75,240 @@ constexpr Line kOneBlank{Kind::OneBlank};
 constexpr Line HeatingRows(int system) { return {Kind::HeatingRows, {}, system}; }
 
 constexpr Line kSection1[] = {
-    ThreeValue(C("Lb0101"), C("Lb0102"), C("Lb0103"), C("Lb0104")),
-    ThreeValue(C("Lb0105"), E("Ed0101"), E("Ed0102"), E("Ed0103")),
-    ThreeValue(C("Lb0106"), E("Ed0104"), E("Ed0105"), E("Ed0106")),
-    ThreeValue(C("Lb0107"), E("Ed0107"), E("Ed0108"), E("Ed0109")),
-    ThreeValue(C("Lb0108"), E("Ed0110"), E("Ed0111"), E("Ed0112")),
-    Value(C("Lb0109"), E("Ed0113")),
-    Value(C("Lb0110"), E("Ed0114")),
+    ThreeValue(C(ctl::kLb0101), C(ctl::kLb0102), C(ctl::kLb0103), C(ctl::kLb0104)),
+    ThreeValue(C(ctl::kLb0105), E(ctl::kEd0101), E(ctl::kEd0102), E(ctl::kEd0103)),
+    ThreeValue(C(ctl::kLb0106), E(ctl::kEd0104), E(ctl::kEd0105), E(ctl::kEd0106)),
+    ThreeValue(C(ctl::kLb0107), E(ctl::kEd0107), E(ctl::kEd0108), E(ctl::kEd0109)),
+    ThreeValue(C(ctl::kLb0108), E(ctl::kEd0110), E(ctl::kEd0111), E(ctl::kEd0112)),
+    Value(C(ctl::kLb0109), E(ctl::kEd0113)),
+    Value(C(ctl::kLb0110), E(ctl::kEd0114)),
     kBlank,
 };
 
 constexpr Line kSection2[] = {
-    Value(C("Lb0201"), C("Lb0202")),
-    Heading(C("Gb0201")),
-    TwoValue(C("Lb0203"), E("Ed0201"), E("Ed0202")),
-    TwoValue(C("Lb0205"), E("Ed0203"), E("Ed0204")),
-    TwoValue(C("Lb0207"), E("Ed0205"), E("Ed0206")),
-    TwoValue(C("Lb0209"), E("Ed0207"), E("Ed0208")),
-    Value(C("Lb0211"), E("Ed0209")),
-    Value(C("Lb0212"), E("Ed0210")),
-    Heading(C("Gb0202")),
-    Value(C("Lb0213"), E("Ed0211")),
-    Value(C("Lb0214"), E("Ed0212")),
-    ChoiceValue(C("Lb0216"), Choice("Cb0201"), E("Ed0213")),
-    ChoiceValue(C("Lb0218"), Choice("Cb0202"), E("Ed0214")),
-    ChoiceValue(C("Lb0220"), Choice("Cb0203"), E("Ed0215")),
-    Value(C("Lb0221"), E("Ed0216")),
-    Value(C("Lb0222"), E("Ed0217")),
-    Value(C("Lb0223"), E("Ed0218")),
-    Heading(C("Gb0203")),
-    Value(C("Lb0224"), E("Ed0219")),
-    Value(C("Lb0225"), E("Ed0220")),
-    Value(C("Lb0226"), E("Ed0221")),
-    Value(C("Lb0227"), E("Ed0222")),
+    Value(C(ctl::kLb0201), C(ctl::kLb0202)),
+    Heading(C(ctl::kGb0201)),
+    TwoValue(C(ctl::kLb0203), E(ctl::kEd0201), E(ctl::kEd0202)),
+    TwoValue(C(ctl::kLb0205), E(ctl::kEd0203), E(ctl::kEd0204)),
+    TwoValue(C(ctl::kLb0207), E(ctl::kEd0205), E(ctl::kEd0206)),
+    TwoValue(C(ctl::kLb0209), E(ctl::kEd0207), E(ctl::kEd0208)),
+    Value(C(ctl::kLb0211), E(ctl::kEd0209)),
+    Value(C(ctl::kLb0212), E(ctl::kEd0210)),
+    Heading(C(ctl::kGb0202)),
+    Value(C(ctl::kLb0213), E(ctl::kEd0211)),
+    Value(C(ctl::kLb0214), E(ctl::kEd0212)),
+    ChoiceValue(C(ctl::kLb0216), Choice(ctl::kCb0201), E(ctl::kEd0213)),
+    ChoiceValue(C(ctl::kLb0218), Choice(ctl::kCb0202), E(ctl::kEd0214)),
+    ChoiceValue(C(ctl::kLb0220), Choice(ctl::kCb0203), E(ctl::kEd0215)),
+    Value(C(ctl::kLb0221), E(ctl::kEd0216)),
+    Value(C(ctl::kLb0222), E(ctl::kEd0217)),
+    Value(C(ctl::kLb0223), E(ctl::kEd0218)),
+    Heading(C(ctl::kGb0203)),
+    Value(C(ctl::kLb0224), E(ctl::kEd0219)),
+    Value(C(ctl::kLb0225), E(ctl::kEd0220)),
+    Value(C(ctl::kLb0226), E(ctl::kEd0221)),
+    Value(C(ctl::kLb0227), E(ctl::kEd0222)),
     // "Ventilation type 23" comes before "Adjusted infiltration 22".
-    ChoiceRow(C("Lb0229"), Choice("Cb0204")),
-    Value(C("Lb0228"), E("Ed0223")),
-    Value(C("Lb0230"), E("Ed0224")),
+    ChoiceRow(C(ctl::kLb0229), Choice(ctl::kCb0204)),
+    Value(C(ctl::kLb0228), E(ctl::kEd0223)),
+    Value(C(ctl::kLb0230), E(ctl::kEd0224)),
     kBlank,
 };
 
 constexpr Line kSection3[] = {
-    ThreeValue(C("Lb0301"), C("Lb0302"), C("Lb0303"), C("Lb0304")),
-    Heading(C("Gb0301")),
-    ThreeValue(C("Lb0305"), E("Ed0301"), E("Ed0302"), E("Ed0303")),
-    ThreeValue(C("Lb0306"), E("Ed0304"), E("Ed0305"), E("Ed0306")),
-    ThreeValue(C("Lb0307"), E("Ed0307"), E("Ed0308"), E("Ed0309")),
-    ThreeValue(C("Lb0308"), E("Ed0310"), E("Ed0311"), E("Ed0312")),
-    ThreeValue(C("Lb0309"), E("Ed0313"), E("Ed0314"), E("Ed0315")),
-    ThreeValue(C("Lb0310"), E("Ed0316"), E("Ed0317"), E("Ed0318")),
-    ThreeValue(C("Lb0311"), E("Ed0319"), E("Ed0320"), E("Ed0321")),
-    ThreeValue(C("Lb0312"), E("Ed0322"), E("Ed0323"), E("Ed0324")),
-    ThreeValue(C("Lb0313"), E("Ed0325"), E("Ed0326"), E("Ed0327")),
-    ThreeValue(C("Lb0314"), E("Ed0328"), E("Ed0329"), E("Ed0330")),
-    Value(C("Lb0315"), E("Ed0331")),
-    Value(C("Lb0316"), E("Ed0332")),
-    Heading(C("Gb0302")),
+    ThreeValue(C(ctl::kLb0301), C(ctl::kLb0302), C(ctl::kLb0303), C(ctl::kLb0304)),
+    Heading(C(ctl::kGb0301)),
+    ThreeValue(C(ctl::kLb0305), E(ctl::kEd0301), E(ctl::kEd0302), E(ctl::kEd0303)),
+    ThreeValue(C(ctl::kLb0306), E(ctl::kEd0304), E(ctl::kEd0305), E(ctl::kEd0306)),
+    ThreeValue(C(ctl::kLb0307), E(ctl::kEd0307), E(ctl::kEd0308), E(ctl::kEd0309)),
+    ThreeValue(C(ctl::kLb0308), E(ctl::kEd0310), E(ctl::kEd0311), E(ctl::kEd0312)),
+    ThreeValue(C(ctl::kLb0309), E(ctl::kEd0313), E(ctl::kEd0314), E(ctl::kEd0315)),
+    ThreeValue(C(ctl::kLb0310), E(ctl::kEd0316), E(ctl::kEd0317), E(ctl::kEd0318)),
+    ThreeValue(C(ctl::kLb0311), E(ctl::kEd0319), E(ctl::kEd0320), E(ctl::kEd0321)),
+    ThreeValue(C(ctl::kLb0312), E(ctl::kEd0322), E(ctl::kEd0323), E(ctl::kEd0324)),
+    ThreeValue(C(ctl::kLb0313), E(ctl::kEd0325), E(ctl::kEd0326), E(ctl::kEd0327)),
+    ThreeValue(C(ctl::kLb0314), E(ctl::kEd0328), E(ctl::kEd0329), E(ctl::kEd0330)),
+    Value(C(ctl::kLb0315), E(ctl::kEd0331)),
+    Value(C(ctl::kLb0316), E(ctl::kEd0332)),
+    Heading(C(ctl::kGb0302)),
     // The basis of the thermal bridges heads their row; the typed y or sum
     // of length x psi follows it.
-    Heading(Choice("Cb0301")),
-    Value(C("Lb0317"), E("Ed0333")),
-    Value(C("Lb0326"), E("Ed0338")),
-    Value(C("Lb0318"), E("Ed0334")),
-    Value(C("Lb0319"), E("Ed0335")),
-    Value(C("Lb0320"), E("Ed0336")),
-    Value(C("Lb0321"), E("Ed0337")),
+    Heading(Choice(ctl::kCb0301)),
+    Value(C(ctl::kLb0317), E(ctl::kEd0333)),
+    Value(C(ctl::kLb0326), E(ctl::kEd0338)),
+    Value(C(ctl::kLb0318), E(ctl::kEd0334)),
+    Value(C(ctl::kLb0319), E(ctl::kEd0335)),
+    Value(C(ctl::kLb0320), E(ctl::kEd0336)),
+    Value(C(ctl::kLb0321), E(ctl::kEd0337)),
     kBlank,
 };
 
 constexpr Line kSection4[] = {
-    Value(C("Lb0401"), C("Lb0402")),
-    Heading(C("Gb0401")),
-    Value(C("Lb0403"), E("Ed0401")),
-    Value(C("Lb0404"), E("Ed0402")),
-    Check("Ch0401"),
-    Check("Ch0402"),
-    Value(C("Lb0405"), E("Ed0403")),
-    Heading(C("Gb0402")),
-    Value(C("Lb0406"), E("Ed0404")),
-    Check("Ch0403"),
-    Value(C("Lb0407"), E("Ed0405")),
-    Value(C("Lb0408"), E("Ed0406")),
-    Value(C("Lb0409"), E("Ed0407")),
-    Value(C("Lb0410"), E("Ed0408")),
-    Value(C("Lb0411"), E("Ed0409")),
-    Heading(C("Gb0403")),
-    Value(C("Lb0412"), E("Ed0410")),
-    Value(C("Lb0413"), E("Ed0411")),
-    Value(C("Lb0414"), E("Ed0412")),
-    Value(C("Lb0415"), E("Ed0413")),
-    Value(C("Lb0416"), E("Ed0414")),
-    Value(C("Lb0417"), E("Ed0415")),
-    Value(C("Lb0418"), E("Ed0416")),
+    Value(C(ctl::kLb0401), C(ctl::kLb0402)),
+    Heading(C(ctl::kGb0401)),
+    Value(C(ctl::kLb0403), E(ctl::kEd0401)),
+    Value(C(ctl::kLb0404), E(ctl::kEd0402)),
+    Check(ctl::kCh0401),
+    Check(ctl::kCh0402),
+    Value(C(ctl::kLb0405), E(ctl::kEd0403)),
+    Heading(C(ctl::kGb0402)),
+    Value(C(ctl::kLb0406), E(ctl::kEd0404)),
+    Check(ctl::kCh0403),
+    Value(C(ctl::kLb0407), E(ctl::kEd0405)),
+    Value(C(ctl::kLb0408), E(ctl::kEd0406)),
+    Value(C(ctl::kLb0409), E(ctl::kEd0407)),
+    Value(C(ctl::kLb0410), E(ctl::kEd0408)),
+    Value(C(ctl::kLb0411), E(ctl::kEd0409)),
+    Heading(C(ctl::kGb0403)),
+    Value(C(ctl::kLb0412), E(ctl::kEd0410)),
+    Value(C(ctl::kLb0413), E(ctl::kEd0411)),
+    Value(C(ctl::kLb0414), E(ctl::kEd0412)),
+    Value(C(ctl::kLb0415), E(ctl::kEd0413)),
+    Value(C(ctl::kLb0416), E(ctl::kEd0414)),
+    Value(C(ctl::kLb0417), E(ctl::kEd0415)),
+    Value(C(ctl::kLb0418), E(ctl::kEd0416)),
     kBlank,
 };
 
 constexpr Line kSection5[] = {
-    Value(C("Lb0501"), C("Lb0512")),
-    Heading(C("Gb0501")),
-    Value(C("Lb0502"), E("Ed0501")),
-    Value(C("Lb0503"), E("Ed0502")),
-    Value(C("Lb0504"), E("Ed0503")),
-    Value(C("Lb0505"), E("Ed0504")),
-    Value(C("Lb0506"), E("Ed0505")),
-    Value(C("Lb0507"), E("Ed0506")),
-    CheckValue("Ch0501", E("Ed0507")),
-    Heading(C("Lb0508")),
+    Value(C(ctl::kLb0501), C(ctl::kLb0512)),
+    Heading(C(ctl::kGb0501)),
+    Value(C(ctl::kLb0502), E(ctl::kEd0501)),
+    Value(C(ctl::kLb0503), E(ctl::kEd0502)),
+    Value(C(ctl::kLb0504), E(ctl::kEd0503)),
+    Value(C(ctl::kLb0505), E(ctl::kEd0504)),
+    Value(C(ctl::kLb0506), E(ctl::kEd0505)),
+    Value(C(ctl::kLb0507), E(ctl::kEd0506)),
+    CheckValue(ctl::kCh0501, E(ctl::kEd0507)),
+    Heading(C(ctl::kLb0508)),
     // Both fields from the one combo box; box 114 beside it is not printed.
-    Value(Item("Cb0501"), Choice("Cb0501")),
-    Value(C("Lb0509"), E("Ed0509")),
-    Value(C("Lb0510"), E("Ed0510")),
-    Value(C("Lb0511"), E("Ed0511")),
+    Value(Item(ctl::kCb0501), Choice(ctl::kCb0501)),
+    Value(C(ctl::kLb0509), E(ctl::kEd0509)),
+    Value(C(ctl::kLb0510), E(ctl::kEd0510)),
+    Value(C(ctl::kLb0511), E(ctl::kEd0511)),
     kBlank,
 };
 
 constexpr Line kSection6[] = {
-    Heading(C("Gb0601")),
+    Heading(C(ctl::kGb0601)),
     {Kind::SolarHeading},
     kBlank,
     {Kind::SolarRows},
-    Value(C("Lb0617"), E("Ed0655")),
+    Value(C(ctl::kLb0617), E(ctl::kEd0655)),
     kBlank,
-    Heading(C("Gb0602")),
-    Value(C("Lb0618"), E("Ed0656")),
-    Value(C("Lb0619"), E("Ed0657")),
-    Value(C("Lb0620"), E("Ed0658")),
-    Value(C("Lb0621"), E("Ed0659")),
+    Heading(C(ctl::kGb0602)),
+    Value(C(ctl::kLb0618), E(ctl::kEd0656)),
+    Value(C(ctl::kLb0619), E(ctl::kEd0657)),
+    Value(C(ctl::kLb0620), E(ctl::kEd0658)),
+    Value(C(ctl::kLb0621), E(ctl::kEd0659)),
     kBlank,
 };
 
 // Both heating systems are printed, whichever of them the page shows: the
 // rows in use of each, and the secondary system only when it has one.
 constexpr Line kSection7[] = {
-    Heading(C("Lb0701")),
-    Heading(C("Gb0701")),
+    Heading(C(ctl::kLb0701)),
+    Heading(C(ctl::kGb0701)),
     kOneBlank,
     HeatingRows(0),
     HeatingRows(1),
     kOneBlank,
-    Heading(C("Gb0702")),
-    Unit(C("Lb0729")),
-    Value(C("Lb0718"), E("Ed0701")),
-    Value(C("Lb0719"), E("Ed0702")),
-    Value(C("Lb0720"), E("Ed0703")),
-    Value(C("Lb0721"), E("Ed0704")),
-    Value(C("Lb0725"), E("Ed0706")),
-    Value(C("Lb0722"), E("Ed0707")),
-    Value(C("Lb0723"), E("Ed0705")),
-    Value(C("Lb0724"), E("Ed0708")),
-    Value(C("Lb0726"), E("Ed0709")),
-    Value(C("Lb0727"), E("Ed0710")),
+    Heading(C(ctl::kGb0702)),
+    Unit(C(ctl::kLb0729)),
+    Value(C(ctl::kLb0718), E(ctl::kEd0701)),
+    Value(C(ctl::kLb0719), E(ctl::kEd0702)),
+    Value(C(ctl::kLb0720), E(ctl::kEd0703)),
+    Value(C(ctl::kLb0721), E(ctl::kEd0704)),
+    Value(C(ctl::kLb0725), E(ctl::kEd0706)),
+    Value(C(ctl::kLb0722), E(ctl::kEd0707)),
+    Value(C(ctl::kLb0723), E(ctl::kEd0705)),
+    Value(C(ctl::kLb0724), E(ctl::kEd0708)),
+    Value(C(ctl::kLb0726), E(ctl::kEd0709)),
+    Value(C(ctl::kLb0727), E(ctl::kEd0710)),
     kBlank,
 };
 
 constexpr Line kSection8[] = {
-    Heading(C("Lb0801")),
-    Heading(C("Gb0801")),
-    Value(C("Lb0802"), E("Ed0801")),
-    Value(C("Lb0803"), E("Ed0802")),
-    Value(C("Lb0804"), E("Ed0803")),
+    Heading(C(ctl::kLb0801)),
+    Heading(C(ctl::kGb0801)),
+    Value(C(ctl::kLb0802), E(ctl::kEd0801)),
+    Value(C(ctl::kLb0803), E(ctl::kEd0802)),
+    Value(C(ctl::kLb0804), E(ctl::kEd0803)),
     kBlank,
 };
 
 constexpr Line kSection9[] = {
-    Value(C("Lb0901"), C("Lb0902")),
-    Heading(C("Gb0901")),
-    Value(C("Lb0903"), E("Ed0901")),
-    Value(C("Lb0904"), E("Ed0902")),
+    Value(C(ctl::kLb0901), C(ctl::kLb0902)),
+    Heading(C(ctl::kGb0901)),
+    Value(C(ctl::kLb0903), E(ctl::kEd0901)),
+    Value(C(ctl::kLb0904), E(ctl::kEd0902)),
     kBlank,
-    Heading(C("Gb0902")),
-    Value(C("Lb0905"), E("Ed0903")),
-    Value(C("Lb0906"), E("Ed0904")),
+    Heading(C(ctl::kGb0902)),
+    Value(C(ctl::kLb0905), E(ctl::kEd0903)),
+    Value(C(ctl::kLb0906), E(ctl::kEd0904)),
     kBlank,
-    Heading(C("Gb0903")),
-    Value(C("Lb0907"), E("Ed0905")),
-    Value(C("Lb0908"), E("Ed0906")),
+    Heading(C(ctl::kGb0903)),
+    Value(C(ctl::kLb0907), E(ctl::kEd0905)),
+    Value(C(ctl::kLb0908), E(ctl::kEd0906)),
     // The water heater chosen heads the row of its efficiency.
-    Heading(Choice("Cb0903")),
-    Value(C("Lb0909"), E("Ed0907")),
-    Value(C("Lb0920"), E("Ed0918")),
-    Value(C("Lb0910"), E("Ed0908")),
+    Heading(Choice(ctl::kCb0903)),
+    Value(C(ctl::kLb0909), E(ctl::kEd0907)),
+    Value(C(ctl::kLb0920), E(ctl::kEd0918)),
+    Value(C(ctl::kLb0910), E(ctl::kEd0908)),
     kBlank,
-    Heading(C("Gb0904")),
-    Value(C("Lb0911"), E("Ed0909")),
-    Value(C("Lb0912"), E("Ed0910")),
-    Value(C("Lb0913"), E("Ed0911")),
-    Value(C("Lb0914"), E("Ed0912")),
-    Check("Ch0901"),
-    Value(C("Lb0915"), E("Ed0913")),
+    Heading(C(ctl::kGb0904)),
+    Value(C(ctl::kLb0911), E(ctl::kEd0909)),
+    Value(C(ctl::kLb0912), E(ctl::kEd0910)),
+    Value(C(ctl::kLb0913), E(ctl::kEd0911)),
+    Value(C(ctl::kLb0914), E(ctl::kEd0912)),
+    Check(ctl::kCh0901),
+    Value(C(ctl::kLb0915), E(ctl::kEd0913)),
     // The chosen mechanical ventilation and keep-hot facility head the row
     // of the box each drives.
-    Heading(Choice("Cb0901")),
-    Value(C("Lb0916"), E("Ed0914")),
-    Check("Ch0902"),
-    Value(C("Lb0918"), E("Ed0916")),
-    Heading(Choice("Cb0902")),
-    Value(C("Lb0917"), E("Ed0915")),
-    Value(C("Lb0919"), E("Ed0917")),
+    Heading(Choice(ctl::kCb0901)),
+    Value(C(ctl::kLb0916), E(ctl::kEd0914)),
+    Check(ctl::kCh0902),
+    Value(C(ctl::kLb0918), E(ctl::kEd0916)),
+    Heading(Choice(ctl::kCb0902)),
+    Value(C(ctl::kLb0917), E(ctl::kEd0915)),
+    Value(C(ctl::kLb0919), E(ctl::kEd0917)),
     kBlank,
 };
 
 constexpr Line kSection10[] = {
-    ThreeValue(C("Lb1001"), C("Lb1002"), C("Lb1003"), C("Lb1004")),
-    Heading(C("Gb1001")),
-    ThreeValue(C("Lb1008"), E("Ed1001"), E("Ed1002"), E("Ed1003")),
-    ThreeValue(C("Lb1009"), E("Ed1004"), E("Ed1005"), E("Ed1006")),
+    ThreeValue(C(ctl::kLb1001), C(ctl::kLb1002), C(ctl::kLb1003), C(ctl::kLb1004)),
+    Heading(C(ctl::kGb1001)),
+    ThreeValue(C(ctl::kLb1008), E(ctl::kEd1001), E(ctl::kEd1002), E(ctl::kEd1003)),
+    ThreeValue(C(ctl::kLb1009), E(ctl::kEd1004), E(ctl::kEd1005), E(ctl::kEd1006)),
     kBlank,
-    Heading(C("Gb1002")),
-    Value(C("Lb1010"), E("Ed1007")),
-    Value(C("Lb1012"), E("Ed1010")),
-    TwoValue(C("Lb1011"), E("Ed1008"), E("Ed1009")),
-    TwoValue(C("Lb1013"), E("Ed1011"), E("Ed1012")),
-    TwoValue(C("Lb1014"), E("Ed1013"), E("Ed1014")),
+    Heading(C(ctl::kGb1002)),
+    Value(C(ctl::kLb1010), E(ctl::kEd1007)),
+    Value(C(ctl::kLb1012), E(ctl::kEd1010)),
+    TwoValue(C(ctl::kLb1011), E(ctl::kEd1008), E(ctl::kEd1009)),
+    TwoValue(C(ctl::kLb1013), E(ctl::kEd1011), E(ctl::kEd1012)),
+    TwoValue(C(ctl::kLb1014), E(ctl::kEd1013), E(ctl::kEd1014)),
     kBlank,
-    Heading(C("Gb1003")),
-    TwoValue(C("Lb1015"), E("Ed1015"), E("Ed1016")),
-    ThreeValue(C("Lb1016"), E("Ed1017"), E("Ed1018"), E("Ed1019")),
-    Value(C("Lb1017"), E("Ed1020")),
-    Value(C("Lb1018"), E("Ed1021")),
-    Value(C("Lb1019"), E("Ed1022")),
+    Heading(C(ctl::kGb1003)),
+    TwoValue(C(ctl::kLb1015), E(ctl::kEd1015), E(ctl::kEd1016)),
+    ThreeValue(C(ctl::kLb1016), E(ctl::kEd1017), E(ctl::kEd1018), E(ctl::kEd1019)),
+    Value(C(ctl::kLb1017), E(ctl::kEd1020)),
+    Value(C(ctl::kLb1018), E(ctl::kEd1021)),
+    Value(C(ctl::kLb1019), E(ctl::kEd1022)),
     kBlank,
-    Heading(C("Gb1004")),
-    ThreeValue(C("Lb1020"), E("Ed1023"), E("Ed1024"), E("Ed1025")),
-    ThreeValue(C("Lb1021"), E("Ed1026"), E("Ed1027"), E("Ed1028")),
-    Value(C("Lb1022"), E("Ed1029")),
+    Heading(C(ctl::kGb1004)),
+    ThreeValue(C(ctl::kLb1020), E(ctl::kEd1023), E(ctl::kEd1024), E(ctl::kEd1025)),
+    ThreeValue(C(ctl::kLb1021), E(ctl::kEd1026), E(ctl::kEd1027), E(ctl::kEd1028)),
+    Value(C(ctl::kLb1022), E(ctl::kEd1029)),
     kBlank,
 };
 
 // The band letter beside the rating is not printed.
 constexpr Line kSection11[] = {
-    Heading(C("Gb1101")),
-    Value(C("Lb1102"), E("Ed1101")),
-    Value(C("Lb1103"), E("Ed1102")),
-    Value(C("Lb1104"), E("Ed1103")),
-    Value(C("Lb1105"), E("Ed1104")),
+    Heading(C(ctl::kGb1101)),
+    Value(C(ctl::kLb1102), E(ctl::kEd1101)),
+    Value(C(ctl::kLb1103), E(ctl::kEd1102)),
+    Value(C(ctl::kLb1104), E(ctl::kEd1103)),
+    Value(C(ctl::kLb1105), E(ctl::kEd1104)),
     kBlank,
 };
 
@@ -316,21 +316,21 @@ constexpr Line kSection11[] = {
 // caption; the row "Space and water heating 107" and the group "Community
 // Scheme" are not printed.
 constexpr Line kSection12[] = {
-    Heading(C("Lb1201")),
-    ThreeValue(Text(" "), C("Lb1202"), C("Lb1203"), C("Lb1204")),
-    ThreeValue(Text("   "), C("Lb1205"), C("Lb1206"), C("Lb1207")),
-    Heading(C("Gb1201")),
-    ThreeValue(C("Lb1208"), E("Ed1201"), E("Ed1202"), E("Ed1203")),
-    ThreeValue(C("Lb1209"), E("Ed1204"), E("Ed1205"), E("Ed1206")),
-    ThreeValue(C("Lb1210"), E("Ed1207"), E("Ed1208"), E("Ed1209")),
-    Heading(C("Gb1203")),
-    ThreeValue(C("Lb1217"), E("Ed1224"), E("Ed1225"), E("Ed1226")),
-    ThreeValue(C("Lb1216"), E("Ed1221"), E("Ed1222"), E("Ed1223")),
-    ThreeValue(C("Lb1215"), E("Ed1218"), E("Ed1219"), E("Ed1220")),
-    ThreeValue(C("Lb1214"), E("Ed1233"), E("Ed1232"), E("Ed1217")),
-    Value(C("Lb1219"), E("Ed1230")),
-    Heading(C("Gb1204")),
-    Value(C("Lb1220"), E("Ed1231")),
+    Heading(C(ctl::kLb1201)),
+    ThreeValue(Text(" "), C(ctl::kLb1202), C(ctl::kLb1203), C(ctl::kLb1204)),
+    ThreeValue(Text("   "), C(ctl::kLb1205), C(ctl::kLb1206), C(ctl::kLb1207)),
+    Heading(C(ctl::kGb1201)),
+    ThreeValue(C(ctl::kLb1208), E(ctl::kEd1201), E(ctl::kEd1202), E(ctl::kEd1203)),
+    ThreeValue(C(ctl::kLb1209), E(ctl::kEd1204), E(ctl::kEd1205), E(ctl::kEd1206)),
+    ThreeValue(C(ctl::kLb1210), E(ctl::kEd1207), E(ctl::kEd1208), E(ctl::kEd1209)),
+    Heading(C(ctl::kGb1203)),
+    ThreeValue(C(ctl::kLb1217), E(ctl::kEd1224), E(ctl::kEd1225), E(ctl::kEd1226)),
+    ThreeValue(C(ctl::kLb1216), E(ctl::kEd1221), E(ctl::kEd1222), E(ctl::kEd1223)),
+    ThreeValue(C(ctl::kLb1215), E(ctl::kEd1218), E(ctl::kEd1219), E(ctl::kEd1220)),
+    ThreeValue(C(ctl::kLb1214), E(ctl::kEd1233), E(ctl::kEd1232), E(ctl::kEd1217)),
+    Value(C(ctl::kLb1219), E(ctl::kEd1230)),
+    Heading(C(ctl::kGb1204)),
+    Value(C(ctl::kLb1220), E(ctl::kEd1231)),
     kBlank,
 };
 
@@ -338,30 +338,30 @@ constexpr Line kSection12[] = {
 // the chosen type follows as a sub-heading, then box 367 again under its own
 // caption.
 constexpr Line kSection13[] = {
-    Heading(C("Lb1301")),
-    Heading(C("Gb1301")),
-    Check("Ch1301"),
-    Value(C("Lb1302"), E("Ed1301")),
-    Value(C("Lb1303"), E("Ed1302")),
-    Value(C("Lb1304"), E("Ed1303")),
-    Value(C("Lb1305"), E("Ed1304")),
-    Value(C("Lb1306"), E("Ed1305")),
-    Value(C("Lb1307"), E("Ed1306")),
-    Value(C("Lb1308"), E("Ed1307")),
-    Value(C("Lb1309"), E("Ed1308")),
-    Heading(Choice("Cb1301")),
-    Value(C("Lb1310"), E("Ed1308")),
-    Value(C("Lb1311"), E("Ed1309")),
-    Value(C("Lb1312"), E("Ed1310")),
+    Heading(C(ctl::kLb1301)),
+    Heading(C(ctl::kGb1301)),
+    Check(ctl::kCh1301),
+    Value(C(ctl::kLb1302), E(ctl::kEd1301)),
+    Value(C(ctl::kLb1303), E(ctl::kEd1302)),
+    Value(C(ctl::kLb1304), E(ctl::kEd1303)),
+    Value(C(ctl::kLb1305), E(ctl::kEd1304)),
+    Value(C(ctl::kLb1306), E(ctl::kEd1305)),
+    Value(C(ctl::kLb1307), E(ctl::kEd1306)),
+    Value(C(ctl::kLb1308), E(ctl::kEd1307)),
+    Value(C(ctl::kLb1309), E(ctl::kEd1308)),
+    Heading(Choice(ctl::kCb1301)),
+    Value(C(ctl::kLb1310), E(ctl::kEd1308)),
+    Value(C(ctl::kLb1311), E(ctl::kEd1309)),
+    Value(C(ctl::kLb1312), E(ctl::kEd1310)),
     kBlank,
-    Heading(C("Gb1302")),
-    Value(C("Lb1313"), E("Ed1311")),
-    Value(C("Lb1314"), E("Ed1312")),
-    Value(C("Lb1315"), E("Ed1313")),
-    Value(C("Lb1316"), E("Ed1314")),
-    Value(C("Lb1317"), E("Ed1315")),
-    Value(C("Lb1318"), E("Ed1316")),
-    Value(C("Lb1319"), E("Ed1317")),
+    Heading(C(ctl::kGb1302)),
+    Value(C(ctl::kLb1313), E(ctl::kEd1311)),
+    Value(C(ctl::kLb1314), E(ctl::kEd1312)),
+    Value(C(ctl::kLb1315), E(ctl::kEd1313)),
+    Value(C(ctl::kLb1316), E(ctl::kEd1314)),
+    Value(C(ctl::kLb1317), E(ctl::kEd1315)),
+    Value(C(ctl::kLb1318), E(ctl::kEd1316)),
+    Value(C(ctl::kLb1319), E(ctl::kEd1317)),
     kBlank,
 };
 
@@ -372,21 +372,18 @@ constexpr std::span<const Line> kSections[kSectionCount] = {
 
 constexpr int kChoiceFallbackMessage = 15;
 
-// Solar table: nine rows, label "Lb06" + (i + 8), boxes from
+// Solar table: nine rows, each a label and the boxes from
 // solar::FirstBoxOf(i).
-constexpr int kFirstSolarLabel = 8;
-constexpr std::array<std::string_view, 6> kSolarColumnLabels = {"Lb0602", "Lb0603", "Lb0604",
-                                                                 "Lb0605", "Lb0606", "Lb0607"};
+constexpr std::array<layout::ControlName, solar::kRows> kSolarRowLabels = {
+    ctl::kLb0608, ctl::kLb0609, ctl::kLb0610, ctl::kLb0611, ctl::kLb0612,
+    ctl::kLb0613, ctl::kLb0614, ctl::kLb0615, ctl::kLb0616};
+constexpr std::array<std::string_view, 6> kSolarColumnLabels = {ctl::kLb0602, ctl::kLb0603, ctl::kLb0604,
+                                                                 ctl::kLb0605, ctl::kLb0606, ctl::kLb0607};
 
-// Heating systems: seven rows, label "Lb07" + (2 r + 2), boxes from
+// Heating systems: the labels of the seven rows 1..7, boxes from
 // heating::FirstBoxOf(s, r).
-
-// "Lb06" and two digits.
-std::string LabelName(std::string_view page_prefix, int serial) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", serial);
-  return std::string(page_prefix) + digits;
-}
+constexpr std::array<layout::ControlName, heating::kRows> kHeatingRowLabels = {
+    ctl::kLb0704, ctl::kLb0706, ctl::kLb0708, ctl::kLb0710, ctl::kLb0712, ctl::kLb0714, ctl::kLb0716};
 
 class SectionWriter {
  public:
@@ -442,7 +439,7 @@ class SectionWriter {
   void WriteSolarHeading() {
     std::array<std::string, 6> columns;
     for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = ReportText(view_.Caption(kSolarColumnLabels[i]));
-    Add(SolarHeadingRow(ReportText(view_.Caption("Lb0601")), columns));
+    Add(SolarHeadingRow(ReportText(view_.Caption(ctl::kLb0601)), columns));
   }
 
   void WriteSolarRows() {
@@ -451,7 +448,7 @@ class SectionWriter {
       const int k = solar::FirstBoxOf(i);
       std::array<double, solar::kBoxesPerRow> values{};
       for (int j = 0; j < solar::kBoxesPerRow; ++j) values[static_cast<std::size_t>(j)] = ws.Vals[k + j];
-      Add(SolarRowLine(ReportText(view_.Caption(LabelName("Lb06", i + kFirstSolarLabel))), values, separator_));
+      Add(SolarRowLine(ReportText(view_.Caption(kSolarRowLabels[static_cast<std::size_t>(i)])), values, separator_));
     }
   }
 
@@ -459,8 +456,8 @@ class SectionWriter {
     const Worksheet& ws = view_.Data();
     if (system != 0 && !HeatingSystemInUse(ws, system)) return;
     if (system != 0) Add(" ");
-    Add(SelectionLine(ReportText(view_.Caption("Lb0702")),
-                      ReportText(view_.Caption(system == 0 ? "Bu0701" : "Bu0702"))));
+    Add(SelectionLine(ReportText(view_.Caption(ctl::kLb0702)),
+                      ReportText(view_.Caption(system == 0 ? ctl::kBu0701 : ctl::kBu0702))));
     for (const int row : heating::kAllRows) {
       if (!HeatingRowInUse(ws, system, row)) continue;
       const int b = heating::FirstBoxOf(system, row);
@@ -468,7 +465,7 @@ class SectionWriter {
       // The picked Table 4 line's description; the row's caption until one
       // is picked.
       const std::string picked = ws.ProjData[heating::DescriptionRowOf(system, row)].Text();
-      const std::string caption = picked.empty() ? view_.Caption(LabelName("Lb07", 2 * row + 2)) : picked;
+      const std::string caption = picked.empty() ? view_.Caption(kHeatingRowLabels[static_cast<std::size_t>(row - 1)]) : picked;
       Add(HeatingRowLine(ReportText(caption), values, separator_));
     }
   }

@@ -12,6 +12,8 @@ namespace wendrel::report {
 
 namespace {
 
+using layout::ComponentKind;
+
 bool IsWorksheetPageCaption(const std::string& caption) {
   int n = 0;
   for (const char c : caption) {
@@ -36,7 +38,7 @@ std::vector<std::string> ItemsOf(const ReportControls& controls, const layout::C
 const layout::Control* RowLabel(const layout::Row& row, std::size_t index) {
   for (std::size_t i = 0; i < index && i < row.controls.size(); ++i) {
     const layout::Control& c = row.controls[i];
-    if (c.class_name == "TLabel" && c.style.empty()) return &c;
+    if (c.kind == ComponentKind::kLabel && c.style.empty()) return &c;
   }
   return nullptr;
 }
@@ -83,12 +85,12 @@ class Describer {
     int edits = 0;
     for (std::size_t i = 0; i < row.controls.size(); ++i) {
       const layout::Control& c = row.controls[i];
-      if (c.class_name == "TLabel" && c.style == "heading") {
+      if (c.kind == ComponentKind::kLabel && c.style == "heading") {
         headings_[ColumnOf(row, i)] = CaptionOf(controls_, c);
         units_.erase(ColumnOf(row, i));
       }
-      if (c.class_name == "TLabel" && c.style == "unit") units_[ColumnOf(row, i)] = CaptionOf(controls_, c);
-      if (c.class_name == "TEdit" && IsBox(c.tag)) ++edits;
+      if (c.kind == ComponentKind::kLabel && c.style == "unit") units_[ColumnOf(row, i)] = CaptionOf(controls_, c);
+      if (c.kind == ComponentKind::kEdit && IsBox(c.tag)) ++edits;
     }
     for (std::size_t i = 0; i < row.controls.size(); ++i) {
       const layout::Control& c = row.controls[i];
@@ -96,7 +98,7 @@ class Describer {
       if (label == nullptr && previous != nullptr && previous->controls.size() == 1)
         label = RowLabel(*previous, 1);
       const std::string row_caption = label != nullptr ? CaptionOf(controls_, *label) : std::string();
-      if (worksheet && c.class_name == "TEdit" && IsBox(c.tag)) {
+      if (worksheet && c.kind == ComponentKind::kEdit && IsBox(c.tag)) {
         std::string caption = row_caption;
         if (edits > 1) {
           std::string column = Lookup(headings_, ColumnOf(row, i));
@@ -105,11 +107,11 @@ class Describer {
           if (!column.empty()) caption += (caption.empty() ? "" : ", ") + column;
         }
         edits_.try_emplace(c.tag, Shown{c.name, caption, label != nullptr ? WorksheetLineOf(label->caption) : ""});
-      } else if ((c.class_name == "TComboBox" || c.class_name == "TCheckBox") && IsOptIndex(c.tag) && c.tag > 0) {
+      } else if ((c.kind == ComponentKind::kComboBox || c.kind == ComponentKind::kCheckBox) && IsOptIndex(c.tag) && c.tag > 0) {
         OptionDescription option;
         option.option = c.tag;
         option.control = c.name;
-        option.check_box = c.class_name == "TCheckBox";
+        option.check_box = c.kind == ComponentKind::kCheckBox;
         if (option.check_box) {
           option.caption = CaptionOf(controls_, c);
         } else {
@@ -191,7 +193,7 @@ WindowDescription DescribeWindow(const layout::WindowLayout& layout, const Repor
     char name[8];
     std::snprintf(name, sizeof name, "Lb14%02d", row);
     const ReportControls::Control* label = controls.Find(name);
-    if (label != nullptr && label->page == "Project" && label->class_name == "TLabel" && !label->caption.empty())
+    if (label != nullptr && label->page == "Project" && label->kind == ComponentKind::kLabel && !label->caption.empty())
       d.project_rows.emplace_back(row, label->caption);
   }
   return d;

@@ -32,6 +32,16 @@ constexpr int kDwellingVolume = 14;
 constexpr std::array<int, 8> kFloorInputs{kGroundFloorArea, kGroundFloorHeight, kFirstFloorArea,
                                           kFirstFloorHeight, kSecondFloorArea, kSecondFloorHeight,
                                           kThirdFloorArea,   kThirdFloorHeight};
+// The four floors of the floor table, each an area and an average height
+// box (worksheet lines 1 to 4).
+struct FloorRow {
+  int area;
+  int height;
+};
+constexpr std::array<FloorRow, 4> kFloorRows{{{kGroundFloorArea, kGroundFloorHeight},
+                                              {kFirstFloorArea, kFirstFloorHeight},
+                                              {kSecondFloorArea, kSecondFloorHeight},
+                                              {kThirdFloorArea, kThirdFloorHeight}}};
 // Page 2.
 constexpr int kStructuralInfiltration = 28;
 constexpr int kWoodenFloorSealing = 29;
@@ -66,10 +76,24 @@ constexpr int kSpaceHeatingRequirement = 195;
 constexpr int kMainHeatingFuel = 199;
 constexpr int kSecondaryHeatingFuel = 200;
 constexpr int kWaterHeatingEnergy = 202;
+// Page 7: the living room area (line 57's living area fraction).
+constexpr int kLivingArea = 185;
 // Page 9.
 constexpr int kSecondaryFraction = 196;
+constexpr int kPumpsFansElectricity = 211;  // line 87: the electricity of pumps and fans
 constexpr int kSeparateWaterHeaterEfficiency = 212;
 constexpr int kSecondaryHeatingCode = 219;
+// Page 10: the price of each fuel in use, and the on-peak and off-peak
+// shares of the water heating (lines 90 and 90a).
+constexpr int kMainHeatingPrice = 220;
+constexpr int kSecondaryHeatingPrice = 222;
+constexpr int kOnPeakWaterFraction = 224;
+constexpr int kOffPeakWaterFraction = 225;
+constexpr int kOnPeakWaterPrice = 226;
+constexpr int kOffPeakWaterPrice = 229;
+constexpr int kOtherFuelWaterPrice = 231;
+constexpr int kPumpsFansPrice = 233;
+constexpr int kLightingPrice = 236;
 // Page 10: the yearly cost of each use, pounds.
 constexpr int kMainHeatingCost = 221;
 constexpr int kSecondaryHeatingCost = 223;
@@ -135,6 +159,10 @@ constexpr ElementRow kWalls2Row{63, 64};
 constexpr ElementRow kRoof1Row{66, 67};
 constexpr ElementRow kRoof2Row{69, 70};
 constexpr ElementRow kOtherRow{72, 73};
+// Lines 26 to 31 in page order.
+constexpr std::array<ElementRow, 10> kElementRows{kDoorsRow,       kWindows1Row, kWindows2Row, kRooflightsRow,
+                                                  kGroundFloorRow, kWalls1Row,   kWalls2Row,   kRoof1Row,
+                                                  kRoof2Row,       kOtherRow};
 }  // namespace box
 
 // The seven rows of the heating table (Table 4) on page 7: the grid shows
@@ -156,6 +184,9 @@ constexpr int FirstBoxOf(int system, int row) {
 constexpr int DescriptionRowOf(int system, int row) { return 86 + kRows * system + row; }
 // Row 4a, the system's efficiency, heating type and responsiveness.
 constexpr int kEfficiencyRow = 1;
+// The efficiency % of a system (line 83: box 300 of the main system, 321 of
+// the secondary one).
+constexpr int EfficiencyBoxOf(int system) { return FirstBoxOf(system, kEfficiencyRow); }
 // The option that says where row 4a of a system got its figures: Opts[102]
 // for the main system, Opts[103] for the secondary one (0 a table line or
 // nothing, as in every older file; 1 typed from the product's data; 2
@@ -176,7 +207,7 @@ constexpr bool IsBoilerOpt(int index) { return index >= 110 && index <= 113; }
 // factor and the gains).
 namespace solar {
 constexpr int kFirstBox = 120;
-constexpr int kRows = 9;
+constexpr int kRows = 9;  // North .. Rooflights
 constexpr int kBoxesPerRow = 6;
 constexpr int FirstBoxOf(int row_index) { return kFirstBox + kBoxesPerRow * row_index; }  // row_index 0..8
 // The boxes of a row, from its first: access factor %, area m², flux,
@@ -185,6 +216,8 @@ constexpr int FirstBoxOf(int row_index) { return kFirstBox + kBoxesPerRow * row_
 constexpr int kAccessColumn = 0, kAreaColumn = 1, kFluxColumn = 2, kTransmittanceColumn = 3, kFrameFactorColumn = 4,
               kGainsColumn = 5;
 constexpr int kRooflightsRow = 8;
+enum class Column { Access = 0, Area = 1, Flux = 2, Transmittance = 3, FrameFactor = 4, Gains = 5 };
+constexpr int Box(int row_index, Column column) { return FirstBoxOf(row_index) + static_cast<int>(column); }
 }  // namespace solar
 
 }  // namespace wendrel

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "worksheet/box_names.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel {
@@ -278,18 +279,21 @@ struct Table {
     for (const Entry& e : kEntries) info[e.box] = {e.kind, e.decimals, e.label};
     // Tab 6: access factor (0 dec), area (2), flux (0), transmittance (3),
     // frame factor (3) and the computed gains (3) for each row.
-    constexpr int kDecimals[6] = {0, 2, 0, 3, 3, 3};
-    for (int i = 0; i < 9; ++i) {
-      for (int c = 0; c < 6; ++c) {
-        const int box = 120 + 6 * i + c;
-        info[box] = {c == 5 ? K::Computed : K::Input, kDecimals[c], orientation.text[i][c]};
+    constexpr int kDecimals[solar::kBoxesPerRow] = {0, 2, 0, 3, 3, 3};
+    for (int i = 0; i < solar::kRows; ++i) {
+      for (int c = 0; c < solar::kBoxesPerRow; ++c) {
+        const int box = solar::FirstBoxOf(i) + c;
+        info[box] = {c == solar::kBoxesPerRow - 1 ? K::Computed : K::Input, kDecimals[c], orientation.text[i][c]};
       }
     }
     // Tab 7: the two heating systems, 7 rows of 3 values each, filled from
     // the heating tables.
-    for (int box = 300; box <= 341; ++box) {
-      info[box] = {K::Held, 3, box <= 320 ? "Main heating system table value"
-                                          : "Secondary heating system table value"};
+    for (const int system : {0, 1}) {
+      for (const int row : heating::kAllRows) {
+        for (int k = 0; k < heating::kBoxesPerRow; ++k)
+          info[heating::FirstBoxOf(system, row) + k] = {
+              K::Held, 3, system == 0 ? "Main heating system table value" : "Secondary heating system table value"};
+      }
     }
   }
 };

@@ -2,8 +2,8 @@
 // (lines 98-99 and the band), CO2 emissions (lines 101-113).
 #include <cmath>
 
-#include "worksheet/calc_steps.h"
 #include "worksheet/rating_band.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel::calc {
 

@@ -1,7 +1,7 @@
 // Steps 1 to 3: overall dwelling dimensions (lines 1-6), ventilation rate
 // (lines 7-25) and heat losses with the heat loss parameter (lines 26-38).
-#include "worksheet/calc_steps.h"
 #include "worksheet/selectors.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel::calc {
 

@@ -2,8 +2,8 @@
 // (lines 56-69). All gains in watts.
 #include <cmath>
 
-#include "worksheet/calc_steps.h"
 #include "worksheet/selectors.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel::calc {
 

@@ -1,9 +1,9 @@
 // Steps 9 to 11: mean internal temperature (lines 70-77), degree days
 // (lines 78-80), space heating requirement, fuel requirements and the
 // electricity for pumps and fans (lines 81-87).
-#include "worksheet/calc_steps.h"
 #include "worksheet/half_step_lookup.h"
 #include "worksheet/selectors.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel::calc {
 

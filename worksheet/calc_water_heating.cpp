@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "worksheet/calc_steps.h"
 #include "worksheet/selectors.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel::calc {
 

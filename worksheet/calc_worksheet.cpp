@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "worksheet/box_names.h"
-#include "worksheet/calc_steps.h"
 #include "worksheet/lighting_energy.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel {
 
@@ -99,8 +99,7 @@ void CalcWorksheet(Worksheet& ws) {
 
 int HeatingRowFirstBox(const Worksheet& ws, int row) {
   const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
-  // Each system keeps three boxes per heating row, the main system's from box 300.
-  return 300 + 3 * heating::kRows * system + 3 * (row - 1);
+  return heating::FirstBoxOf(system, row);
 }
 
 int HeatingRowTextIndex(const Worksheet& ws, int row) {

@@ -22,4 +22,12 @@ int HeatingRowFirstBox(const Worksheet& ws, int row);
 // ProjData row that keeps the description of that row's picked table line.
 int HeatingRowTextIndex(const Worksheet& ws, int row);
 
+namespace calc {
+// Assumed occupancy N from the total floor area (lines 39 and 53).
+double AssumedOccupancy(double total_floor_area);
+// Rating band 1..7 ("A".."G") of a SAP rating, from its integer part
+// (Opts[10]).
+int RatingBand(double sap_rating);
+}  // namespace calc
+
 }  // namespace wendrel

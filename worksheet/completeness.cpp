@@ -13,8 +13,8 @@ namespace {
 
 constexpr box::ElementRow kWindowRows[] = {box::kWindows1Row, box::kWindows2Row, box::kRooflightsRow};
 constexpr box::ElementRow kWallRows[] = {box::kWalls1Row, box::kWalls2Row};
-constexpr int kMainEfficiency = 300;       // Table 4 row 1, first value: efficiency %
-constexpr int kSecondaryEfficiency = 321;  // the same of the secondary system
+constexpr int kMainEfficiency = heating::EfficiencyBoxOf(0);
+constexpr int kSecondaryEfficiency = heating::EfficiencyBoxOf(1);
 
 // A price box and the computed energy (or share) that says its fuel is used;
 // a price whose energy box is 0 is not needed. Line 88 (main space heating)
@@ -26,22 +26,20 @@ struct FuelUse {
   int energy;
 };
 constexpr FuelUse kFuels[] = {
-    {220, kAlways},    // (88) space heating, main system
-    {222, 196},  // (89) space heating, secondary system: its share of the heat (line 82)
-    {226, 224},  // (91) water heating on-peak: the on-peak share
-    {229, 225},  // (91a) water heating off-peak: the off-peak share
-    {231, kWaterWithoutSplit},  // (91b) water heating, other fuel
-    {233, 211},  // (92) pumps and fans: their electricity
-    {236, 235},  // (93) lighting: its energy
+    {box::kMainHeatingPrice, kAlways},                      // (88) space heating, main system
+    {box::kSecondaryHeatingPrice, box::kSecondaryFraction},  // (89) secondary system: its share of the heat (82)
+    {box::kOnPeakWaterPrice, box::kOnPeakWaterFraction},     // (91) water heating on-peak: the on-peak share
+    {box::kOffPeakWaterPrice, box::kOffPeakWaterFraction},   // (91a) water heating off-peak: the off-peak share
+    {box::kOtherFuelWaterPrice, kWaterWithoutSplit},         // (91b) water heating, other fuel
+    {box::kPumpsFansPrice, box::kPumpsFansElectricity},      // (92) pumps and fans: their electricity
+    {box::kLightingPrice, box::kLightingEnergy},             // (93) lighting: its energy
 };
-constexpr int kWaterHeatingEnergy = 202;
-constexpr int kOnPeakShare = 224;
-constexpr int kOffPeakShare = 225;
 
 bool InUse(const Worksheet& ws, const FuelUse& fuel) {
   if (fuel.energy == kAlways) return true;
   if (fuel.energy == kWaterWithoutSplit)
-    return ws.Vals[kWaterHeatingEnergy] > 0 && !(ws.Vals[kOnPeakShare] > 0 || ws.Vals[kOffPeakShare] > 0);
+    return ws.Vals[box::kWaterHeatingEnergy] > 0 &&
+           !(ws.Vals[box::kOnPeakWaterFraction] > 0 || ws.Vals[box::kOffPeakWaterFraction] > 0);
   return ws.Vals[fuel.energy] > 0;
 }
 

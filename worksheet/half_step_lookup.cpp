@@ -1,6 +1,6 @@
 #include "worksheet/half_step_lookup.h"
 
-#include "worksheet/calc_steps.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel {
 

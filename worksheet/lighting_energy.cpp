@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "worksheet/calc_steps.h"
+#include "worksheet/box_names.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 
 namespace wendrel {
 
@@ -15,16 +16,6 @@ constexpr double kDaylightLimit = 0.095;
 constexpr double kDaylightAboveLimit = 0.96;
 constexpr double kGlazingFactor = 0.9;
 
-constexpr int kTotalFloorArea = 13;
-constexpr int kLightingOutlets = 108;
-constexpr int kLowEnergyOutlets = 109;
-constexpr int kLightingEnergy = 235;
-constexpr int kLightingEnergyForCo2 = 280;
-// The nine rows of the solar gains table on page 6: access factor %, area,
-// flux, solar transmittance, frame factor, gains.
-constexpr int kFirstSolarBox = 120;
-constexpr int kSolarRows = 9;
-constexpr int kSolarBoxesPerRow = 6;
 
 double NotNegative(double x) { return std::isfinite(x) && x > 0 ? x : 0; }
 
@@ -68,16 +59,16 @@ double DaylightContribution(double area, double light_transmittance, double fram
 
 LightingInputs LightingInputsOf(const Worksheet& ws) {
   LightingInputs in;
-  in.total_floor_area = ws.Vals[kTotalFloorArea];
+  in.total_floor_area = ws.Vals[box::kTotalFloorArea];
   in.occupants = calc::AssumedOccupancy(in.total_floor_area);
-  in.fixed_outlets = ws.Vals[kLightingOutlets];
-  in.low_energy_outlets = ws.Vals[kLowEnergyOutlets];
+  in.fixed_outlets = ws.Vals[box::kLightingOutlets];
+  in.low_energy_outlets = ws.Vals[box::kLowEnergyOutlets];
   double sum = 0;
-  for (int r = 0; r < kSolarRows; ++r) {
-    const int k = kFirstSolarBox + kSolarBoxesPerRow * r;
-    sum += DaylightContribution(ws.Vals[k + 1], LightTransmittance(ws.Vals[k + 3]), ws.Vals[k + 4],
-                                LightAccess(ws.Vals[k]));
-  }
+  using solar::Box;
+  using solar::Column;
+  for (int r = 0; r < solar::kRows; ++r)
+    sum += DaylightContribution(ws.Vals[Box(r, Column::Area)], LightTransmittance(ws.Vals[Box(r, Column::Transmittance)]),
+                                ws.Vals[Box(r, Column::FrameFactor)], LightAccess(ws.Vals[Box(r, Column::Access)]));
   in.daylight_factor = in.total_floor_area > 0 ? sum / in.total_floor_area : 0;
   return in;
 }
@@ -86,7 +77,7 @@ bool LightingEnergyTyped(const Worksheet& ws) {
   switch (ws.Opts[opt::kLightingEnergyMode]) {
     case static_cast<std::int32_t>(LightingEnergyMode::Typed): return true;
     case static_cast<std::int32_t>(LightingEnergyMode::WorkedOut): return false;
-    default: return ws.Vals[kLightingEnergy] != 0;
+    default: return ws.Vals[box::kLightingEnergy] != 0;
   }
 }
 
@@ -95,8 +86,8 @@ void SetLightingEnergyTyped(Worksheet& ws, bool typed) {
       static_cast<std::int32_t>(typed ? LightingEnergyMode::Typed : LightingEnergyMode::WorkedOut);
 }
 
-void NoteTypedBox(Worksheet& ws, int box) {
-  if (box == kLightingEnergy || box == kLightingEnergyForCo2) SetLightingEnergyTyped(ws, true);
+void NoteTypedBox(Worksheet& ws, int typed_box) {
+  if (typed_box == box::kLightingEnergy || typed_box == box::kLightingEnergyForCo2) SetLightingEnergyTyped(ws, true);
 }
 
 namespace calc {
@@ -105,8 +96,8 @@ void LightingEnergyLines(Worksheet& ws) {
   if (LightingEnergyTyped(ws)) return;
   const double energy = LightingEnergy(LightingInputsOf(ws)).energy;
   auto& V = ws.Vals;
-  V[kLightingEnergy] = energy;       // (93)
-  V[kLightingEnergyForCo2] = energy;  // (109)
+  V[box::kLightingEnergy] = energy;       // (93)
+  V[box::kLightingEnergyForCo2] = energy;  // (109)
   // Once it is more than 0 the figure alone would read as typed.
   if (energy != 0) SetLightingEnergyTyped(ws, false);
 }

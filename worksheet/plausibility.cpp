@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "worksheet/box_format.h"
+#include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/template_boxes.h"
@@ -13,30 +14,11 @@ namespace wendrel {
 namespace {
 
 // Boxes the rules read.
-constexpr int kTotalFloorArea = 13;
-constexpr int kLivingArea = 185;
-constexpr int kMainEfficiency = 300;
-constexpr int kSpaceHeatingRequirement = 195;
-constexpr int kMainSystemTextRow = 87;  // ProjData row of the picked Table 4a line
-constexpr int kLightingEnergyForCost = 235;
-constexpr int kLightingEnergyForCo2 = 280;
-constexpr int kWindowAreas[] = {48, 51};
-constexpr int kWallAreas[] = {60, 63};
-
-// Floor area / storey height pairs of the four storeys (worksheet lines 1 to 4).
-struct Storey {
-  int area;
-  int height;
-};
-constexpr Storey kStoreys[] = {{1, 2}, {4, 5}, {7, 8}, {10, 11}};
-
-// Area / U-value pairs of the building elements (worksheet lines 26 to 31).
-struct Element {
-  int area;
-  int u_value;
-};
-constexpr Element kElements[] = {{45, 46}, {48, 49}, {51, 52}, {54, 55}, {57, 58},
-                                 {60, 61}, {63, 64}, {66, 67}, {69, 70}, {72, 73}};
+constexpr int kMainEfficiency = heating::EfficiencyBoxOf(0);
+// ProjData row of the main system's picked Table 4a line.
+constexpr int kMainSystemTextRow = heating::DescriptionRowOf(0, heating::kEfficiencyRow);
+constexpr int kWindowAreas[] = {box::kWindows1Row.area, box::kWindows2Row.area};
+constexpr int kWallAreas[] = {box::kWalls1Row.area, box::kWalls2Row.area};
 
 constexpr double kMinUValue = 0.1;
 constexpr double kMaxUValue = 6.0;
@@ -101,12 +83,12 @@ bool IsHeatPump(const Worksheet& ws) {
 }
 
 void CheckFloorArea(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
-  if (ws.Vals[kTotalFloorArea] == 0 && AnyInputFilled(ws))
-    out.push_back(Warn(PlausibilityRule::FloorAreaMissing, ws, kStoreys[0].area));
+  if (ws.Vals[box::kTotalFloorArea] == 0 && AnyInputFilled(ws))
+    out.push_back(Warn(PlausibilityRule::FloorAreaMissing, ws, box::kGroundFloorArea));
 }
 
 void CheckStoreyHeights(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
-  for (const Storey& s : kStoreys) {
+  for (const box::FloorRow& s : box::kFloorRows) {
     if (ws.Vals[s.area] <= 0) continue;
     const double h = ws.Vals[s.height];
     if (h < kMinStoreyHeight || h > kMaxStoreyHeight)
@@ -115,8 +97,8 @@ void CheckStoreyHeights(const Worksheet& ws, std::vector<PlausibilityWarning>& o
 }
 
 void CheckLivingArea(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
-  if (ws.Vals[kLivingArea] > ws.Vals[kTotalFloorArea] && ws.Vals[kTotalFloorArea] > 0)
-    out.push_back(Warn(PlausibilityRule::LivingAreaTooLarge, ws, kLivingArea));
+  if (ws.Vals[box::kLivingArea] > ws.Vals[box::kTotalFloorArea] && ws.Vals[box::kTotalFloorArea] > 0)
+    out.push_back(Warn(PlausibilityRule::LivingAreaTooLarge, ws, box::kLivingArea));
 }
 
 void CheckWindows(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
@@ -125,16 +107,16 @@ void CheckWindows(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
 }
 
 void CheckUValues(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
-  for (const Element& e : kElements) {
+  for (const box::ElementRow& e : box::kElementRows) {
     if (ws.Vals[e.area] <= 0) continue;
-    const double u = ws.Vals[e.u_value];
-    if (u < kMinUValue || u > kMaxUValue) out.push_back(Warn(PlausibilityRule::UValueOutOfRange, ws, e.u_value));
+    const double u = ws.Vals[e.u];
+    if (u < kMinUValue || u > kMaxUValue) out.push_back(Warn(PlausibilityRule::UValueOutOfRange, ws, e.u));
   }
 }
 
 void CheckEfficiency(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
   const double efficiency = ws.Vals[kMainEfficiency];
-  const bool unset = efficiency == 0 && ws.Vals[kSpaceHeatingRequirement] > 0;
+  const bool unset = efficiency == 0 && ws.Vals[box::kSpaceHeatingRequirement] > 0;
   const bool too_high = efficiency > kMaxBoilerEfficiency && !IsHeatPump(ws);
   if (unset || too_high) out.push_back(Warn(PlausibilityRule::HeatingEfficiencyImplausible, ws, kMainEfficiency));
 }
@@ -143,11 +125,11 @@ void CheckEfficiency(const Worksheet& ws, std::vector<PlausibilityWarning>& out)
 // boxes that should hold the same energy; one of them left at 0 is the
 // likely slip. The warning leads to the empty one.
 void CheckLightingEnergy(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {
-  const bool for_cost = ws.Vals[kLightingEnergyForCost] != 0;
-  const bool for_co2 = ws.Vals[kLightingEnergyForCo2] != 0;
+  const bool for_cost = ws.Vals[box::kLightingEnergy] != 0;
+  const bool for_co2 = ws.Vals[box::kLightingEnergyForCo2] != 0;
   if (for_cost == for_co2) return;
   out.push_back(Warn(PlausibilityRule::LightingEnergyOneSided, ws,
-                     for_cost ? kLightingEnergyForCo2 : kLightingEnergyForCost));
+                     for_cost ? box::kLightingEnergyForCo2 : box::kLightingEnergy));
 }
 
 void CheckNegatives(const Worksheet& ws, std::vector<PlausibilityWarning>& out) {

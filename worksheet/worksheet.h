@@ -88,7 +88,11 @@ constexpr int kMechanicalVentilation = 34;
 constexpr int kKeepHot = 35;
 constexpr int kOnPeakColumn = 36;
 constexpr int kCollectorType = 37;
-constexpr int kFirstColour = 80;  // 80..88: the nine category colours
+// The category colours of the "Configuration" page (forms, labels, edits,
+// results, memos, group boxes, check boxes, combo boxes, trees): category k
+// in Opts[kFirstColour + k - 1], 80..88.
+constexpr int kColourCount = 9;
+constexpr int kFirstColour = 80;
 constexpr int kProjectRowMask = 100;  // project rows left out of the report: bit 22 - row
 constexpr int kNoExposedWalls = 106;  // 1: the assessor states the dwelling has no exposed walls (walls rows 1 and 2 empty)
 }  // namespace opt

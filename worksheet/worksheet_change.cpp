@@ -12,9 +12,9 @@ namespace wendrel {
 
 namespace {
 
-constexpr int kColourCount = 9;
-constexpr int kLightingEnergyBox = 235;
-constexpr int kLightingEnergyForCo2Box = 280;
+constexpr int kColourCount = opt::kColourCount;
+constexpr int kLightingEnergyBox = box::kLightingEnergy;
+constexpr int kLightingEnergyForCo2Box = box::kLightingEnergyForCo2;
 
 bool IsColourOpt(int index) { return index >= opt::kFirstColour && index < opt::kFirstColour + kColourCount; }
 

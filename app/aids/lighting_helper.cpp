@@ -16,13 +16,16 @@
 #include "input/number_input.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
+#include "worksheet/box_table.h"
+#include "worksheet/calc_worksheet.h"
 
 namespace wendrel::app {
 
 namespace {
 
 constexpr int kMarkSize = 7;  // pixels along each side of the corner mark
-constexpr int kBoxDecimals = 3;
+// The decimals boxes 235 and 280 show with, from the box table.
+int BoxDecimals() { return BoxInfoFor(box::kLightingEnergy).decimals; }
 
 QString Number(double value, int decimals, char decimal) {
   return FromUtf8(FormatBoxValue(decimals, value, std::string(1, decimal))).trimmed();
@@ -130,8 +133,8 @@ bool LightingHelper::Open() {
   const bool typed = LightingEnergyTyped(ws);
   const QString working = Working(result, in);
   const QStringList items{
-      AssessText(AssessMsg::kLightingUseWorkedOut).arg(Number(result.energy, kBoxDecimals, decimal)),
-      typed ? AssessText(AssessMsg::kLightingKeepTyped).arg(Number(ws.Vals[box::kLightingEnergy], kBoxDecimals, decimal))
+      AssessText(AssessMsg::kLightingUseWorkedOut).arg(Number(result.energy, BoxDecimals(), decimal)),
+      typed ? AssessText(AssessMsg::kLightingKeepTyped).arg(Number(ws.Vals[box::kLightingEnergy], BoxDecimals(), decimal))
             : AssessText(AssessMsg::kLightingTypeFigure)};
   const std::optional<int> chosen = context_.dialogs.Choose(working, items, typed ? 1 : 0);
   if (!chosen) return false;

@@ -9,6 +9,7 @@
 #include "app/aids/floating_list.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/input_feedback.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 

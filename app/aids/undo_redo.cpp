@@ -19,7 +19,7 @@ namespace {
 constexpr char kEditMenu[] = "Mn00Edit";
 constexpr int kFirstProjectLabelRow = 2;
 constexpr int kLastProjectLabelRow = 22;
-constexpr int kColourCategories = 9;
+constexpr int kColourCategories = opt::kColourCount;
 
 bool IsUndoKey(const QKeyEvent& key) { return key.matches(QKeySequence::Undo); }
 bool IsRedoKey(const QKeyEvent& key) {

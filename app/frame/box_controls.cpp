@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include "layout/control_names.h"
+
 namespace wendrel::app {
 
 namespace {
@@ -18,9 +20,12 @@ QString LabelText(QLayoutItem* item) {
 }  // namespace
 
 QWidget* BoxEditOf(const ComponentList& components, int box) {
-  for (QObject* component : components.InOrder()) {
-    if (KindOf(component) != ComponentKind::kEdit || TagOf(component) != box || WorksheetPageOf(component) == 0) continue;
-    if (auto* widget = qobject_cast<QWidget*>(component)) return widget;
+  // The layout's table of kinds, tags and pages, not each component's
+  // properties; the one edit found is checked.
+  for (const layout::ControlEntry& entry : layout::kControls) {
+    if (entry.kind != ComponentKind::kEdit || entry.tag != box || entry.worksheet_page == 0) continue;
+    auto* widget = qobject_cast<QWidget*>(components.Find(entry.name));
+    if (widget != nullptr && TagOf(widget) == box) return widget;
   }
   return nullptr;
 }

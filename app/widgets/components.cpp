@@ -20,37 +20,6 @@ constexpr int kDefaultDecimals = 3;
 constexpr char kPage[] = "pageCaption";
 constexpr char kWorksheetPage[] = "worksheetPage";
 
-struct KindName {
-  ComponentKind kind;
-  std::string_view class_name;
-};
-constexpr KindName kKindNames[] = {
-    {ComponentKind::kLabel, "TLabel"},
-    {ComponentKind::kStaticText, "TStaticText"},
-    {ComponentKind::kEdit, "TEdit"},
-    {ComponentKind::kDirectoryEdit, "TDirectoryEdit"},
-    {ComponentKind::kMemo, "TMemo"},
-    {ComponentKind::kRichMemo, "TRichMemo"},
-    {ComponentKind::kComboBox, "TComboBox"},
-    {ComponentKind::kCheckBox, "TCheckBox"},
-    {ComponentKind::kGroupBox, "TGroupBox"},
-    {ComponentKind::kRadioGroup, "TRadioGroup"},
-    {ComponentKind::kButton, "TButton"},
-    {ComponentKind::kSpeedButton, "TSpeedButton"},
-    {ComponentKind::kStringGrid, "TStringGrid"},
-    {ComponentKind::kTreeView, "TTreeView"},
-    {ComponentKind::kShape, "TShape"},
-    {ComponentKind::kChart, "TChart"},
-    {ComponentKind::kImage, "TImage"},
-    {ComponentKind::kTabSheet, "TTabSheet"},
-    {ComponentKind::kPageControl, "TPageControl"},
-    {ComponentKind::kStatusBar, "TStatusBar"},
-    {ComponentKind::kTimer, "TTimer"},
-    {ComponentKind::kMainMenu, "TMainMenu"},
-    {ComponentKind::kPopupMenu, "TPopupMenu"},
-    {ComponentKind::kMenuItem, "TMenuItem"},
-};
-
 QString StringProperty(const QObject* component, const char* name) {
   return component ? component->property(name).toString() : QString();
 }
@@ -59,22 +28,14 @@ QString StringProperty(const QObject* component, const char* name) {
 int TagOf(const QObject* component) { return component ? component->property(kTag).toInt() : 0; }
 void SetTag(QObject* component, int tag) { component->setProperty(kTag, tag); }
 
-std::optional<ComponentKind> KindOfClass(std::string_view class_name) {
-  for (const KindName& k : kKindNames)
-    if (k.class_name == class_name) return k.kind;
-  return std::nullopt;
-}
-
 ComponentKind KindOf(const QObject* component) {
   const QVariant kind = component ? component->property(kKind) : QVariant();
   return kind.isValid() ? static_cast<ComponentKind>(kind.toInt()) : ComponentKind::kNone;
 }
 
 QString ClassOf(const QObject* component) {
-  const ComponentKind kind = KindOf(component);
-  for (const KindName& k : kKindNames)
-    if (k.kind == kind) return QString::fromLatin1(k.class_name.data(), static_cast<qsizetype>(k.class_name.size()));
-  return {};
+  const std::string_view class_name = layout::ClassNameOf(KindOf(component));
+  return QString::fromLatin1(class_name.data(), static_cast<qsizetype>(class_name.size()));
 }
 
 QString HintOf(const QObject* component) { return StringProperty(component, kHint); }

@@ -15,43 +15,16 @@
 #include <utility>
 #include <vector>
 
+#include "layout/component_kind.h"
 #include "layout/layout_data.h"
 
 
 namespace wendrel::app {
 
-// What a component is. Each kind has the class name the layout and the
-// language files write for it.
-enum class ComponentKind {
-  kNone,  // not a component
-  kLabel,
-  kStaticText,
-  kEdit,
-  kDirectoryEdit,
-  kMemo,
-  kRichMemo,
-  kComboBox,
-  kCheckBox,
-  kGroupBox,
-  kRadioGroup,
-  kButton,
-  kSpeedButton,
-  kStringGrid,
-  kTreeView,
-  kShape,
-  kChart,
-  kImage,
-  kTabSheet,
-  kPageControl,
-  kStatusBar,
-  kTimer,
-  kMainMenu,
-  kPopupMenu,
-  kMenuItem,
-};
-
-// "TEdit" is kEdit, ...; none for a class the window does not know.
-std::optional<ComponentKind> KindOfClass(std::string_view class_name);
+// What a component is (layout/component_kind.h: the kinds and their class
+// names, "TEdit" is kEdit, ...).
+using layout::ComponentKind;
+using layout::KindOfClass;
 
 int TagOf(const QObject* component);
 void SetTag(QObject* component, int tag);

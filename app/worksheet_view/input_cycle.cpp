@@ -72,8 +72,8 @@ void InputCycle::Connect() {
     }
     // A choice, or for the infiltration choices the box they switch.
     if (auto* box = qobject_cast<QComboBox*>(widget); box && page != 0) {
-      // An infiltration choice names the box it switches in its hint; the
-      // layout's `switches` stands in when a language file changed the hint.
+      // An infiltration choice switches the edit the layout names in its
+      // `switches`.
       const QString fallback = SwitchesOf(box);
       connect(box, &QComboBox::currentIndexChanged, this, [this, box, fallback] {
         if (fallback.isEmpty()) {
@@ -196,16 +196,14 @@ void InputCycle::StoreComboChoice(QComboBox* box) {
 }
 
 // Modified is left alone: the choice only says whether the box is typed.
-void InputCycle::StoreInfiltrationChoice(QComboBox* box, const QString& fallback_edit) {
+void InputCycle::StoreInfiltrationChoice(QComboBox* box, const QString& switched_edit) {
   const int tag = TagOf(box);
   if (!IsOptIndex(tag)) return;
   const int index = box->currentIndex();
-  const QString hint = HintOf(box);
-  const QString switched = context_.Find<QLineEdit>(hint) ? hint : fallback_edit;
   context_.document.Change(
       [&](Worksheet& ws) {
         ws.Opts[tag] = index;
-        SwitchTypedBox(switched, index == 0);
+        SwitchTypedBox(switched_edit, index == 0);
       },
       ModifiedMark::kKeep);
 }

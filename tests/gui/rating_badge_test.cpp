@@ -7,7 +7,7 @@
 #include "app/aids/rating_badge.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
-#include "worksheet/calc_steps.h"
+#include "worksheet/calc_worksheet.h"
 
 namespace wendrel::testing_gui {
 namespace {

@@ -2,6 +2,7 @@
 // table describes, and the 1-based arrays refuse an index outside them.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "worksheet/box_names.h"
@@ -95,6 +96,19 @@ constexpr NamedBox kNamedBoxes[] = {
      "Energy technology emission factor"},
     {"kTotalCo2", box::kTotalCo2, BoxKind::Computed, "Total CO2"},
     {"kCo2EmissionRate", box::kCo2EmissionRate, BoxKind::Computed, "CO2 emission rate"},
+    {"kLivingArea", box::kLivingArea, BoxKind::Input, "Living room area"},
+    {"kPumpsFansElectricity", box::kPumpsFansElectricity, BoxKind::Computed, "Total electricity 87"},
+    {"kMainHeatingPrice", box::kMainHeatingPrice, BoxKind::Input, "Space heating main system price 88"},
+    {"kSecondaryHeatingPrice", box::kSecondaryHeatingPrice, BoxKind::Input, "Space heating sec. system price 89"},
+    {"kOnPeakWaterFraction", box::kOnPeakWaterFraction, BoxKind::Computed, "Water heating on peak fraction % 90"},
+    {"kOffPeakWaterFraction", box::kOffPeakWaterFraction, BoxKind::Computed, "Water heating off peak fraction"},
+    {"kOnPeakWaterPrice", box::kOnPeakWaterPrice, BoxKind::Input, "On-peak price 91"},
+    {"kOffPeakWaterPrice", box::kOffPeakWaterPrice, BoxKind::Input, "Off-peak price 91a"},
+    {"kOtherFuelWaterPrice", box::kOtherFuelWaterPrice, BoxKind::Input, "Water heating price other fuel 91b"},
+    {"kPumpsFansPrice", box::kPumpsFansPrice, BoxKind::Input, "Pump and fan energy price 92"},
+    {"kLightingPrice", box::kLightingPrice, BoxKind::Input, "Energy for lighting price 93"},
+    {"kLightingOutlets", box::kLightingOutlets, BoxKind::Input, "outlets"},
+    {"kLowEnergyOutlets", box::kLowEnergyOutlets, BoxKind::Input, "outlets"},
 };
 
 TEST(BoxNames, EveryNameIsTheBoxTheTableDescribes) {
@@ -132,6 +146,37 @@ TEST(BoxNames, TheSevenHeatingRowsEachKeepThreeBoxesOfTheirOwn) {
   }
   EXPECT_FALSE(heating::IsRow(0));
   EXPECT_FALSE(heating::IsRow(heating::kRows + 1));
+}
+
+// The floor table's area and height boxes, and the element rows of page 3
+// (an area and a U-value each), in page order.
+TEST(BoxNames, TheFloorAndElementRowsAreAreaBesideTheirHeightOrUValue) {
+  const char* floors[] = {"Ground floor", "First floor", "Second floor", "Third and other floors"};
+  for (std::size_t i = 0; i < box::kFloorRows.size(); ++i) {
+    SCOPED_TRACE(floors[i]);
+    EXPECT_EQ(BoxInfoFor(box::kFloorRows[i].area).label.find(std::string(floors[i]) + " area"), 0u);
+    EXPECT_EQ(BoxInfoFor(box::kFloorRows[i].height).label.find(std::string(floors[i]) + " average height"), 0u);
+  }
+  int previous = 0;
+  for (const box::ElementRow& row : box::kElementRows) {
+    SCOPED_TRACE(row.area);
+    EXPECT_NE(BoxInfoFor(row.area).label.find("area"), std::string_view::npos) << BoxInfoFor(row.area).label;
+    EXPECT_NE(BoxInfoFor(row.u).label.find("U-value"), std::string_view::npos) << BoxInfoFor(row.u).label;
+    EXPECT_EQ(row.u, row.area + 1);
+    EXPECT_GT(row.area, previous);
+    previous = row.area;
+  }
+}
+
+// Row 4a's first box is the efficiency of each system; line 83 reads the
+// main one, line 84 the secondary one.
+TEST(BoxNames, TheEfficiencyOfEachSystemIsTheFirstBoxOfRow4a) {
+  EXPECT_EQ(heating::EfficiencyBoxOf(0), 300);
+  EXPECT_EQ(heating::EfficiencyBoxOf(1), 321);
+  Worksheet ws;
+  ws.Vals[heating::EfficiencyBoxOf(1)] = 70;
+  CalcWorksheet(ws);
+  EXPECT_EQ(ws.Vals[198], 70) << "line 84 reads the secondary system's efficiency";
 }
 
 // Six boxes a row: five inputs, then the gains the engine computes.

@@ -208,6 +208,43 @@ TEST(Layering, EveryIncludePointsDownTheTable) {
   for (const std::string& fault : scan.faults) ADD_FAILURE() << fault;
 }
 
+// The calculation steps (worksheet/internal/calc_steps.h) are the engine's
+// own: its target and its tests have the folder on their include path, and no
+// file reaches it by its path from the source root.
+TEST(Layering, TheEngineStepsAreIncludedByTheEngineAndItsTestsAlone) {
+  const fs::path root = WENDREL_SOURCE_DIR;
+  int engine_files = 0;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::directory_entry& entry = *it;
+    const fs::path relative = fs::relative(entry.path(), root);
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && (name.starts_with("build") || name.starts_with("."))) {
+      it.disable_recursion_pending();  // build folders and the like
+      continue;
+    }
+    if (entry.is_directory() || !IsSource(entry.path())) continue;
+    const std::string folder = relative.parent_path().generic_string();
+    const bool engine = folder == "worksheet" || folder == "tests/engine";
+    std::ifstream in(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const std::size_t include = line.find("#include \"");
+      if (include == std::string::npos) continue;
+      const std::size_t open = include + 9;
+      const std::string target = line.substr(open + 1, line.find('"', open + 1) - open - 1);
+      const std::string where = relative.generic_string() + ":" + std::to_string(number) + ": " + line;
+      if (target.starts_with("worksheet/internal/")) ADD_FAILURE() << where << " (by its path)";
+      if (target != "calc_steps.h") continue;
+      if (engine) {
+        ++engine_files;
+      } else {
+        ADD_FAILURE() << where << " (the engine's own steps outside the engine)";
+      }
+    }
+  }
+  EXPECT_GT(engine_files, 5);
+}
+
 // The guard itself: a small tree with one include of each kind.
 TEST(Layering, AnIncludeThatPointsTheWrongWayIsFound) {
   struct Case {

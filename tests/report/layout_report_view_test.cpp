@@ -72,7 +72,8 @@ TEST(ReportControlsTest, EveryControlTheReportReadsIsOnTheWindow) {
     for (const std::string& name : names) {
       const ReportControls::Control* c = English().Find(name);
       ASSERT_NE(c, nullptr) << name;
-      EXPECT_EQ(classes.count(c->class_name), 1u) << name << " is a " << c->class_name;
+      const std::string class_name(layout::ClassNameOf(c->kind));
+      EXPECT_EQ(classes.count(class_name), 1u) << name << " is a " << class_name;
     }
   };
   expect_class(recording.captions, {"TLabel", "TGroupBox", "TCheckBox", "TButton"});

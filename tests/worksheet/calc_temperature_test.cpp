@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc_test_support.h"
-#include "worksheet/calc_steps.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 #include "worksheet/calc_worksheet.h"
 #include "worksheet/selectors.h"
 #include "worksheet/half_step_lookup.h"

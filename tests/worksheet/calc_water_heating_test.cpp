@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc_test_support.h"
-#include "worksheet/calc_steps.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 #include "worksheet/calc_worksheet.h"
 
 namespace wendrel {

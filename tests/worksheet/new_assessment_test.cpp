@@ -246,7 +246,7 @@ TEST(WorksheetTemplate, TheShippedTemplateHasTheStandardPricesColoursAndFirstCho
   for (int box : {261, 267}) EXPECT_EQ(ws.Vals[box], RecordField(prices, "Mains gas", 2)) << box;
   for (int box : {264, 278, 281}) EXPECT_EQ(ws.Vals[box], RecordField(prices, "Standard tariff", 2)) << box;
   const Worksheet example = ShippedExample();
-  for (int n = opt::kFirstColour; n < opt::kFirstColour + 9; ++n) EXPECT_EQ(ws.Opts[n], example.Opts[n]) << n;
+  for (int n = opt::kFirstColour; n < opt::kFirstColour + opt::kColourCount; ++n) EXPECT_EQ(ws.Opts[n], example.Opts[n]) << n;
   EXPECT_EQ(ws.Opts[opt::kVentilationType], 3) << "natural ventilation, not the first item (mechanical)";
   EXPECT_EQ(ws.Opts[opt::kLightingEnergyMode], static_cast<int>(LightingEnergyMode::WorkedOut));
 }

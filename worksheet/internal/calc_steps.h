@@ -1,15 +1,15 @@
 // The fourteen steps of CalcWorksheet, one function each, and the small
-// helpers they share. Internal to the engine.
+// helpers they share. Internal to the engine: only the engine's own target
+// (and its tests) has this folder on its include path; code outside uses
+// worksheet/calc_worksheet.h.
 #pragma once
 
 #include <cstdint>
 
+#include "worksheet/calc_worksheet.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel::calc {
-
-// Assumed occupancy N from the total floor area (lines 39 and 53).
-double AssumedOccupancy(double total_floor_area);
 
 // Truncates toward zero into a 64-bit integer; NaN gives 0 and values beyond
 // +-1e15 are held there, so no conversion is ever undefined. Inline: the
@@ -21,9 +21,6 @@ inline std::int64_t TruncToInt(double x) {
   if (!(x == x)) return 0;  // NaN
   return static_cast<std::int64_t>(x);
 }
-
-// Rating band 1..7 ("A".."G") of a SAP rating, from its integer part.
-int RatingBand(double sap_rating);
 
 // a / b, or 0 when b is exactly 0.
 inline double DivOrZero(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
