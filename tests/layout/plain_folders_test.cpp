@@ -224,7 +224,7 @@ TEST(Layering, TheEngineStepsAreIncludedByTheEngineAndItsTestsAlone) {
     }
     if (entry.is_directory() || !IsSource(entry.path())) continue;
     const std::string folder = relative.parent_path().generic_string();
-    const bool engine = folder == "worksheet" || folder == "tests/engine";
+    const bool engine = folder == "worksheet" || folder == "tests/worksheet";
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
