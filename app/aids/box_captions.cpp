@@ -12,6 +12,7 @@
 #include "app/aids/plausibility_marker.h"
 #include "app/widgets/ui_text.h"
 #include "language/message_ids.h"
+#include "layout/control_names.h"
 #include "report/window_description.h"
 #include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
@@ -76,7 +77,7 @@ QString HeatingRowCaption(const ComponentList& components, int box) {
     break;
   }
   if (row_caption.isEmpty()) return {};
-  auto* button = qobject_cast<QAbstractButton*>(components.Find(system == 0 ? u"Bu0701" : u"Bu0702"));
+  auto* button = qobject_cast<QAbstractButton*>(components.Find(system == 0 ? ctl::kBu0701 : ctl::kBu0702));
   return button != nullptr ? Plain(button->text()) + u' ' + row_caption : row_caption;
 }
 

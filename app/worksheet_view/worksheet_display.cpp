@@ -13,6 +13,7 @@
 #include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_descriptions.h"
+#include "layout/control_names.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
@@ -57,9 +58,9 @@ WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(cont
       charts_.push_back(chart);
     }
   }
-  heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
-  system_label_ = context.Find<QLabel>(u"Lb0728");
-  rating_label_ = context.Find<QLabel>(u"Lb1106");
+  heating_grid_ = context.Find<QTableWidget>(ctl::kSg0701);
+  system_label_ = context.Find<QLabel>(ctl::kLb0728);
+  rating_label_ = context.Find<QLabel>(ctl::kLb1106);
   context.document.Listen([this](const DocumentEvent& event) {
     if (event.recalculated) ShowWorksheet();
   });

@@ -30,7 +30,7 @@ class DimsMemoTest : public WindowTest {
     SetMes(7, "Bad dimensions line ");
     SetMes(41, "Clear the dimensions?");
   }
-  QPlainTextEdit* Memo() { return Form().Find<QPlainTextEdit>(u"Me0101"); }
+  QPlainTextEdit* Memo() { return Form().Find<QPlainTextEdit>(ctl::kMe0101); }
   void Press(const char* button) {
     auto* widget = Form().Find<QPushButton>(QString::fromLatin1(button));
     ASSERT_NE(widget, nullptr);

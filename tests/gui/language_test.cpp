@@ -367,7 +367,7 @@ TEST_F(LanguageTest, RandomAndTruncatedLinesNeverBreakTheWindow) {
 TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
   const QString name = AppDir() + QStringLiteral("edit.lng");
   PutFile(name, CrLf({"Form1.Lb0101:TLabel;1. Totale afmetingen", "WnD.0011:TArray;Afsluiten?"}));
-  auto* memo = Form().Find<QTextEdit>(u"Me1701");
+  auto* memo = Form().Find<QTextEdit>(ctl::kMe1701);
   ASSERT_NE(memo, nullptr);
   struct Case {
     const char* what;
@@ -410,7 +410,7 @@ TEST_F(LanguageTest, QuitAfterLoadLangFileStillOffersToSaveTheWorksheet) {
 
 // The guide memo takes typing only while it holds a language file.
 TEST_F(LanguageTest, EditingTheGuideMemoMarksOnlyTheMemoModified) {
-  auto* memo = Form().Find<QTextEdit>(u"Me1701");
+  auto* memo = Form().Find<QTextEdit>(ctl::kMe1701);
   ASSERT_NE(memo, nullptr);
   const QString name = AppDir() + QStringLiteral("edit.lng");
   PutFile(name, CrLf({"Form1.Lb0101:TLabel;x"}));
@@ -425,7 +425,7 @@ TEST_F(LanguageTest, EditingTheGuideMemoMarksOnlyTheMemoModified) {
 TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
   SetMes(12, "Save the changes?");
   const QString name = AppDir() + QStringLiteral("saved.lng");
-  auto* memo = Form().Find<QTextEdit>(u"Me1701");
+  auto* memo = Form().Find<QTextEdit>(ctl::kMe1701);
   ASSERT_NE(memo, nullptr);
   struct Case {
     const char* what;

@@ -233,7 +233,7 @@ TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
   EXPECT_EQ(Label("Lb0704")->text(), QStringLiteral("Regular gas boiler, radiators"));
   EXPECT_EQ(Label("Lb0706")->text(), QString()) << "row 4b has no pick";
 
-  auto* preview = Form().Find<QAbstractButton>(u"Bu1501");
+  auto* preview = Form().Find<QAbstractButton>(ctl::kBu1501);
   ASSERT_NE(preview, nullptr);
   ShowPage(QStringLiteral("Reports"));
   QTest::mouseClick(preview, Qt::LeftButton);
@@ -245,9 +245,9 @@ TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
   EXPECT_TRUE(rows[0].contains(QStringLiteral("78"))) << rows[0].toStdString();
 
   // The secondary system shows its own rows; the main one's pick is not there.
-  Form().Find<QAbstractButton>(u"Bu0702")->click();
+  Form().Find<QAbstractButton>(ctl::kBu0702)->click();
   EXPECT_EQ(Label("Lb0704")->text(), QString());
-  Form().Find<QAbstractButton>(u"Bu0701")->click();
+  Form().Find<QAbstractButton>(ctl::kBu0701)->click();
   DoubleClick("Lb0705");
   Pick("Tv0701", QStringLiteral("Reset row 4a"));
   EXPECT_EQ(Label("Lb0704")->text(), QString());
