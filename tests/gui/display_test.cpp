@@ -164,8 +164,8 @@ TEST_F(DisplayTest, ChecksCombosRatingAndOddValuesFromAFile) {
 }
 
 TEST_F(DisplayTest, SecundaryChangesTheGridWithoutRecalculating) {
-  SetMes(38, "Main system");
-  SetMes(39, "Secondary system");
+  SetLanguageMessage(38, "Main system");
+  SetLanguageMessage(39, "Secondary system");
   Worksheet& ws = Ws();
   for (int box = 300; box <= 341; ++box) ws.Vals[box] = box + 0.25;
   ws.Vals[1] = 60;  // not yet calculated: box 13 stays 0 unless a cycle runs
@@ -201,7 +201,7 @@ TEST_F(DisplayTest, ProjectEditsKeepTheirTextsThroughRefreshes) {
 }
 
 TEST_F(DisplayTest, TagModeShowsItsMessageAndChangesNothing) {
-  SetMes(4, "Debug:");
+  SetLanguageMessage(4, "Debug:");
   Form().Display().TagMode = true;
   Ws().Vals[1] = 5;
   Dialogs().ExpectMessage();

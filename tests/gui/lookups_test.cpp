@@ -30,10 +30,10 @@ class LookupTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    SetMes(9, "Cannot read the table ");
-    SetMes(10, "Clear this box?");
-    SetMes(24, "No table for this box");
-    SetMes(29, " is no valid table");
+    SetLanguageMessage(9, "Cannot read the table ");
+    SetLanguageMessage(10, "Clear this box?");
+    SetLanguageMessage(24, "No table for this box");
+    SetLanguageMessage(29, " is no valid table");
   }
 
   // Writes a file below the application folder.
