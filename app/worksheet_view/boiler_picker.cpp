@@ -154,7 +154,7 @@ BoilerLookup::BoilerLookup(const WindowContext& context, QObject* parent)
     return false;
   });
   if (auto* label = context.Find<QWidget>(kRow4aLabel)) hook_->Watch(label);
-  else context.components.NoteMissing("no label Lb0705");
+  else context.components.NoteMissing("no label " + std::string(kRow4aLabel.View()));
 }
 
 int BoilerLookup::SystemShown() const { return context_.Ws().Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0; }
