@@ -182,7 +182,7 @@ std::string_view EnglishText(Text id) {
 }
 
 std::string TextOf(Text id) {
-  const std::string& text = Mes(static_cast<int>(id));
+  const std::string& text = LanguageMessage(static_cast<int>(id));
   return text.empty() ? std::string(EnglishText(id)) : text;
 }
 

@@ -88,13 +88,13 @@ bool MessageTable::operator==(const MessageTable& other) const {
 
 MessageTable MessageTable::FromProgram() {
   MessageTable table;
-  for (int i = 1; i <= MessageCountInUse(); ++i) table.Set(i, Mes(i));
+  for (int i = 1; i <= MessageCountInUse(); ++i) table.Set(i, LanguageMessage(i));
   return table;
 }
 
 void MessageTable::StoreToProgram() const {
   ClearMessages();
-  for (int i = 1; i <= CountInUse(); ++i) SetMes(i, Get(i));
+  for (int i = 1; i <= CountInUse(); ++i) SetLanguageMessage(i, Get(i));
 }
 
 std::string_view MessagePlaceholder(std::int32_t language) {

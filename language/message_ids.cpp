@@ -340,7 +340,7 @@ std::string_view DefaultMessage(int index) {
 
 std::string MessageText(Msg id) {
   const int index = static_cast<int>(id);
-  const std::string& text = Mes(index);
+  const std::string& text = LanguageMessage(index);
   return text.empty() ? std::string(DefaultMessage(index)) : text;
 }
 

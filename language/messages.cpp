@@ -17,14 +17,14 @@ bool InRange(int index) { return index >= 1 && index <= kMessageIndexMax; }
 
 }  // namespace
 
-const std::string& Mes(int index) {
+const std::string& LanguageMessage(int index) {
   static const std::string empty;
   const std::vector<std::string>& table = Table();
   return index >= 1 && static_cast<std::size_t>(index) <= table.size() ? table[static_cast<std::size_t>(index - 1)]
                                                                          : empty;
 }
 
-void SetMes(int index, std::string_view text) {
+void SetLanguageMessage(int index, std::string_view text) {
   if (!InRange(index)) return;
   std::vector<std::string>& table = Table();
   if (static_cast<std::size_t>(index) > table.size()) {

@@ -16,12 +16,15 @@ constexpr int kMessageCount = 143;
 constexpr int kMessageIndexMax = 9999;
 constexpr std::size_t kMessageMax = 127;
 
-// Text of message `index`; empty for an index the table does not hold.
-const std::string& Mes(int index);
+// The text the language file gave message `index`; empty for a message it
+// left out and an index the table does not hold. The window shows
+// MessageText (language/message_ids.h), which falls back on the English text
+// compiled in.
+const std::string& LanguageMessage(int index);
 
-// Sets message `index` (cut to 127 bytes, never inside a UTF-8 character);
-// an index outside 1..9999 changes nothing.
-void SetMes(int index, std::string_view text);
+// Sets the language's text of message `index` (cut to 127 bytes, never
+// inside a UTF-8 character); an index outside 1..9999 changes nothing.
+void SetLanguageMessage(int index, std::string_view text);
 
 // The highest index the table holds a text for, at least kMessageCount.
 int MessageCountInUse();

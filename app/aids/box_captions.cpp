@@ -12,6 +12,7 @@
 #include "app/aids/plausibility_marker.h"
 #include "app/widgets/ui_text.h"
 #include "language/message_ids.h"
+#include "layout/control_names.h"
 #include "report/window_description.h"
 #include "worksheet/box_names.h"
 #include "worksheet/box_table.h"
@@ -68,15 +69,15 @@ QString HeatingRowCaption(const ComponentList& components, int box) {
   const int system = (box - first) / per_system;
   const int row = (box - first) % per_system / heating::kBoxesPerRow + 1;
   QString row_caption;
-  for (QObject* component : components.InOrder()) {
-    if (KindOf(component) != ComponentKind::kLabel || WorksheetPageOf(component) != 7 ||
-        LookupOf(component) != u"heating" || TagOf(component) != row)
-      continue;
-    if (auto* label = qobject_cast<QLabel*>(component)) row_caption = Plain(label->text());
+  for (const layout::ControlEntry& entry : layout::kControls) {
+    if (entry.kind != ComponentKind::kLabel || entry.worksheet_page != 7 || entry.tag != row) continue;
+    auto* label = qobject_cast<QLabel*>(components.Find(entry.name));
+    if (label == nullptr || LookupOf(label) != u"heating") continue;
+    row_caption = Plain(label->text());
     break;
   }
   if (row_caption.isEmpty()) return {};
-  auto* button = qobject_cast<QAbstractButton*>(components.Find(system == 0 ? u"Bu0701" : u"Bu0702"));
+  auto* button = qobject_cast<QAbstractButton*>(components.Find(system == 0 ? ctl::kBu0701 : ctl::kBu0702));
   return button != nullptr ? Plain(button->text()) + u' ' + row_caption : row_caption;
 }
 
@@ -115,8 +116,10 @@ QString Lines(const QStringList& lines) {
 }
 
 QObject* ChoiceControl(const ComponentList& components, int index) {
-  for (QObject* component : components.InOrder()) {
-    if (TagOf(component) != index || WorksheetPageOf(component) == 0) continue;
+  for (const layout::ControlEntry& entry : layout::kControls) {
+    if (entry.tag != index || entry.worksheet_page == 0) continue;
+    if (entry.kind != ComponentKind::kCheckBox && entry.kind != ComponentKind::kComboBox) continue;
+    QObject* component = components.Find(entry.name);
     if (qobject_cast<QCheckBox*>(component) || qobject_cast<QComboBox*>(component)) return component;
   }
   return nullptr;

@@ -27,14 +27,15 @@
 #include "app/worksheet_view/worksheet_display.h"
 #include "app/widgets/results_table.h"
 #include "app/frame/file_filters.h"
+#include "layout/control_names.h"
 #include "worksheet/completeness.h"
 
 namespace wendrel::app {
 
 namespace {
 
-constexpr char kLabelGroup[] = "Gb1102";
-constexpr char16_t kImprovementsButton[] = u"Bu1101";
+constexpr layout::ControlName kLabelGroup = ctl::kGb1102;
+constexpr layout::ControlName kImprovementsButton = ctl::kBu1101;
 const QString kPdfSuffix = QStringLiteral("pdf");
 const QString kDataSuffix = QStringLiteral("dbl");
 const QString kImprovedSuffix = QStringLiteral("-improved");
@@ -216,12 +217,12 @@ Improvements::Improvements(const WindowContext& context, WorksheetDisplay& displ
   ConnectButtons(context, this, {{kImprovementsButton, &Improvements::Open}});
   page_label_ = new EnergyLabel(nullptr);
   page_label_->setObjectName(QStringLiteral("EnergyLabel1102"));
-  auto* group = context.Find<QGroupBox>(QString::fromLatin1(kLabelGroup));
+  auto* group = context.Find<QGroupBox>(kLabelGroup);
   auto* grid = group != nullptr ? qobject_cast<QGridLayout*>(group->layout()) : nullptr;
   if (grid != nullptr) {
     grid->addWidget(page_label_, grid->rowCount(), 0, 1, std::max(1, grid->columnCount()));
   } else {
-    context.components.NoteMissing(std::string("no group ") + kLabelGroup + " for the energy label");
+    context.components.NoteMissing("no group " + std::string(kLabelGroup.View()) + " for the energy label");
     page_label_->setParent(&context.window);
     page_label_->hide();
   }

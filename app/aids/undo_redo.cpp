@@ -9,6 +9,8 @@
 #include "app/aids/box_captions.h"
 #include "app/widgets/ui_text.h"
 #include "app/frame/window_menus.h"
+#include "app/pages/project_page.h"
+#include "layout/control_names.h"
 #include "worksheet/box_names.h"
 #include "worksheet/worksheet_change.h"
 
@@ -16,7 +18,7 @@ namespace wendrel::app {
 
 namespace {
 
-constexpr char kEditMenu[] = "Mn00Edit";
+constexpr layout::ControlName kEditMenu = ctl::kMn00Edit;
 constexpr int kFirstProjectLabelRow = 2;
 constexpr int kLastProjectLabelRow = 22;
 constexpr int kColourCategories = opt::kColourCount;
@@ -45,8 +47,8 @@ QString Bare(const QString& word) { return WithoutColon(word.trimmed()); }
 UndoRedo::UndoRedo(const WindowContext& context, ShowRest show_rest,
                    QObject* parent)
     : QObject(parent), context_(context), show_rest_(std::move(show_rest)) {
-  undo_action_ = context.Find<QAction>(u"Mn00Undo");
-  redo_action_ = context.Find<QAction>(u"Mn00Redo");
+  undo_action_ = context.Find<QAction>(ctl::kMn00Undo);
+  redo_action_ = context.Find<QAction>(ctl::kMn00Redo);
   ConnectActions();
   // The edits would take Ctrl+Z for their own typing; in this window it
   // undoes the worksheet step, as the Edit menu says. The memos keep
@@ -71,7 +73,7 @@ void UndoRedo::ConnectActions() {
                      this);
   // The texts are made when the menu opens, so they follow a language
   // switch that rewrote the captions.
-  if (auto* edit_menu = context_.Find<QAction>(QString::fromLatin1(kEditMenu)); edit_menu && edit_menu->menu())
+  if (auto* edit_menu = context_.Find<QAction>(kEditMenu); edit_menu && edit_menu->menu())
     connect(edit_menu->menu(), &QMenu::aboutToShow, this, [this] { UpdateActions(); });
 }
 
@@ -151,7 +153,7 @@ QString UndoRedo::Describe(const std::string& key) const {
       return MesText(Msg::kColours);
     case ChangeKind::kProjectRow:
       if (summary->first >= kFirstProjectLabelRow && summary->first <= kLastProjectLabelRow) {
-        if (auto* label = context_.Find<QLabel>(QStringLiteral("Lb14%1").arg(summary->first, 2, 10, QChar(u'0')));
+        if (auto* label = context_.Find<QLabel>(ProjectLabelName(summary->first));
             label && !Plain(label->text()).isEmpty())
           return WithoutColon(Plain(label->text()));
       }

@@ -64,7 +64,7 @@ QString English(AssessMsg id) {
 }  // namespace
 
 QString AssessText(AssessMsg id) {
-  const std::string& text = Mes(static_cast<int>(id));
+  const std::string& text = LanguageMessage(static_cast<int>(id));
   return text.empty() ? English(id) : FromUtf8(text);
 }
 

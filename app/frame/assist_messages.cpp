@@ -7,7 +7,7 @@
 namespace wendrel::app {
 
 QString WarningText(const PlausibilityWarning& warning) {
-  const std::string& text = Mes(warning.message);
+  const std::string& text = LanguageMessage(warning.message);
   const QString message = text.empty() ? QString::fromUtf8(PlausibilityDefaultMessage(warning.rule)) : FromUtf8(text);
   return QStringLiteral("%1 (%2%3)").arg(message, MesText(Msg::kBox)).arg(warning.box);
 }

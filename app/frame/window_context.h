@@ -13,6 +13,7 @@
 #include "app/frame/dialogs.h"
 #include "app/frame/worksheet_document.h"
 #include "input/number_input.h"
+#include "layout/control_name.h"
 
 class QTabWidget;
 class QWidget;
@@ -54,12 +55,12 @@ struct WindowContext {
 // the window lacks is noted as missing wiring.
 template <typename Part>
 void ConnectButtons(const WindowContext& context, Part* part,
-                    std::initializer_list<std::pair<const char16_t*, void (Part::*)()>> buttons) {
+                    std::initializer_list<std::pair<layout::ControlName, void (Part::*)()>> buttons) {
   for (const auto& [name, handler] : buttons) {
-    if (auto* button = context.Find<QAbstractButton>(QStringView(name))) {
+    if (auto* button = context.Find<QAbstractButton>(name)) {
       QObject::connect(button, &QAbstractButton::clicked, part, handler);
     } else {
-      context.components.NoteMissing("no button " + QStringView(name).toString().toStdString());
+      context.components.NoteMissing("no button " + std::string(name.View()));
     }
   }
 }

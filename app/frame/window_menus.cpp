@@ -9,12 +9,13 @@
 #include <string>
 
 #include "app/widgets/ui_text.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 
 namespace {
 constexpr char kActionProperty[] = "wendrel_action";
-const QString kNoMenu = QStringLiteral("Mp0605");
+constexpr layout::ControlName kNoMenu = ctl::kMp0605;
 
 void SetAction(QAction* action, const std::string& name, const std::string& action_name,
                const ComponentList& components) {
@@ -66,7 +67,7 @@ void AttachPopupMenus(const ComponentList& components) {
     auto* widget = qobject_cast<QWidget*>(component);
     if (widget == nullptr) continue;
     const QString popup = PopupMenuOf(widget);
-    if (popup == kNoMenu) {
+    if (popup == QStringView(kNoMenu)) {
       widget->setContextMenuPolicy(Qt::PreventContextMenu);
     } else if (auto* menu = qobject_cast<QMenu*>(components.Find(popup))) {
       widget->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -21,6 +21,7 @@
 #include "language/lang_file.h"
 #include "language/lang_file_name.h"
 #include "language/messages.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 
@@ -180,7 +181,7 @@ void LanguageSwitch::GenerateLanguageFile() {
 
 LanguageFileEditor::LanguageFileEditor(const WindowContext& context, PartSlots& part_slots, QObject* parent)
     : QObject(parent), context_(context), part_slots_(part_slots) {
-  if (auto* memo = context.Find<QTextEdit>(u"Me1701")) {
+  if (auto* memo = context.Find<QTextEdit>(ctl::kMe1701)) {
     connect(memo, &QTextEdit::textChanged, this, [this] {
       if (!loading_) MemoModified = true;
     });
@@ -192,7 +193,7 @@ LanguageFileEditor::LanguageFileEditor(const WindowContext& context, PartSlots& 
 }
 
 void LanguageFileEditor::LoadForEditing() {
-  auto* memo = context_.Find<QTextEdit>(u"Me1701");
+  auto* memo = context_.Find<QTextEdit>(ctl::kMe1701);
   loading_ = true;
   if (memo != nullptr) {
     memo->clear();
@@ -217,7 +218,7 @@ void LanguageFileEditor::LoadForEditing() {
 }
 
 void LanguageFileEditor::SaveEdited() {
-  auto* memo = context_.Find<QTextEdit>(u"Me1701");
+  auto* memo = context_.Find<QTextEdit>(ctl::kMe1701);
   FileDialogState& dialog = context_.save_dialog;
   dialog.filter = kLanguageFilter;
   dialog.initial_dir = context_.app_dir + QStringLiteral("data");

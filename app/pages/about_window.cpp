@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/appearance.h"
+#include "app/widgets/built_control_names.h"
 #include "app/widgets/ui_text.h"
 #include "language/lang_file_name.h"
 #include "persistence/text_lines.h"
@@ -32,17 +33,17 @@ constexpr int kMemoCategory = 5;
 constexpr std::size_t kAboutFileBytes = std::size_t{1} << 20;
 
 struct AboutPage {
-  const char* sheet;
+  const char16_t* sheet;
   const char* caption;
-  const char* memo;
+  const char16_t* memo;
   const char* file;  // with the language placeholder; none for the version page
 };
 
 constexpr AboutPage kPages[] = {
-    {"Ts1801", "Version", "Me1801", nullptr},
-    {"Ts1802", "Licence", "Me1802", "data/About02m.txt"},
-    {"Ts1803", "Medewerkers", "Me1803", "data/About03m.txt"},
-    {"Ts1804", "About S.A.P.", "Me1804", "data/About04m.txt"},
+    {ctl::kTs180[0], "Version", ctl::kMe180[0], nullptr},
+    {ctl::kTs180[1], "Licence", ctl::kMe180[1], "data/About02m.txt"},
+    {ctl::kTs180[2], "Medewerkers", ctl::kMe180[2], "data/About03m.txt"},
+    {ctl::kTs180[3], "About S.A.P.", ctl::kMe180[3], "data/About04m.txt"},
 };
 constexpr int kFirstShownPage = 3;  // "About S.A.P."
 
@@ -74,7 +75,7 @@ AboutWindow::AboutWindow(const WindowContext& context) : context_(context) {
   setCentralWidget(central);
 
   banner_ = new QLabel(central);
-  banner_->setObjectName(QStringLiteral("Im1801"));
+  banner_->setObjectName(QString::fromUtf16(ctl::kIm1801));
   banner_->setPixmap(QPixmap(QStringLiteral(":/icons/banner.png")));
   banner_->setScaledContents(true);
   components_.Add(banner_, ComponentKind::kImage);
@@ -86,12 +87,12 @@ AboutWindow::AboutWindow(const WindowContext& context) : context_(context) {
   components_.Add(page_control_, ComponentKind::kPageControl);
   for (std::size_t i = 0; i < std::size(kPages); ++i) {
     auto* sheet = new QWidget;
-    sheet->setObjectName(QString::fromLatin1(kPages[i].sheet));
+    sheet->setObjectName(QString::fromUtf16(kPages[i].sheet));
     components_.Add(sheet, ComponentKind::kTabSheet);
     auto* fill = new QVBoxLayout(sheet);
     fill->setContentsMargins(0, 0, 0, 0);
     auto* memo = new QPlainTextEdit;
-    memo->setObjectName(QString::fromLatin1(kPages[i].memo));
+    memo->setObjectName(QString::fromUtf16(kPages[i].memo));
     memo->setReadOnly(true);
     memo->setFont(MemoFont());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -108,7 +109,7 @@ AboutWindow::AboutWindow(const WindowContext& context) : context_(context) {
   page_control_->setCurrentIndex(kFirstShownPage);
 
   QAction* back = menuBar()->addAction(QStringLiteral("BackTo main"));
-  back->setObjectName(QStringLiteral("MnAbBack"));
+  back->setObjectName(QString::fromUtf16(ctl::kMnAbBack));
   components_.Add(back, ComponentKind::kMenuItem);
   connect(back, &QAction::triggered, this, &AboutWindow::BackToMain);
 }

@@ -17,6 +17,7 @@
 #include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "input/table_language.h"
+#include "layout/control_names.h"
 #include "settings/colours.h"
 #include "settings/control_names.h"
 #include "settings/settings_tree.h"
@@ -55,7 +56,7 @@ ConfigurationPage::ConfigurationPage(const WindowContext& context, QObject* pare
       appearance_(context.components, context.window, context.status_bar),
       fonts_(settings::DesignedFonts()) {
   InstallFontSubstitutes();
-  settings_tree_ = context.Find<QTreeWidget>(u"Tv1601");
+  settings_tree_ = context.Find<QTreeWidget>(ctl::kTv1601);
   for (int i = 1; i <= settings::kSectionCount; ++i) groups_[i - 1] = context.Find<QGroupBox>(GroupName(i));
   ArrangePage();
 
@@ -150,13 +151,13 @@ void ConfigurationPage::SetLayout() {
   for (QGroupBox* group : groups_) {
     if (group != nullptr) group->setVisible(false);
   }
-  if (auto* folder = context_.Find<QLineEdit>(u"De1601")) folder->setText(context_.app_dir);
+  if (auto* folder = context_.Find<QLineEdit>(ctl::kDe1601)) folder->setText(context_.app_dir);
   context_.open_dialog.initial_dir = context_.app_dir;
   context_.save_dialog.initial_dir = context_.app_dir;
   context_.document.MarkUnmodified();
   // Community heating is not calculated in this version: its box shows
   // unchecked. The worksheet is not touched.
-  if (auto* community = context_.Find<QCheckBox>(u"Ch0402")) {
+  if (auto* community = context_.Find<QCheckBox>(ctl::kCh0402)) {
     const QSignalBlocker quiet(community);
     community->setChecked(false);
   }

@@ -5,6 +5,7 @@
 #include "app/pages/project_page.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
+#include "layout/control_names.h"
 #include "settings/control_names.h"
 
 namespace wendrel::app {
@@ -14,10 +15,10 @@ DebugTools::DebugTools(const WindowContext& context, WorksheetDisplay& display, 
 
 void DebugTools::SetTags() {
   display_.TagMode = true;
-  for (QObject* component : context_.components.InOrder()) {
-    if (KindOf(component) != ComponentKind::kEdit) continue;
-    if (auto* edit = qobject_cast<QLineEdit*>(component))
-      edit->setText(FromUtf8(settings::TagText(edit->objectName().toStdString(), TagOf(edit))));
+  for (const layout::ControlEntry& entry : layout::kControls) {
+    if (entry.kind != ComponentKind::kEdit) continue;
+    if (auto* edit = context_.Find<QLineEdit>(entry.name))
+      edit->setText(FromUtf8(settings::TagText(entry.name.View(), entry.tag)));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "app/widgets/ui_text.h"
 #include "input/lookup_tree.h"
 #include "language/lang_file_name.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 
@@ -50,8 +51,8 @@ QString PageName(int k) {
 GuidePage::GuidePage(const WindowContext& context, QObject* parent)
     : QObject(parent),
       context_(context),
-      tree_(context.Find<QTreeWidget>(u"Tv0001")),
-      memo_(context.Find<QTextEdit>(u"Me1701")) {
+      tree_(context.Find<QTreeWidget>(ctl::kTv0001)),
+      memo_(context.Find<QTextEdit>(ctl::kMe1701)) {
   if (tree_ != nullptr) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(kTreeFontPixels);

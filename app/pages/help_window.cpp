@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "app/widgets/built_control_names.h"
 #include "app/widgets/event_hook.h"
 #include "app/pages/rich_text_file.h"
 #include "app/widgets/ui_text.h"
@@ -74,7 +75,7 @@ HelpWindow::HelpWindow(const WindowContext& context) : QMainWindow(&context.wind
   resize(kWidth, kDesignedHeight);
 
   memo_ = new QTextEdit(this);
-  memo_->setObjectName(QStringLiteral("Rm1901"));
+  memo_->setObjectName(QString::fromUtf16(ctl::kRm1901));
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   memo_->document()->setDocumentMargin(kTextMargin);
@@ -83,16 +84,16 @@ HelpWindow::HelpWindow(const WindowContext& context) : QMainWindow(&context.wind
   components_.Add(memo_, ComponentKind::kRichMemo);
 
   QAction* fonts = menuBar()->addAction(QStringLiteral("Fonts"));
-  fonts->setObjectName(QStringLiteral("MnHpFont"));
+  fonts->setObjectName(QString::fromUtf16(ctl::kMnHpFont));
   components_.Add(fonts, ComponentKind::kMenuItem);
   connect(fonts, &QAction::triggered, this, &HelpWindow::ChooseFont);
   QAction* back = menuBar()->addAction(QStringLiteral("BackToMain"));
-  back->setObjectName(QStringLiteral("MnHpQuit"));
+  back->setObjectName(QString::fromUtf16(ctl::kMnHpQuit));
   components_.Add(back, ComponentKind::kMenuItem);
   connect(back, &QAction::triggered, this, &HelpWindow::BackToMain);
   // Between the two, though it joins the language file after them.
   edit_action_ = new QAction(QStringLiteral("Edit page"), this);
-  edit_action_->setObjectName(QStringLiteral("MnHpEdit"));
+  edit_action_->setObjectName(QString::fromUtf16(ctl::kMnHpEdit));
   edit_action_->setCheckable(true);
   menuBar()->insertAction(back, edit_action_);
   components_.Add(edit_action_, ComponentKind::kMenuItem);

@@ -10,6 +10,7 @@
 
 #include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
+#include "layout/control_names.h"
 #include "persistence/project_data.h"
 
 namespace wendrel::app {
@@ -18,15 +19,26 @@ namespace {
 // Typing in "File Name:" alone doesn't mark the assessment as changed.
 constexpr int kFileNameRow = 16;
 
-QString FieldName(const char* prefix, int row) {
-  return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+// The labels and edits of rows 2..22.
+constexpr layout::ControlName kLabels[] = {
+    ctl::kLb1402, ctl::kLb1403, ctl::kLb1404, ctl::kLb1405, ctl::kLb1406, ctl::kLb1407, ctl::kLb1408,
+    ctl::kLb1409, ctl::kLb1410, ctl::kLb1411, ctl::kLb1412, ctl::kLb1413, ctl::kLb1414, ctl::kLb1415,
+    ctl::kLb1416, ctl::kLb1417, ctl::kLb1418, ctl::kLb1419, ctl::kLb1420, ctl::kLb1421, ctl::kLb1422};
+constexpr layout::ControlName kEdits[] = {
+    ctl::kEd1402, ctl::kEd1403, ctl::kEd1404, ctl::kEd1405, ctl::kEd1406, ctl::kEd1407, ctl::kEd1408,
+    ctl::kEd1409, ctl::kEd1410, ctl::kEd1411, ctl::kEd1412, ctl::kEd1413, ctl::kEd1414, ctl::kEd1415,
+    ctl::kEd1416, ctl::kEd1417, ctl::kEd1418, ctl::kEd1419, ctl::kEd1420, ctl::kEd1421, ctl::kEd1422};
+
+QString FieldName(const layout::ControlName (&names)[kProjectFieldCount], int row) {
+  return row >= kFirstProjectField && row <= kLastProjectField ? QStringView(names[row - kFirstProjectField]).toString()
+                                                               : QString();
 }
 
 std::string Path(const QString& path) { return path.toStdString(); }
 }  // namespace
 
-QString ProjectEditName(int row) { return FieldName("Ed14", row); }
-QString ProjectLabelName(int row) { return FieldName("Lb14", row); }
+QString ProjectEditName(int row) { return FieldName(kEdits, row); }
+QString ProjectLabelName(int row) { return FieldName(kLabels, row); }
 
 QColor LabelColour(const QLabel& label) { return label.palette().color(QPalette::WindowText); }
 
@@ -48,9 +60,9 @@ ProjectPage::ProjectPage(const WindowContext& context, QPlainTextEdit& buffer_me
     if (QLabel* label = ProjectLabel(row)) label->installEventFilter(this);
   }
   ConnectButtons<ProjectPage>(context, this,
-                              {{u"Bu1401", &ProjectPage::NewProject},
-                               {u"Bu1402", &ProjectPage::LoadProjectFile},
-                               {u"Bu1403", &ProjectPage::SaveProjectFile}});
+                              {{ctl::kBu1401, &ProjectPage::NewProject},
+                               {ctl::kBu1402, &ProjectPage::LoadProjectFile},
+                               {ctl::kBu1403, &ProjectPage::SaveProjectFile}});
 }
 
 // Never consumes an event.

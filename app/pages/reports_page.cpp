@@ -17,6 +17,7 @@
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
 #include "app/frame/file_filters.h"
+#include "layout/control_names.h"
 #include "persistence/text_lines.h"
 #include "report/report_generator.h"
 
@@ -54,7 +55,7 @@ QFont ReportMemoFont() {
 }
 
 ReportsPage::ReportsPage(const WindowContext& context, WorksheetDisplay& display)
-    : context_(context), display_(display), memo_(context.Find<QPlainTextEdit>(u"Me15Report")) {
+    : context_(context), display_(display), memo_(context.Find<QPlainTextEdit>(ctl::kMe15Report)) {
   if (memo_ != nullptr) {
     memo_->setFont(ReportMemoFont());
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -66,7 +67,7 @@ ReportsPage::ReportsPage(const WindowContext& context, WorksheetDisplay& display
   }
   ConnectButtons<ReportsPage>(
       context, this,
-      {{u"Bu1501", &ReportsPage::Preview}, {u"Bu1502", &ReportsPage::Save}, {u"Bu1503", &ReportsPage::SavePdf}});
+      {{ctl::kBu1501, &ReportsPage::Preview}, {ctl::kBu1502, &ReportsPage::Save}, {ctl::kBu1503, &ReportsPage::SavePdf}});
 }
 
 void ReportsPage::Preview() {

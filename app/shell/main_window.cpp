@@ -42,6 +42,7 @@
 #include "app/worksheet_view/worksheet_display.h"
 #include "app/frame/file_filters.h"
 #include "input/page_help.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 
@@ -279,7 +280,7 @@ void MainWindow::StartupTick() {
       part_slots_.about->SetAbout();
       display_->ShowWorksheet();
       project_->SetProjectDims();
-      if (auto* tree = Find<QWidget>(u"Tv0001")) tree->setVisible(true);
+      if (auto* tree = Find<QWidget>(ctl::kTv0001)) tree->setVisible(true);
       document_.MarkUnmodified();
       aids_->DataFileRead();
       files_->ShowFileName();
@@ -297,7 +298,7 @@ void MainWindow::BlinkNotice() {
     startup_notice_->setVisible(!startup_notice_->isVisible());
     return;
   }
-  if (auto* tree = Find<QWidget>(u"Tv0301")) tree->setVisible(false);
+  if (auto* tree = Find<QWidget>(ctl::kTv0301)) tree->setVisible(false);
   notice_timer_->stop();
 }
 

@@ -10,6 +10,8 @@
 
 #include "app/shell/main_window.h"
 #include "app/frame/status_bar.h"
+#include "app/widgets/built_control_names.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 
@@ -34,12 +36,12 @@ void MainWindow::BuildFrame() {
   central->setAutoFillBackground(true);
   setCentralWidget(central);
 
-  title_label_ = MakeTitleLabel(central, QStringLiteral("Lb0001"), QStringLiteral("SAP Worksheet (Version 9.80)"), 27);
+  title_label_ = MakeTitleLabel(central, QString::fromUtf16(ctl::kLb0001), QStringLiteral("SAP Worksheet (Version 9.80)"), 27);
   title_label_->adjustSize();
   title_label_->move(8, 8);
   components_.Add(title_label_, ComponentKind::kLabel);
 
-  startup_notice_ = MakeTitleLabel(central, QStringLiteral("Lb0002"), QStringLiteral("Wait: initializing"), 26);
+  startup_notice_ = MakeTitleLabel(central, QString::fromUtf16(ctl::kLb0002), QStringLiteral("Wait: initializing"), 26);
   startup_notice_->setAlignment(Qt::AlignCenter);
   QPalette notice_palette = startup_notice_->palette();
   notice_palette.setColor(QPalette::WindowText, Qt::red);
@@ -83,12 +85,12 @@ void MainWindow::BuildFrame() {
 // The line buffers of the language file (Me0001) and the project file
 // (Me1401), unless the layout placed them.
 void MainWindow::AddHiddenMemos() {
-  line_buffer_ = Find<QPlainTextEdit>(u"Me0001");
-  project_buffer_ = Find<QPlainTextEdit>(u"Me1401");
-  for (auto [memo, name] : {std::pair{&line_buffer_, u"Me0001"}, std::pair{&project_buffer_, u"Me1401"}}) {
+  line_buffer_ = Find<QPlainTextEdit>(ctl::kMe0001);
+  project_buffer_ = Find<QPlainTextEdit>(ctl::kMe1401);
+  for (auto [memo, name] : {std::pair{&line_buffer_, QStringView(ctl::kMe0001)}, std::pair{&project_buffer_, QStringView(ctl::kMe1401)}}) {
     if (*memo) continue;
     *memo = new QPlainTextEdit(centralWidget());
-    (*memo)->setObjectName(QString::fromUtf16(name));
+    (*memo)->setObjectName(name.toString());
     (*memo)->setVisible(false);
     components_.Add(*memo, ComponentKind::kMemo);
   }

@@ -6,15 +6,17 @@
 #include <QSettings>
 
 #include "app/shell/data_files.h"
+#include "app/widgets/built_control_names.h"
 #include "app/widgets/ui_text.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 
 namespace {
 const QString kFilesKey = QStringLiteral("recent/files");
-constexpr char16_t kFilesMenu[] = u"Mn00Files";
+constexpr layout::ControlName kFilesMenu = ctl::kMn00Files;
 // The submenu follows this item of the Files menu.
-constexpr char16_t kAfterItem[] = u"Me00DLoad";
+constexpr layout::ControlName kAfterItem = ctl::kMe00DLoad;
 }  // namespace
 
 RecentFiles::RecentFiles(const WindowContext& context, DataFiles& data_files, const QString& settings_file,
@@ -24,7 +26,7 @@ RecentFiles::RecentFiles(const WindowContext& context, DataFiles& data_files, co
   QMenu* files_menu = files_item != nullptr ? files_item->menu() : nullptr;
   if (files_menu != nullptr) {
     menu_ = new QMenu(files_menu);
-    menu_->setObjectName(QStringLiteral("Mn00Recent"));
+    menu_->setObjectName(QString::fromUtf16(ctl::kMn00Recent));
     menu_->setToolTipsVisible(true);
     const QList<QAction*> items = files_menu->actions();
     QAction* before = nullptr;

@@ -11,6 +11,7 @@
 #include "app/widgets/ui_text.h"
 #include "app/frame/window_menus.h"
 #include "app/frame/file_filters.h"
+#include "layout/control_names.h"
 #include "persistence/data_file.h"
 #include "persistence/worksheet_template.h"
 
@@ -41,9 +42,9 @@ WorksheetFiles::WorksheetFiles(const WindowContext& context, DataFiles& data_fil
   for (QObject* component : context.components.InOrder()) {
     auto* action = qobject_cast<QAction*>(component);
     if (action == nullptr) continue;
-    if (action->objectName() == u"Mn00New") action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_N));
-    if (action->objectName() == u"Mn00Save") action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_S));
-    if (action->objectName() == u"Mn00SaveAs")
+    if (action->objectName() == QStringView(ctl::kMn00New)) action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_N));
+    if (action->objectName() == QStringView(ctl::kMn00Save)) action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_S));
+    if (action->objectName() == QStringView(ctl::kMn00SaveAs))
       action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_S));
   }
   QWidget& window = context.window;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/widgets/built_control_names.h"
 #include "settings/colours.h"
 
 namespace wendrel::app {
@@ -106,7 +107,7 @@ QColor Option(const Worksheet& ws, int k) { return QColorOf(static_cast<std::uin
 // designed colours and fonts.
 bool IsWindowTitle(const QObject* label) {
   const QString name = label->objectName();
-  return name == u"Lb0001" || name == u"Lb0002";
+  return name == QStringView(ctl::kLb0001) || name == QStringView(ctl::kLb0002);
 }
 
 // So do the page titles ("Lb0101", "Lb1601": "01" as characters 5 and 6)

@@ -20,7 +20,7 @@ QString ReasonText(std::string_view reason, std::int32_t language) {
 }
 
 QString MesText(int index) {
-  const std::string& text = Mes(index);
+  const std::string& text = LanguageMessage(index);
   return FromUtf8(text.empty() ? DefaultMessage(index) : std::string_view(text));
 }
 

@@ -21,15 +21,16 @@
 #include "app/worksheet_view/heating_product_entry.h"
 #include "boilers/boiler_file.h"
 #include "input/heating_product.h"
+#include "layout/control_names.h"
 #include "worksheet/box_names.h"
 
 namespace wendrel::app {
 
 namespace {
 
-constexpr char16_t kPickerButton[] = u"Bu0703";
-constexpr char16_t kRow4aLabel[] = u"Lb0705";
-constexpr char16_t kRow4aDescription[] = u"Lb0704";
+constexpr layout::ControlName kPickerButton = ctl::kBu0703;
+constexpr layout::ControlName kRow4aLabel = ctl::kLb0705;
+constexpr layout::ControlName kRow4aDescription = ctl::kLb0704;
 constexpr int kColumns = 8;
 // The list shows at most this many boilers; the count says how many match.
 constexpr std::size_t kMaxListed = 1000;
@@ -152,8 +153,8 @@ BoilerLookup::BoilerLookup(const WindowContext& context, QObject* parent)
     }
     return false;
   });
-  if (auto* label = context.Find<QWidget>(QStringView(kRow4aLabel))) hook_->Watch(label);
-  else context.components.NoteMissing("no label Lb0705");
+  if (auto* label = context.Find<QWidget>(kRow4aLabel)) hook_->Watch(label);
+  else context.components.NoteMissing("no label " + std::string(kRow4aLabel.View()));
 }
 
 int BoilerLookup::SystemShown() const { return context_.Ws().Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0; }
@@ -267,7 +268,7 @@ QString BoilerLookup::NotFoundText(int system) {
 
 void BoilerLookup::UpdateNotes() {
   const QString not_found = NotFoundText(SystemShown());
-  if (auto* description = context_.Find<QWidget>(QStringView(kRow4aDescription)))
+  if (auto* description = context_.Find<QWidget>(kRow4aDescription))
     description->setToolTip(not_found);
   if (window_ == nullptr) return;
   QString file = MesText(Msg::kBoilerFileInUse)

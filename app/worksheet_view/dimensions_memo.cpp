@@ -8,6 +8,7 @@
 #include "app/widgets/event_hook.h"
 #include "app/widgets/ui_text.h"
 #include "input/dimensions_file.h"
+#include "layout/control_names.h"
 #include "persistence/text_lines.h"
 
 namespace wendrel::app {
@@ -31,7 +32,7 @@ std::string FileName(const QString& file) { return QFile::encodeName(file).toStd
 }  // namespace
 
 DimensionsMemo::DimensionsMemo(const WindowContext& context, QObject* parent)
-    : QObject(parent), context_(context), memo_(context.Find<QPlainTextEdit>(u"Me0101")) {
+    : QObject(parent), context_(context), memo_(context.Find<QPlainTextEdit>(ctl::kMe0101)) {
   if (memo_ != nullptr) {
     memo_->setFont(MemoFont());
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -46,10 +47,10 @@ DimensionsMemo::DimensionsMemo(const WindowContext& context, QObject* parent)
     hook->Watch(memo_->viewport());
   }
   ConnectButtons<DimensionsMemo>(context, this,
-                                 {{u"Bu0101", &DimensionsMemo::LoadFile},
-                                  {u"Bu0102", &DimensionsMemo::SaveFileAndCalculate},
-                                  {u"Bu0103", &DimensionsMemo::Clear},
-                                  {u"Bu0104", &DimensionsMemo::Calculate}});
+                                 {{ctl::kBu0101, &DimensionsMemo::LoadFile},
+                                  {ctl::kBu0102, &DimensionsMemo::SaveFileAndCalculate},
+                                  {ctl::kBu0103, &DimensionsMemo::Clear},
+                                  {ctl::kBu0104, &DimensionsMemo::Calculate}});
 }
 
 QString DimensionsMemo::ButtonCaption(QStringView name) const {
@@ -108,7 +109,7 @@ bool DimensionsMemo::LoadDimsFile(const QString& file) {
 // No calculation.
 void DimensionsMemo::LoadFile() {
   FileDialogState& dialog = context_.InDataFolder(context_.open_dialog);
-  dialog.title = ButtonCaption(u"Bu0101");
+  dialog.title = ButtonCaption(ctl::kBu0101);
   dialog.filter_index = kSecondFilter;
   if (const std::optional<QString> file = context_.dialogs.OpenFile(dialog)) LoadDimsFile(*file);
 }
@@ -118,7 +119,7 @@ void DimensionsMemo::LoadFile() {
 void DimensionsMemo::SaveFileAndCalculate() {
   DimsModified = true;
   FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
-  dialog.title = ButtonCaption(u"Bu0102");
+  dialog.title = ButtonCaption(ctl::kBu0102);
   dialog.filter_index = kSecondFilter;
   const std::optional<QString> file = context_.dialogs.SaveFile(dialog);
   if (!file || !WriteDims(*file)) return;

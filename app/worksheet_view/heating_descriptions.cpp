@@ -5,6 +5,7 @@
 
 #include "app/widgets/ui_text.h"
 #include "input/heating_product.h"
+#include "layout/control_names.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
 
@@ -15,13 +16,15 @@ namespace {
 // description shown; a caption the language switch puts back replaces both.
 constexpr char kCaptionProperty[] = "wendrel_row_caption";
 constexpr char kShownProperty[] = "wendrel_row_description";
+// The descriptions of rows 4a..4g of page 7.
+constexpr layout::ControlName kRowDescriptions[heating::kRows] = {
+    ctl::kLb0704, ctl::kLb0706, ctl::kLb0708, ctl::kLb0710, ctl::kLb0712, ctl::kLb0714, ctl::kLb0716};
 }  // namespace
 
 void ShowHeatingDescriptions(const ComponentList& components, const Worksheet& ws) {
   const int system = ws.Opts[opt::kHeatingSystemShown] == 1 ? 1 : 0;
   for (const int row : heating::kAllRows) {
-    // Rows 4a..4g: labels Lb0704, Lb0706, ..., Lb0716.
-    auto* label = qobject_cast<QLabel*>(components.Find(QStringLiteral("Lb07%1").arg(2 * row + 2, 2, 10, QLatin1Char('0'))));
+    auto* label = qobject_cast<QLabel*>(components.Find(kRowDescriptions[row - 1]));
     if (label == nullptr) continue;
     const QVariant shown = label->property(kShownProperty);
     if (!shown.isValid() || label->text() != shown.toString()) label->setProperty(kCaptionProperty, label->text());

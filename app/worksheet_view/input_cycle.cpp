@@ -13,6 +13,7 @@
 #include "app/worksheet_view/input_feedback.h"
 #include "input/page_help.h"
 #include "input/worksheet_events.h"
+#include "layout/control_names.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 
@@ -83,7 +84,7 @@ void InputCycle::Connect() {
         }
       });
     }
-    if (widget->objectName() == u"Bu0701" || widget->objectName() == u"Bu0702") {
+    if (widget->objectName() == QStringView(ctl::kBu0701) || widget->objectName() == QStringView(ctl::kBu0702)) {
       if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, [this, button] { ShowHeatingSystem(button); });
     }

@@ -47,9 +47,9 @@ class InputCycle final : public QObject {
   void MarkModified();
   void StoreCheckBox(QCheckBox* box);
   void StoreComboChoice(QComboBox* box);
-  // The choice switches the box the combo
-  // box names in its hint (`fallback_edit` when the hint names no edit).
-  void StoreInfiltrationChoice(QComboBox* box, const QString& fallback_edit);
+  // The choice switches the edit the layout names in the combo box's
+  // `switches`.
+  void StoreInfiltrationChoice(QComboBox* box, const QString& switched_edit);
   // Makes the edit `name` a typed box (enabled, in the input colour, its box
   // cleared to 0) or a worked-out one (disabled, in the computed colour).
   void SwitchTypedBox(const QString& name, bool typed);

@@ -41,7 +41,7 @@ void ShowNotANumber(const WindowContext& context, const QString& text) {
 }
 
 QString WarningLine(const PlausibilityWarning& warning, const ComponentList& components) {
-  const std::string& text = Mes(warning.message);
+  const std::string& text = LanguageMessage(warning.message);
   QString message = text.empty() ? QString::fromUtf8(PlausibilityDefaultMessage(warning.rule)) : FromUtf8(text);
   if (IsImpossibleValue(warning)) message = AssessText(AssessMsg::kImpossibleValue) + QStringLiteral(": ") + message;
   QString caption = BoxCaption(components, warning.box);

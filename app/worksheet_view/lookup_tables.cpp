@@ -17,6 +17,7 @@
 #include "input/table_language.h"
 #include "input/user_heating_table.h"
 #include "language/lang_file_name.h"
+#include "layout/control_names.h"
 #include "persistence/app_folders.h"
 #include "worksheet/box_names.h"
 
@@ -143,7 +144,7 @@ bool LookupTables::HandleEvent(QObject* watched, QEvent* event) {
 // is picked. A tree whose file fails to load is shown only with
 // `keep_on_error` (with the nodes read before the fault, and the load error
 // in a message); otherwise it is hidden and the caller says why.
-bool LookupTables::ShowTree(const QString& tree_name, const QString& file, bool keep_on_error) {
+bool LookupTables::ShowTree(QStringView tree_name, const QString& file, bool keep_on_error) {
   auto* tree = context_.Find<QTreeWidget>(tree_name);
   if (tree == nullptr) return false;
   const TreeLoadResult result = FillTree(*tree, file);
@@ -163,7 +164,7 @@ bool LookupTables::ShowTree(const QString& tree_name, const QString& file, bool 
     }
     break;
   }
-  if (tree_name == u"Tv0401") tree->setFocus(Qt::OtherFocusReason);
+  if (tree_name == QStringView(ctl::kTv0401)) tree->setFocus(Qt::OtherFocusReason);
   if (!result.ok()) context_.dialogs.Message(TreeLoadMessage(result));
   return result.ok();
 }
@@ -171,7 +172,7 @@ bool LookupTables::ShowTree(const QString& tree_name, const QString& file, bool 
 void LookupTables::UValueBoxClicked(QObject* edit, Qt::MouseButton button) {
   const int tag = TagOf(edit);
   LookupTag = tag;
-  if (auto* tree = context_.Find<QWidget>(u"Tv0301")) tree->setVisible(false);
+  if (auto* tree = context_.Find<QWidget>(ctl::kTv0301)) tree->setVisible(false);
   if (button == Qt::MiddleButton) {
     if (!context_.dialogs.Ask(MesText(Msg::kEraseValues))) return;
     context_.document.Change([tag](Worksheet& ws) {
@@ -183,7 +184,7 @@ void LookupTables::UValueBoxClicked(QObject* edit, Qt::MouseButton button) {
   const std::string table = UValueTableName(edit->objectName().toStdString());
   if (table.empty()) return;
   const QString file = context_.app_dir + FromUtf8(LangFileName(table, context_.Ws().Opts[opt::kLanguage]));
-  if (!ShowTree(QStringLiteral("Tv0301"), file, false)) context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
+  if (!ShowTree(ctl::kTv0301, file, false)) context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
 }
 
 void LookupTables::OpenStorageTable(QObject* control, Qt::MouseButton button) {
@@ -193,7 +194,7 @@ void LookupTables::OpenStorageTable(QObject* control, Qt::MouseButton button) {
   if (table.empty()) context_.dialogs.Message(MesText(Msg::kNoTable));
   LookupTag = target;
   const QString file = TableFile(context_.app_dir, table, context_.Ws().Opts[opt::kLanguage]);
-  if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0401"), file, true);
+  if (!table.empty() && QFileInfo(file).isFile()) ShowTree(ctl::kTv0401, file, true);
 }
 
 void LookupTables::OpenSecondaryFractionTable(Qt::MouseButton button) {
@@ -201,7 +202,7 @@ void LookupTables::OpenSecondaryFractionTable(Qt::MouseButton button) {
   LookupTag = box::kSecondaryFraction;
   const QString file =
       TableFile(context_.app_dir, kSecondaryFractionTableName, context_.Ws().Opts[opt::kLanguage]);
-  if (QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv0901"), file, true);
+  if (QFileInfo(file).isFile()) ShowTree(ctl::kTv0901, file, true);
 }
 
 void LookupTables::OpenWaterHeaterTable(Qt::MouseButton button) {
@@ -209,7 +210,7 @@ void LookupTables::OpenWaterHeaterTable(Qt::MouseButton button) {
   LookupTag = box::kSeparateWaterHeaterEfficiency;
   const QString file =
       context_.app_dir + FromUtf8(LangFileName(kWaterHeaterTableName, context_.Ws().Opts[opt::kLanguage]));
-  if (!ShowTree(QStringLiteral("Tv0902"), file, false)) context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
+  if (!ShowTree(ctl::kTv0902, file, false)) context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
 }
 
 void LookupTables::OpenFuelTable(QObject* edit, Qt::MouseButton button) {
@@ -219,7 +220,7 @@ void LookupTables::OpenFuelTable(QObject* edit, Qt::MouseButton button) {
   if (table.empty()) context_.dialogs.Message(FromUtf8(kNoFuelTableMessage));
   LookupTag = target;
   const QString file = TableFile(context_.app_dir, table, context_.Ws().Opts[opt::kLanguage]);
-  if (!table.empty() && QFileInfo(file).isFile()) ShowTree(QStringLiteral("Tv1001"), file, true);
+  if (!table.empty() && QFileInfo(file).isFile()) ShowTree(ctl::kTv1001, file, true);
 }
 
 void LookupTables::OpenHeatingTable(QObject* label) {
@@ -228,12 +229,12 @@ void LookupTables::OpenHeatingTable(QObject* label) {
   LookupTag = row;
   const QString file =
       TableFile(context_.tables_parent, HeatingTableName(row), context_.Ws().Opts[opt::kLanguage]);
-  if (!ShowTree(QStringLiteral("Tv0701"), file, false)) {
+  if (!ShowTree(ctl::kTv0701, file, false)) {
     context_.dialogs.Message(file + MesText(Msg::kTableUnreadable));
     return;
   }
   if (row == heating::kEfficiencyRow) {
-    if (auto* tree = context_.Find<QTreeWidget>(u"Tv0701")) AddProductLines(*tree);
+    if (auto* tree = context_.Find<QTreeWidget>(ctl::kTv0701)) AddProductLines(*tree);
   }
 }
 

@@ -58,7 +58,7 @@ class LookupTables final : public QObject {
 
  private:
   bool HandleEvent(QObject* watched, QEvent* event);
-  bool ShowTree(const QString& tree_name, const QString& file, bool keep_on_error);
+  bool ShowTree(QStringView tree_name, const QString& file, bool keep_on_error);
   void AddProductLines(QTreeWidget& tree);
   int SystemShown() const;
 

@@ -7,6 +7,7 @@
 #include "app/widgets/ui_text.h"
 #include "app/frame/window_menus.h"
 #include "input/worksheet_events.h"
+#include "layout/control_names.h"
 
 namespace wendrel::app {
 
@@ -19,10 +20,10 @@ bool IsSolarInputBox(int tag) {
 
 SolarMenus::SolarMenus(const WindowContext& context, QObject* parent)
     : QObject(parent), context_(context) {
-  for (QObject* component : context.components.InOrder()) {
-    auto* edit = qobject_cast<QLineEdit*>(component);
-    if (edit == nullptr || KindOf(edit) != ComponentKind::kEdit || WorksheetPageOf(edit) != 6 || !IsSolarInputBox(TagOf(edit)))
-      continue;
+  for (const layout::ControlEntry& entry : layout::kControls) {
+    if (entry.kind != ComponentKind::kEdit || entry.worksheet_page != 6 || !IsSolarInputBox(entry.tag)) continue;
+    auto* edit = context.Find<QLineEdit>(entry.name);
+    if (edit == nullptr) continue;
     edit->setMouseTracking(true);
     edit->installEventFilter(this);
     solar_boxes_.insert(edit);

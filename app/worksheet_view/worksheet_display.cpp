@@ -13,6 +13,7 @@
 #include "app/widgets/energy_chart.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/heating_descriptions.h"
+#include "layout/control_names.h"
 #include "worksheet/box_format.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
@@ -40,26 +41,25 @@ void SetCaption(QLabel* label, const QString& text) {
 }  // namespace
 
 WorksheetDisplay::WorksheetDisplay(const WindowContext& context) : context_(context) {
-  for (QObject* component : context.components.InOrder()) {
-    const ComponentKind kind = KindOf(component);
-    if (kind == ComponentKind::kEdit) {
-      auto* edit = qobject_cast<QLineEdit*>(component);
+  // The kinds, tags and pages from the layout's table.
+  for (const layout::ControlEntry& entry : layout::kControls) {
+    if (entry.kind == ComponentKind::kEdit) {
       // The Project page's edits show project texts, not boxes.
-      if (edit && WorksheetPageOf(edit) != 0 && IsBox(TagOf(edit)))
-        box_edits_.push_back({edit, TagOf(edit), DecimalsOf(edit), false, 0, '.', QString()});
-    } else if (kind == ComponentKind::kCheckBox) {
-      auto* box = qobject_cast<QCheckBox*>(component);
-      if (box && IsOptIndex(TagOf(box))) check_boxes_.push_back({box, TagOf(box)});
-    } else if (kind == ComponentKind::kComboBox) {
-      auto* box = qobject_cast<QComboBox*>(component);
-      if (box && IsOptIndex(TagOf(box))) combo_boxes_.push_back({box, TagOf(box)});
-    } else if (auto* chart = qobject_cast<EnergyChart*>(component)) {
-      charts_.push_back(chart);
+      auto* edit = entry.worksheet_page != 0 && IsBox(entry.tag) ? context.Find<QLineEdit>(entry.name) : nullptr;
+      if (edit) box_edits_.push_back({edit, entry.tag, DecimalsOf(edit), false, 0, '.', QString()});
+    } else if (entry.kind == ComponentKind::kCheckBox) {
+      auto* box = IsOptIndex(entry.tag) ? context.Find<QCheckBox>(entry.name) : nullptr;
+      if (box) check_boxes_.push_back({box, entry.tag});
+    } else if (entry.kind == ComponentKind::kComboBox) {
+      auto* box = IsOptIndex(entry.tag) ? context.Find<QComboBox>(entry.name) : nullptr;
+      if (box) combo_boxes_.push_back({box, entry.tag});
+    } else if (entry.kind == ComponentKind::kChart) {
+      if (auto* chart = context.Find<EnergyChart>(entry.name)) charts_.push_back(chart);
     }
   }
-  heating_grid_ = context.Find<QTableWidget>(u"Sg0701");
-  system_label_ = context.Find<QLabel>(u"Lb0728");
-  rating_label_ = context.Find<QLabel>(u"Lb1106");
+  heating_grid_ = context.Find<QTableWidget>(ctl::kSg0701);
+  system_label_ = context.Find<QLabel>(ctl::kLb0728);
+  rating_label_ = context.Find<QLabel>(ctl::kLb1106);
   context.document.Listen([this](const DocumentEvent& event) {
     if (event.recalculated) ShowWorksheet();
   });

@@ -239,8 +239,8 @@ TEST(BoilerFile, AProblemNamesFileLineAndDetail) {
   EXPECT_EQ(ProblemText("c.dat", {BoilerFault::NotBoilerFile, 0, 0, 0, {}}),
             "c.dat: not a boiler efficiency data file: it has no gas and oil boiler table (Table 103)");
   // The message table, filled from the Dutch file, speaks Dutch.
-  SetMes(static_cast<int>(Msg::kBoilerDuplicateIndex), "een indexnummer dat al eerder voorkomt");
-  SetMes(static_cast<int>(Msg::kBoilerLine), "regel");
+  SetLanguageMessage(static_cast<int>(Msg::kBoilerDuplicateIndex), "een indexnummer dat al eerder voorkomt");
+  SetLanguageMessage(static_cast<int>(Msg::kBoilerLine), "regel");
   EXPECT_EQ(ProblemText("b.dat", file.problems[1]), "b.dat:11: een indexnummer dat al eerder voorkomt: 000101 (regel 8)");
   ClearMessages();
 }

@@ -430,7 +430,7 @@ TEST(RegulationsReport, CaptionsFitTheirColumnInBothLanguages) {
   }
   for (int f = 0; f < 2; ++f) {
     ClearMessages();
-    for (const auto& [id, text] : files[f]) SetMes(id, text);
+    for (const auto& [id, text] : files[f]) SetLanguageMessage(id, text);
     const auto t = [](Text id) { return TextOf(id); };
     const auto unnumbered = [](Text id) { return TextOf(id).substr(TextOf(id).find(' ') + 1); };
     std::vector<std::string> captions = {

@@ -85,7 +85,7 @@ class BoilerPickerTest : public DataWindowTest {
   app::BoilerPickerWindow& Picker() { return *Lookup().Window(); }
   void OpenByButton() {
     ShowPage(QStringLiteral("7"));
-    Form().Find<QAbstractButton>(u"Bu0703")->click();
+    Form().Find<QAbstractButton>(ctl::kBu0703)->click();
     ASSERT_NE(Lookup().Window(), nullptr);
     ASSERT_TRUE(Picker().isVisible());
   }
@@ -167,7 +167,7 @@ TEST_F(BoilerPickerTest, APickedBoilerFillsRow4aAndLine83InOneUndoStep) {
 }
 
 TEST_F(BoilerPickerTest, RightClickOnRow4aOpensThePicker) {
-  auto* label = Form().Find<QWidget>(u"Lb0705");
+  auto* label = Form().Find<QWidget>(ctl::kLb0705);
   ShowPage(QStringLiteral("7"));
   QTest::mouseClick(label, Qt::RightButton);
   ASSERT_NE(Lookup().Window(), nullptr);
@@ -214,7 +214,7 @@ TEST_F(BoilerPickerTest, ABoilerMissingFromTheFileInUseKeepsItsRowAndIsNamed) {
   const QString expected = app::MesText(Msg::kBoilerNotFound).arg(QStringLiteral("900003"));
   EXPECT_EQ(Lookup().NotFoundText(0), expected);
   EXPECT_TRUE(Picker().Note()->text().contains(expected));
-  EXPECT_EQ(Form().Find<QWidget>(u"Lb0704")->toolTip(), expected);
+  EXPECT_EQ(Form().Find<QWidget>(ctl::kLb0704)->toolTip(), expected);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class ConfigurationTest : public DataWindowTest {
     QTest::mouseRelease(widget, button, Qt::NoModifier, QPoint(2, 2));
   }
 
-  QTreeWidget* Tree() { return Form().Find<QTreeWidget>(u"Tv1601"); }
+  QTreeWidget* Tree() { return Form().Find<QTreeWidget>(ctl::kTv1601); }
 
   void ClickNode(const QString& text) {
     const QList<QTreeWidgetItem*> found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
@@ -150,7 +150,7 @@ TEST_F(ConfigurationTest, UnreadableSettingsFileKeepsTheBuiltInTree) {
 
 TEST_F(ConfigurationTest, GeneralShowsTheProgramFolder) {
   ClickNode(QStringLiteral("General"));
-  auto* folder = Form().Find<QLineEdit>(u"De1601");
+  auto* folder = Form().Find<QLineEdit>(ctl::kDe1601);
   EXPECT_EQ(folder->text(), AppDir());
   EXPECT_FALSE(folder->isEnabled());
   for (const char* unused : {"De1602", "De1603", "De1604", "De1605"})
@@ -180,7 +180,7 @@ TEST_F(ConfigurationTest, RightClickBeforeAnyCopySetsBlack) {
   Press(QStringLiteral("Lb1622"), Qt::RightButton);
   EXPECT_EQ(Ws().Opts[81], 0);
   // Labels keep readable text on black.
-  EXPECT_EQ(Form().Find<QLabel>(u"Lb0105")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(Form().Find<QLabel>(ctl::kLb0105)->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 TEST_F(ConfigurationTest, SwatchRightClickOffersTheCustomColours) {
@@ -201,7 +201,7 @@ TEST_F(ConfigurationTest, SwatchRightClickOffersTheCustomColours) {
   Press(QStringLiteral("Sh1627"), Qt::RightButton);
   EXPECT_EQ(Ws().Opts[86], 0x563412);
   EXPECT_EQ(Doc().Modified(), 1);
-  EXPECT_EQ(Form().Find<QCheckBox>(u"Ch0401")->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+  EXPECT_EQ(Form().Find<QCheckBox>(ctl::kCh0401)->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
 }
 
 TEST_F(ConfigurationTest, ColoursAndFontsSurviveSaveAndRestart) {
@@ -219,10 +219,10 @@ TEST_F(ConfigurationTest, ColoursAndFontsSurviveSaveAndRestart) {
 
   Restart();
   EXPECT_EQ(Ws().Opts[84], 0x604020);
-  EXPECT_EQ(Form().Find<QPlainTextEdit>(u"Me0101")->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
-  EXPECT_EQ(Form().Find<QLabel>(u"St1632")->text(), QStringLiteral("Liberation Serif"));
-  EXPECT_TRUE(Form().Find<QLabel>(u"Lb0105")->font().italic());
-  EXPECT_EQ(Form().Find<QLabel>(u"Lb0105")->font().pixelSize(), 14);
+  EXPECT_EQ(Form().Find<QPlainTextEdit>(ctl::kMe0101)->palette().color(QPalette::Base), QColor(0x20, 0x40, 0x60));
+  EXPECT_EQ(Form().Find<QLabel>(ctl::kSt1632)->text(), QStringLiteral("Liberation Serif"));
+  EXPECT_TRUE(Form().Find<QLabel>(ctl::kLb0105)->font().italic());
+  EXPECT_EQ(Form().Find<QLabel>(ctl::kLb0105)->font().pixelSize(), 14);
 }
 
 TEST_F(ConfigurationTest, FontLineReadAndWrittenBackIdentically) {
@@ -232,7 +232,7 @@ TEST_F(ConfigurationTest, FontLineReadAndWrittenBackIdentically) {
   const FontSpec& labels = Page().CategoryFonts()[1];
   EXPECT_EQ(labels.name, "Arial");
   EXPECT_TRUE(labels.bold && labels.italic);
-  auto* sample = Form().Find<QLabel>(u"St1632");
+  auto* sample = Form().Find<QLabel>(ctl::kSt1632);
   EXPECT_EQ(sample->text(), QStringLiteral("Arial"));
   EXPECT_TRUE(sample->font().bold() && sample->font().italic());
   EXPECT_EQ(sample->font().pixelSize(), 13);
@@ -244,12 +244,12 @@ TEST_F(ConfigurationTest, FontLineReadAndWrittenBackIdentically) {
 TEST_F(ConfigurationTest, PlainStyleTakesAwayTheBold) {
   WriteFontLine(6, "Arial;9;0;-12;clBlack;[B]");
   Page().LoadFonts();
-  EXPECT_TRUE(Form().Find<QLabel>(u"St1636")->font().bold());
+  EXPECT_TRUE(Form().Find<QLabel>(ctl::kSt1636)->font().bold());
   WriteFontLine(6, "Arial;9;0;-12;clBlack;[]");
   Page().LoadFonts();
   Page().SetFonts();
-  EXPECT_FALSE(Form().Find<QLabel>(u"St1636")->font().bold());
-  EXPECT_FALSE(Form().Find<QGroupBox>(u"Gb1601")->font().bold());
+  EXPECT_FALSE(Form().Find<QLabel>(ctl::kSt1636)->font().bold());
+  EXPECT_FALSE(Form().Find<QGroupBox>(ctl::kGb1601)->font().bold());
 }
 
 TEST_F(ConfigurationTest, MissingOrShortFontFileKeepsTheDesignedFonts) {
@@ -294,19 +294,19 @@ TEST_F(ConfigurationTest, FontCopiedByReferenceAndChosenPerCategory) {
   EXPECT_EQ(Page().CategoryFonts()[6], Page().CategoryFonts()[1]);
   EXPECT_EQ(Page().CategoryFonts()[6].height, -17);
   EXPECT_EQ(Doc().Modified(), 1);
-  EXPECT_EQ(Form().Find<QCheckBox>(u"Ch0401")->font().pixelSize(), 17);
+  EXPECT_EQ(Form().Find<QCheckBox>(ctl::kCh0401)->font().pixelSize(), 17);
 }
 
 TEST_F(ConfigurationTest, PageTitlesKeepTheirFont) {
-  const QFont title = Form().Find<QLabel>(u"Lb0101")->font();
+  const QFont title = Form().Find<QLabel>(ctl::kLb0101)->font();
   const QFont window_title = Form().Find<QLabel>(u"Lb0001")->font();
   QFont big(QStringLiteral("Liberation Serif"));
   big.setPixelSize(20);
   Dialogs().ExpectFont(big);
   Press(QStringLiteral("St1632"), Qt::RightButton);
-  EXPECT_EQ(Form().Find<QLabel>(u"Lb0101")->font(), title);
+  EXPECT_EQ(Form().Find<QLabel>(ctl::kLb0101)->font(), title);
   EXPECT_EQ(Form().Find<QLabel>(u"Lb0001")->font(), window_title);
-  EXPECT_EQ(Form().Find<QLabel>(u"Lb0102")->font().pixelSize(), 20);
+  EXPECT_EQ(Form().Find<QLabel>(ctl::kLb0102)->font().pixelSize(), 20);
 }
 
 struct BoldCase {
@@ -377,8 +377,8 @@ TEST_F(ConfigurationTest, DesignedFontNamesFindTheirFreeStandIns) {
   WriteFontLine(5, "No Such Face At All;9;0;-12;clBlack;[]");
   Page().LoadFonts();
   Page().SetFonts();
-  EXPECT_EQ(Form().Find<QLabel>(u"St1635")->text(), QStringLiteral("No Such Face At All"));
-  const QFontMetrics metrics(Form().Find<QPlainTextEdit>(u"Me0101")->font());
+  EXPECT_EQ(Form().Find<QLabel>(ctl::kSt1635)->text(), QStringLiteral("No Such Face At All"));
+  const QFontMetrics metrics(Form().Find<QPlainTextEdit>(ctl::kMe0101)->font());
   EXPECT_GT(metrics.horizontalAdvance(QStringLiteral("0")), 0);
 }
 

@@ -87,7 +87,7 @@ class DataWindowTest : public WindowTest {
         {12, "Save changes?"}, {13, "Open a data file"}, {32, ": done when you quit"}};
     QByteArray lines;
     for (const auto& [index, text] : messages) {
-      SetMes(index, text);
+      SetLanguageMessage(index, text);
       lines += QStringLiteral("WnD.%1:TArray;").arg(index, 4, 10, QLatin1Char('0')).toUtf8() + text + "\r\n";
     }
     ASSERT_TRUE(QDir().mkpath(DataDir()));

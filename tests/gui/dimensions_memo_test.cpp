@@ -26,11 +26,11 @@ class DimsMemoTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    SetMes(5, "Save the dimensions first?");
-    SetMes(7, "Bad dimensions line ");
-    SetMes(41, "Clear the dimensions?");
+    SetLanguageMessage(5, "Save the dimensions first?");
+    SetLanguageMessage(7, "Bad dimensions line ");
+    SetLanguageMessage(41, "Clear the dimensions?");
   }
-  QPlainTextEdit* Memo() { return Form().Find<QPlainTextEdit>(u"Me0101"); }
+  QPlainTextEdit* Memo() { return Form().Find<QPlainTextEdit>(ctl::kMe0101); }
   void Press(const char* button) {
     auto* widget = Form().Find<QPushButton>(QString::fromLatin1(button));
     ASSERT_NE(widget, nullptr);

@@ -54,7 +54,7 @@ TEST_F(DisplayTest, NamedControlsCarryTheirClassTagDecimalsAndState) {
       EXPECT_EQ(widget->isEnabled(), c.enabled);
     }
   }
-  EXPECT_EQ(Form().FindComponent(u"ed0101"), Form().FindComponent(u"Ed0101")) << "names match in any case";
+  EXPECT_EQ(Form().FindComponent(u"ed0101"), Form().FindComponent(ctl::kEd0101)) << "names match in any case";
   EXPECT_EQ(Form().FindComponent(u"Ed9999"), nullptr);
   EXPECT_TRUE(Form().LayoutErrors().empty());
 }
@@ -164,16 +164,16 @@ TEST_F(DisplayTest, ChecksCombosRatingAndOddValuesFromAFile) {
 }
 
 TEST_F(DisplayTest, SecundaryChangesTheGridWithoutRecalculating) {
-  SetMes(38, "Main system");
-  SetMes(39, "Secondary system");
+  SetLanguageMessage(38, "Main system");
+  SetLanguageMessage(39, "Secondary system");
   Worksheet& ws = Ws();
   for (int box = 300; box <= 341; ++box) ws.Vals[box] = box + 0.25;
   ws.Vals[1] = 60;  // not yet calculated: box 13 stays 0 unless a cycle runs
-  auto* grid = Form().Find<QTableWidget>(u"Sg0701");
+  auto* grid = Form().Find<QTableWidget>(ctl::kSg0701);
   ASSERT_NE(grid, nullptr);
   auto cell = [&](int row, int column) { return grid->item(row, column)->text(); };
 
-  QTest::mouseClick(Form().Find<QWidget>(u"Bu0702"), Qt::LeftButton);
+  QTest::mouseClick(Form().Find<QWidget>(ctl::kBu0702), Qt::LeftButton);
   EXPECT_EQ(ws.Opts[7], 1);
   EXPECT_EQ(cell(0, 0), QStringLiteral("Val1"));
   EXPECT_EQ(cell(0, 2), QStringLiteral("Val3"));
@@ -183,7 +183,7 @@ TEST_F(DisplayTest, SecundaryChangesTheGridWithoutRecalculating) {
   EXPECT_EQ(ws.Vals[13], 0) << "no calculation";
   EXPECT_EQ(Doc().Modified(), 0);
 
-  QTest::mouseClick(Form().Find<QWidget>(u"Bu0701"), Qt::LeftButton);
+  QTest::mouseClick(Form().Find<QWidget>(ctl::kBu0701), Qt::LeftButton);
   EXPECT_EQ(ws.Opts[7], 0);
   EXPECT_EQ(cell(1, 0), QStringLiteral("300.25"));
   EXPECT_EQ(cell(7, 2), QStringLiteral("320.25"));
@@ -201,7 +201,7 @@ TEST_F(DisplayTest, ProjectEditsKeepTheirTextsThroughRefreshes) {
 }
 
 TEST_F(DisplayTest, TagModeShowsItsMessageAndChangesNothing) {
-  SetMes(4, "Debug:");
+  SetLanguageMessage(4, "Debug:");
   Form().Display().TagMode = true;
   Ws().Vals[1] = 5;
   Dialogs().ExpectMessage();

@@ -124,7 +124,7 @@ TEST_F(EnergyChartsTest, CaptionsComeFromTheLanguageFile) {
     EXPECT_EQ(Cost()->Caption(), dutch ? QStringLiteral("£ per jaar") : QStringLiteral("£ per year"));
     EXPECT_EQ(Cost()->Labels().at(5), dutch ? QStringLiteral("Vastrecht") : QStringLiteral("Standing charges"));
     EXPECT_EQ(Loss()->Labels().at(6), dutch ? QStringLiteral("Thermische bruggen") : QStringLiteral("Thermal bridges"));
-    EXPECT_EQ(Form().Find<QGroupBox>(u"Gb1104")->title(),
+    EXPECT_EQ(Form().Find<QGroupBox>(ctl::kGb1104)->title(),
               dutch ? QStringLiteral("Warmteverlies per bouwdeel") : QStringLiteral("Heat loss by element"));
   }
 }

@@ -54,8 +54,8 @@ class GuideTest : public DataWindowTest {
     return *help;
   }
   app::GuidePage& Guide() { return Help().Guide(); }
-  QTreeWidget* Tree() { return Form().Find<QTreeWidget>(u"Tv0001"); }
-  QTextEdit* Memo() { return Form().Find<QTextEdit>(u"Me1701"); }
+  QTreeWidget* Tree() { return Form().Find<QTreeWidget>(ctl::kTv0001); }
+  QTextEdit* Memo() { return Form().Find<QTextEdit>(ctl::kMe1701); }
   QString Panel1() { return Form().Status()->PanelText(1); }
 
   void LoadGuide(std::int32_t language) {

@@ -37,7 +37,7 @@ class HeatingProductTest : public DataWindowTest {
   }
 
   QString MyTablePath() const { return AppDir() + QStringLiteral("user/my_heating_table.txt"); }
-  QTreeWidget* Tree() { return Form().Find<QTreeWidget>(u"Tv0701"); }
+  QTreeWidget* Tree() { return Form().Find<QTreeWidget>(ctl::kTv0701); }
 
   // Double-clicks the label of a heating row (4a: "Lb0705") to open its table.
   void OpenRow(const char* label) {
@@ -79,7 +79,7 @@ class HeatingProductTest : public DataWindowTest {
   }
   QStringList Report() {
     ShowPage(QStringLiteral("Reports"));
-    QTest::mouseClick(Form().Find<QAbstractButton>(u"Bu1501"), Qt::LeftButton);
+    QTest::mouseClick(Form().Find<QAbstractButton>(ctl::kBu1501), Qt::LeftButton);
     auto* page = dynamic_cast<app::ReportsPage*>(Form().Slots().reports.get());
     return page == nullptr ? QStringList() : page->MemoLines();
   }

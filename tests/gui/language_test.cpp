@@ -148,7 +148,7 @@ TEST_F(LanguageTest, SwitchingToDutchAndBackReplacesCaptionsItemsHintsAndMessage
                                     : QStringLiteral("Rightclick to select shade factor");
     EXPECT_EQ(app::HintOf(Edit("Ed0601")), hint);
     EXPECT_EQ(Edit("Ed0601")->toolTip(), hint);
-    EXPECT_EQ(app::HintOf(Combo("Cb0201")), QStringLiteral("Ed0213")) << "a link, not translated";
+    EXPECT_TRUE(app::HintOf(Combo("Cb0201")).isEmpty()) << "the layout names the edit it switches, no hint";
     EXPECT_TRUE(Combo("Cb0201")->toolTip().isEmpty());
     EXPECT_EQ(app::MesText(11), step.dutch ? QStringLiteral("Programma afsluiten?") : QStringLiteral("Quit the program?"));
     EXPECT_EQ(ws.Opts[opt::kLanguage], step.dutch ? 1 : 0);
@@ -235,7 +235,7 @@ TEST_F(LanguageTest, LinesChangeTheWindowByTheirClass) {
 }
 
 TEST_F(LanguageTest, LinesForNoComponentOrNoMessageChangeNothing) {
-  for (int i = 1; i <= kMessageCount; ++i) SetMes(i, "message " + std::to_string(i));
+  for (int i = 1; i <= kMessageCount; ++i) SetLanguageMessage(i, "message " + std::to_string(i));
   const std::vector<std::string> before = Form().Language().LanguageLines();
   PutFile(DataDir() + QStringLiteral("compe.lng"),
           CrLf({"WnD.0000:TArray;zero", "WnD.10000:TArray;ten thousand", "WnD.-001:TArray;minus one",
@@ -244,13 +244,13 @@ TEST_F(LanguageTest, LinesForNoComponentOrNoMessageChangeNothing) {
                 "Form1.Lb0101:TImage;A class that sets nothing", "Form1.Tv0301:TTreeView;Nothing either"}));
   Form().Language().SetLang();
   EXPECT_EQ(Form().Language().LanguageLines(), before);
-  for (int i = 1; i <= kMessageCount; ++i) EXPECT_EQ(Mes(i), "message " + std::to_string(i)) << i;
+  for (int i = 1; i <= kMessageCount; ++i) EXPECT_EQ(LanguageMessage(i), "message " + std::to_string(i)) << i;
 }
 
 TEST_F(LanguageTest, GenerateWritesTheWindowAndAPlaceholderForEmptyMessages) {
   ASSERT_TRUE(QDir().mkpath(DataDir()));
-  SetMes(16, "Save as: ");
-  SetMes(38, "Main system");
+  SetLanguageMessage(16, "Save as: ");
+  SetLanguageMessage(38, "Main system");
   struct Case {
     int language;
     const char* file;
@@ -259,7 +259,7 @@ TEST_F(LanguageTest, GenerateWritesTheWindowAndAPlaceholderForEmptyMessages) {
   for (const Case& c : {Case{0, "compe.lng", "For future use"}, Case{1, "compn.lng", "Gereserveerd"}}) {
     SCOPED_TRACE(c.file);
     Ws().Opts[opt::kLanguage] = c.language;
-    SetMes(20, "");  // the file read back last time gave it the placeholder
+    SetLanguageMessage(20, "");  // the file read back last time gave it the placeholder
     const QString name = DataDir() + QString::fromLatin1(c.file);
     Dialogs().ExpectQuestion(true);
     Action("MnLnGenerate")->trigger();
@@ -275,11 +275,11 @@ TEST_F(LanguageTest, GenerateWritesTheWindowAndAPlaceholderForEmptyMessages) {
     // What was generated puts the window back as it was.
     Label("Lb0101")->setText(QStringLiteral("changed"));
     Combo("Cb0203")->clear();
-    SetMes(38, "changed");
+    SetLanguageMessage(38, "changed");
     Form().Language().SetLang();
     EXPECT_EQ(Caption("Lb0101"), QStringLiteral("1. Overall dwelling dimensions"));
     EXPECT_EQ(Items("Cb0203"), QStringList({"No", "Yes"}));
-    EXPECT_EQ(Mes(38), "Main system");
+    EXPECT_EQ(LanguageMessage(38), "Main system");
   }
 
   QFile::remove(DataDir() + QStringLiteral("compn.lng"));
@@ -313,7 +313,7 @@ TEST_F(LanguageTest, ABrokenOrMissingFileNeverStopsTheStartUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OpenWindow(kEnglish);
-    SetMes(37, "Cannot read the language file: ");
+    SetLanguageMessage(37, "Cannot read the language file: ");
     Ship(QStringLiteral("sapdata.dbl"), DataDir());
     const QString name = DataDir() + QStringLiteral("compe.lng");
     if (c.bytes) PutFile(name, *c.bytes);
@@ -367,7 +367,7 @@ TEST_F(LanguageTest, RandomAndTruncatedLinesNeverBreakTheWindow) {
 TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
   const QString name = AppDir() + QStringLiteral("edit.lng");
   PutFile(name, CrLf({"Form1.Lb0101:TLabel;1. Totale afmetingen", "WnD.0011:TArray;Afsluiten?"}));
-  auto* memo = Form().Find<QTextEdit>(u"Me1701");
+  auto* memo = Form().Find<QTextEdit>(ctl::kMe1701);
   ASSERT_NE(memo, nullptr);
   struct Case {
     const char* what;
@@ -390,7 +390,7 @@ TEST_F(LanguageTest, LoadLangFileOpensAFileInTheGuideMemoWithoutApplyingIt) {
     EXPECT_FALSE(Form().LanguageEditor().MemoModified) << "a file just opened has no edits";
     EXPECT_EQ(Doc().Modified(), 1) << "opening a language file keeps the worksheet's changes unsaved";
     EXPECT_EQ(Caption("Lb0101"), QStringLiteral("1. Overall dwelling dimensions"));
-    EXPECT_TRUE(Mes(11).empty());
+    EXPECT_TRUE(LanguageMessage(11).empty());
   }
 }
 
@@ -410,7 +410,7 @@ TEST_F(LanguageTest, QuitAfterLoadLangFileStillOffersToSaveTheWorksheet) {
 
 // The guide memo takes typing only while it holds a language file.
 TEST_F(LanguageTest, EditingTheGuideMemoMarksOnlyTheMemoModified) {
-  auto* memo = Form().Find<QTextEdit>(u"Me1701");
+  auto* memo = Form().Find<QTextEdit>(ctl::kMe1701);
   ASSERT_NE(memo, nullptr);
   const QString name = AppDir() + QStringLiteral("edit.lng");
   PutFile(name, CrLf({"Form1.Lb0101:TLabel;x"}));
@@ -423,9 +423,9 @@ TEST_F(LanguageTest, EditingTheGuideMemoMarksOnlyTheMemoModified) {
 }
 
 TEST_F(LanguageTest, SaveLangFileWritesTheGuideMemoOnlyAfterAnEditAndAYes) {
-  SetMes(12, "Save the changes?");
+  SetLanguageMessage(12, "Save the changes?");
   const QString name = AppDir() + QStringLiteral("saved.lng");
-  auto* memo = Form().Find<QTextEdit>(u"Me1701");
+  auto* memo = Form().Find<QTextEdit>(ctl::kMe1701);
   ASSERT_NE(memo, nullptr);
   struct Case {
     const char* what;
@@ -578,14 +578,14 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
     for (int i = 1; i <= kMessageCount; ++i) {
       const bool used = std::find(std::begin(in_use), std::end(in_use), i) != std::end(in_use);
       if (used) {
-        EXPECT_FALSE(Mes(i).empty()) << i;
-        EXPECT_NE(Mes(i), file.placeholder) << i;
+        EXPECT_FALSE(LanguageMessage(i).empty()) << i;
+        EXPECT_NE(LanguageMessage(i), file.placeholder) << i;
       } else {
-        EXPECT_EQ(Mes(i), file.placeholder) << i;
+        EXPECT_EQ(LanguageMessage(i), file.placeholder) << i;
       }
     }
     for (const Joined& j : joined) {
-      const std::string& text = Mes(j.index);
+      const std::string& text = LanguageMessage(j.index);
       ASSERT_FALSE(text.empty()) << j.index;
       if (j.name_follows) {
         EXPECT_TRUE(text.back() == ' ') << j.index << ": \"" << text << '"';
@@ -593,7 +593,7 @@ TEST_F(LanguageTest, ShippedMessagesFitHowTheProgramComposesThem) {
         EXPECT_TRUE(text.front() == ' ' || text.front() == ':') << j.index << ": \"" << text << '"';
       }
     }
-    EXPECT_NE(Mes(38), Mes(39)) << "the main and the secondary system";
+    EXPECT_NE(LanguageMessage(38), LanguageMessage(39)) << "the main and the secondary system";
   }
 }
 

@@ -30,10 +30,10 @@ class LookupTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    SetMes(9, "Cannot read the table ");
-    SetMes(10, "Clear this box?");
-    SetMes(24, "No table for this box");
-    SetMes(29, " is no valid table");
+    SetLanguageMessage(9, "Cannot read the table ");
+    SetLanguageMessage(10, "Clear this box?");
+    SetLanguageMessage(24, "No table for this box");
+    SetLanguageMessage(29, " is no valid table");
   }
 
   // Writes a file below the application folder.
@@ -233,7 +233,7 @@ TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
   EXPECT_EQ(Label("Lb0704")->text(), QStringLiteral("Regular gas boiler, radiators"));
   EXPECT_EQ(Label("Lb0706")->text(), QString()) << "row 4b has no pick";
 
-  auto* preview = Form().Find<QAbstractButton>(u"Bu1501");
+  auto* preview = Form().Find<QAbstractButton>(ctl::kBu1501);
   ASSERT_NE(preview, nullptr);
   ShowPage(QStringLiteral("Reports"));
   QTest::mouseClick(preview, Qt::LeftButton);
@@ -245,9 +245,9 @@ TEST_F(LookupTest, APickedHeatingLineShowsItsDescriptionInTheGridAndTheReport) {
   EXPECT_TRUE(rows[0].contains(QStringLiteral("78"))) << rows[0].toStdString();
 
   // The secondary system shows its own rows; the main one's pick is not there.
-  Form().Find<QAbstractButton>(u"Bu0702")->click();
+  Form().Find<QAbstractButton>(ctl::kBu0702)->click();
   EXPECT_EQ(Label("Lb0704")->text(), QString());
-  Form().Find<QAbstractButton>(u"Bu0701")->click();
+  Form().Find<QAbstractButton>(ctl::kBu0701)->click();
   DoubleClick("Lb0705");
   Pick("Tv0701", QStringLiteral("Reset row 4a"));
   EXPECT_EQ(Label("Lb0704")->text(), QString());

@@ -311,7 +311,7 @@ TEST_F(NewAssessmentTest, TheBadgeSaysIncompleteUntilTheBasicsAreInAndLeadsToThe
 // 11 says the same instead of the band.
 TEST_F(NewAssessmentTest, AnImpossibleValueShowsCheckInputsInsteadOfABand) {
   StartExample();
-  QLabel* page_rating = Form().Find<QLabel>(u"Lb1106");
+  QLabel* page_rating = Form().Find<QLabel>(ctl::kLb1106);
   ASSERT_NE(page_rating, nullptr);
   const QString rated = Badge().text();
   EXPECT_TRUE(rated.startsWith(QStringLiteral("SAP "))) << rated.toStdString();
@@ -398,7 +398,7 @@ TEST_F(NewAssessmentTest, ThePdfExportAsksBeforeExportingAnIncompleteWorksheet) 
   Doc().Change([](Worksheet& ws) { ws.Vals[300] = 0; }, app::ModifiedMark::kKeep);
   Dialogs().ExpectQuestion(false);
   ShowPage(QStringLiteral("Reports"));
-  QTest::mouseClick(Form().Find<QAbstractButton>(u"Bu1503"), Qt::LeftButton);
+  QTest::mouseClick(Form().Find<QAbstractButton>(ctl::kBu1503), Qt::LeftButton);
   ASSERT_EQ(Dialogs().Shown().size(), 1u) << "No: no file dialog";
   EXPECT_EQ(Dialogs().Shown()[0].text,
             QStringLiteral("The worksheet is not complete (1 missing). Export the PDF all the same?"));
@@ -422,7 +422,7 @@ TEST_F(NewAssessmentTest, APdfOfAWorksheetWithoutItsBandSaysWhy) {
   ShowPage(QStringLiteral("Reports"));
   Dialogs().ExpectQuestion(true);
   Dialogs().ExpectSaveFile(AppDir() + QStringLiteral("report.pdf"));
-  QTest::mouseClick(Form().Find<QAbstractButton>(u"Bu1503"), Qt::LeftButton);
+  QTest::mouseClick(Form().Find<QAbstractButton>(ctl::kBu1503), Qt::LeftButton);
   ASSERT_EQ(Dialogs().Shown().size(), 2u);
   EXPECT_EQ(Dialogs().Shown()[0].text,
             QStringLiteral("The worksheet holds impossible values (1). Export the PDF all the same?"));

@@ -144,7 +144,7 @@ TEST_F(ProjectPageTest, NewClearsTheFieldsOnlyOnYes) {
     Dialogs().ExpectQuestion(yes);
     Click("Bu1401");
     EXPECT_EQ(LastShown(), QStringLiteral("Clear the project?"));
-    EXPECT_TRUE(Form().Find<QPlainTextEdit>(u"Me1401")->toPlainText().isEmpty());
+    EXPECT_TRUE(Form().Find<QPlainTextEdit>(ctl::kMe1401)->toPlainText().isEmpty());
     EXPECT_EQ(Ws().ProjData[1], before.ProjData[1]);
     EXPECT_EQ(Ws().Opts, before.Opts) << "the row mask is kept";
     for (int row = 2; row <= 22; ++row) {

@@ -124,8 +124,8 @@ class QuitTest : public ShellTest, public ::testing::WithParamInterface<QuitCase
 
 TEST_P(QuitTest, AsksThenEndsAndSavesOnlyWhenTold) {
   const QuitCase& c = GetParam();
-  SetMes(11, "Quit?");
-  SetMes(12, "Save changes?");
+  SetLanguageMessage(11, "Quit?");
+  SetLanguageMessage(12, "Save changes?");
   WriteDataFile(Worksheet{});
   Ws().Vals[1] = 33;
   if (c.modified) {

@@ -174,7 +174,7 @@ class UndoStepTest : public UndoRedoTest, public ::testing::WithParamInterface<S
     QLineEdit* edit = Edit(edit_name);
     ShowPage(app::PageOf(edit));
     QTest::mouseClick(edit, Qt::RightButton);
-    auto* tree = Form().Find<QTreeWidget>(u"Tv0301");
+    auto* tree = Form().Find<QTreeWidget>(ctl::kTv0301);
     ASSERT_TRUE(tree != nullptr && tree->isVisible());
     const auto found = tree->findItems(QString::fromUtf8(line), Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1);
@@ -319,7 +319,7 @@ TEST_F(UndoRedoTest, UndoShowsTheColourAgain) {
   QCheckBox* check = Check("Ch0401");
   const QColor shown = check->palette().color(QPalette::Window);
   Dialogs().ExpectColour(QColor(0x12, 0x34, 0x56));
-  auto* swatch = Form().Find<QWidget>(u"Sh1627");
+  auto* swatch = Form().Find<QWidget>(ctl::kSh1627);
   QTest::mousePress(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
   QTest::mouseRelease(swatch, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
   ASSERT_EQ(check->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));

@@ -23,6 +23,7 @@
 #include "app/worksheet_view/solar_menus.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
+#include "layout/control_names.h"
 #include "tests/gui/scripted_dialogs.h"
 
 // Readable QStrings in test failures.

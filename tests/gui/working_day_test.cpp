@@ -196,7 +196,7 @@ TEST_P(PdfDialogTest, HasItsOwnTitleAndName) {
   Form().SaveDialog().file_name = DataDir() + QStringLiteral("sapdata-improvements.pdf");
   Dialogs().ExpectSaveFile(QString());  // cancelled
   switch (c.pdf) {
-    case Pdf::kWorksheetReport: Form().Find<QAbstractButton>(u"Bu1503")->click(); break;
+    case Pdf::kWorksheetReport: Form().Find<QAbstractButton>(ctl::kBu1503)->click(); break;
     case Pdf::kImprovements: Form().Aids().Improvement().ExportPdf(); break;
     case Pdf::kCompliance: Form().Compliance().SavePdf(); break;
   }

@@ -261,13 +261,13 @@ TEST(ApplyLanguage, GeneratedMessageLinesReadBack) {
 
 TEST(ApplyLanguage, ProgramWideTableKeepsMessagesTheFileLacks) {
   ClearMessages();
-  SetMes(11, "Quit the program?");
-  SetMes(12, "old");
+  SetLanguageMessage(11, "Quit the program?");
+  SetLanguageMessage(12, "old");
   FakeWindow window;
   const ApplyResult result = ApplyLanguage({"WnD.0012:TArray;Save the changes?"}, window);
   EXPECT_TRUE(result.ok);
-  EXPECT_EQ(Mes(11), "Quit the program?");
-  EXPECT_EQ(Mes(12), "Save the changes?");
+  EXPECT_EQ(LanguageMessage(11), "Quit the program?");
+  EXPECT_EQ(LanguageMessage(12), "Save the changes?");
   ClearMessages();
 }
 

@@ -48,7 +48,7 @@ TEST(MessageDefaults, AreTheShippedEnglishTexts) {
 TEST(MessageDefaults, TheLanguageFileReplacesThemAndAnEmptyOneFallsBack) {
   ClearMessages();
   EXPECT_EQ(MessageText(Msg::kRatingIs), "Rating is: ");
-  SetMes(static_cast<int>(Msg::kRatingIs), "Klasse: ");
+  SetLanguageMessage(static_cast<int>(Msg::kRatingIs), "Klasse: ");
   EXPECT_EQ(MessageText(Msg::kRatingIs), "Klasse: ");
   ClearMessages();
 }

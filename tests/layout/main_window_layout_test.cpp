@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layout/layout_data.h"
@@ -194,8 +195,8 @@ TEST(MainWindowLayoutTest, ComboBoxesHoldTheirItems) {
     const char* hint;
   };
   const Combo combos[] = {
-      {"Cb0201", opt::kStructuralInfiltration, {"AnderOther ", "Steel or timber frame", "Masonry construction"}, "Ed0213"},
-      {"Cb0202", opt::kFloorSealing, {"Other ", "Unsealed", "Sealed"}, "Ed0214"},
+      {"Cb0201", opt::kStructuralInfiltration, {"AnderOther ", "Steel or timber frame", "Masonry construction"}, ""},
+      {"Cb0202", opt::kFloorSealing, {"Other ", "Unsealed", "Sealed"}, ""},
       {"Cb0203", opt::kDraughtLobby, {"No", "Yes"}, ""},
       {"Cb0204",
        opt::kVentilationType,
@@ -487,11 +488,12 @@ TEST(MainWindowLayoutTest, HeldLabelsAskForHeldBoxes) {
   EXPECT_EQ(labels, 12);
 }
 
-TEST(MainWindowLayoutTest, InfiltrationChoicesSwitchTheBoxTheirHintNames) {
-  for (const char* name : {"Cb0201", "Cb0202"}) {
+TEST(MainWindowLayoutTest, InfiltrationChoicesSwitchTheEditOfTheirRowAndNoHintNamesIt) {
+  const std::pair<const char*, const char*> choices[] = {{"Cb0201", "Ed0213"}, {"Cb0202", "Ed0214"}};
+  for (const auto& [name, edit] : choices) {
     const Control& combo = W().Find(name);
-    EXPECT_FALSE(combo.switches.empty()) << name;
-    EXPECT_EQ(combo.switches, combo.hint) << name;
+    EXPECT_EQ(combo.switches, edit) << name;
+    EXPECT_TRUE(combo.hint.empty()) << name << ": a hint is a text for the user";
     EXPECT_EQ(W().Find(combo.switches).class_name, "TEdit") << name;
   }
 }

@@ -46,8 +46,8 @@ TEST(ComplianceJson, EverySectionUnderTheReportAndTheOldKeysAsTheCommandLineWrit
   EXPECT_EQ(sections[4]["items"][0]["item"], "main_heating_efficiency");
 
   // The keys and outcomes are the same whatever the language of the texts.
-  SetMes(508, "OK");
-  SetMes(509, "voldoet niet");
+  SetLanguageMessage(508, "OK");
+  SetLanguageMessage(509, "voldoet niet");
   EXPECT_EQ(report::ComplianceJson(ws), doc);
   ClearMessages();
 }

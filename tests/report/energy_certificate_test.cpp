@@ -55,7 +55,7 @@ class DutchMessages {
     EXPECT_TRUE(ReadLanguageFile(kResources + "/data/compn.lng", lines).ok);
     for (const std::string& line : lines) {
       const LangLine parts = SplitLangLine(line);
-      if (parts.class_name == "TArray") SetMes(std::stoi(parts.component), parts.key);
+      if (parts.class_name == "TArray") SetLanguageMessage(std::stoi(parts.component), parts.key);
     }
   }
   ~DutchMessages() { ClearMessages(); }
