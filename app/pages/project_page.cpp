@@ -10,6 +10,7 @@
 
 #include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
+#include "compliance/compliance_inputs.h"
 #include "persistence/project_data.h"
 
 namespace wendrel::app {
@@ -17,6 +18,8 @@ namespace wendrel::app {
 namespace {
 // Typing in "File Name:" alone doesn't mark the assessment as changed.
 constexpr int kFileNameRow = 16;
+// The dwelling type's field, below the project file's fields.
+const QString kDwellingTypeEdit = QStringLiteral("Ed1480");
 
 QString FieldName(const char* prefix, int row) {
   return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
@@ -47,6 +50,10 @@ ProjectPage::ProjectPage(const WindowContext& context, QPlainTextEdit& buffer_me
     }
     if (QLabel* label = ProjectLabel(row)) label->installEventFilter(this);
   }
+  if (QLineEdit* edit = DwellingTypeEdit()) {
+    connect(edit, &QLineEdit::textEdited, this, [this] { context_.document.MarkModified(); });
+    edit->installEventFilter(this);
+  }
   ConnectButtons<ProjectPage>(context, this,
                               {{u"Bu1401", &ProjectPage::NewProject},
                                {u"Bu1402", &ProjectPage::LoadProjectFile},
@@ -71,6 +78,7 @@ bool ProjectPage::eventFilter(QObject* watched, QEvent* event) {
 
 QLineEdit* ProjectPage::ProjectEdit(int row) const { return context_.Find<QLineEdit>(ProjectEditName(row)); }
 QLabel* ProjectPage::ProjectLabel(int row) const { return context_.Find<QLabel>(ProjectLabelName(row)); }
+QLineEdit* ProjectPage::DwellingTypeEdit() const { return context_.Find<QLineEdit>(kDwellingTypeEdit); }
 
 void ProjectPage::SetProjectDims() {
   const Worksheet& ws = context_.Ws();
@@ -78,6 +86,10 @@ void ProjectPage::SetProjectDims() {
     QLineEdit* edit = ProjectEdit(row);
     const QString text = FromUtf8(ws.ProjData[row].Text());
     if (edit != nullptr && edit->text() != text) edit->setText(text);
+  }
+  if (QLineEdit* edit = DwellingTypeEdit()) {
+    const QString text = FromUtf8(ws.ProjData[compliance::kDwellingTypeRow].Text());
+    if (edit->text() != text) edit->setText(text);
   }
 }
 
@@ -117,8 +129,8 @@ void ProjectPage::SetProjectLabels() {
 }
 
 void ProjectPage::StoreField(QLineEdit* edit) {
-  const int row = TagOf(edit);
-  if (row < kFirstProjectField || row > kLastProjectField) return;
+  const int row = edit == DwellingTypeEdit() ? compliance::kDwellingTypeRow : TagOf(edit);
+  if ((row < kFirstProjectField || row > kLastProjectField) && row != compliance::kDwellingTypeRow) return;
   // Only what the user typed is stored: a field that shows something else
   // for a while (its place and tag, Debug tools > Set Tags) keeps its row.
   if (!edit->isModified()) return;
@@ -132,6 +144,10 @@ void ProjectPage::CommitProjectEdit() {
   // The window's own focus child: it stays the field while a question is
   // up in a dialog of its own.
   auto* edit = qobject_cast<QLineEdit*>(context_.window.focusWidget());
+  if (edit != nullptr && edit == DwellingTypeEdit()) {
+    StoreField(edit);
+    return;
+  }
   for (int row = kFirstProjectField; edit != nullptr && row <= kLastProjectField; ++row) {
     if (ProjectEdit(row) == edit) {
       StoreField(edit);
