@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <cstdlib>
+#include <tuple>
 
 #include "app/aids/site_summary_view.h"
 #include "app/pages/reports_page.h"
