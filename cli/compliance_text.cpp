@@ -1,19 +1,23 @@
-// wendrel-calc --compliance: the Part L1A 2006 check of each data file as
-// text (fuel, fuel factor, TER, DER, the verdict with the excess and each
-// check), or with --csv one row per dwelling; a folder named instead of a
-// file stands for its data files.
+// wendrel-calc --compliance: the Regulations Compliance Report of each data
+// file as text (its numbered sections, then the working of the summer
+// overheating check on a page of its own), or with --csv one row per
+// dwelling with a column per criterion; a folder named instead of a file
+// stands for its data files, and the pressure tests each dwelling type of
+// the folders needs follow their reports.
 #include <filesystem>
 #include <vector>
 
 #include "cli/commands.h"
 #include "cli/one_line_text.h"
-#include "compliance/compliance_check.h"
 #include "compliance/compliance_text.h"
+#include "compliance/regulations_report.h"
 #include "compliance/site_summary.h"
+#include "compliance/summer_text.h"
 #include "language/apply_language.h"
 #include "language/lang_file.h"
 #include "language/lang_file_name.h"
 #include "persistence/data_file.h"
+#include "report/report_date.h"
 
 namespace wendrel::cli {
 
@@ -55,6 +59,23 @@ std::vector<compliance::SiteRow> RowsOf(const std::string& arg, std::ostream& er
   return {compliance::SiteRowFor(arg)};
 }
 
+// Today's date as the report's header prints it: 17/12/2026, in Dutch 17-12-2026.
+std::string Today(bool dutch) {
+  std::tm day = report::LocalTimeNow();
+  day.tm_hour = day.tm_min = day.tm_sec = 0;
+  return report::FormatReportDateTime(day, dutch ? report::DateStyle::Dutch : report::DateStyle::English);
+}
+
+// The whole report of one dwelling; its summer working, when the check was
+// made, after a form feed, on a page of its own when printed.
+void WriteReport(const Worksheet& ws, bool dutch, char decimal, const std::string& date, std::ostream& out) {
+  const compliance::RegulationsReport r = compliance::MakeRegulationsReport(ws);
+  for (const std::string& line : compliance::RegulationsReportLines(r, dutch, decimal, date)) out << line << "\n";
+  if (!r.summer.assessed) return;
+  out << "\f\n";
+  for (const std::string& line : compliance::SummerWorkingLines(r.summer, dutch, decimal)) out << line << "\n";
+}
+
 }  // namespace
 
 // Exit status: 0 when every dwelling passes (DER <= TER), 1 when one fails
@@ -72,11 +93,16 @@ int RunCompliance(const Invocation& run) {
   LoadLanguage(o, environment, err);
   const bool dutch = o.language == "nl";
   const char decimal = dutch ? ',' : '.';
+  const std::string date = Today(dutch);
   int status = 0;
   if (o.mode == OutputMode::Csv) out << compliance::SiteCsvHeader();
   bool first = true;
+  std::vector<compliance::SiteRow> site;  // the dwellings of the folders named
   for (const std::string& arg : o.files) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(arg, ec);
     for (const compliance::SiteRow& row : RowsOf(arg, err, status)) {
+      if (folder) site.push_back(row);
       if (!row.readable) {
         err << "wendrel-calc: " << OneLineText(row.path) << ": " << OneLineText(row.reason) << "\n";
         status = 2;
@@ -90,12 +116,17 @@ int RunCompliance(const Invocation& run) {
       }
       Worksheet ws;
       ReadDataFile(row.path, ws);
-      const compliance::ComplianceResult r = compliance::CheckCompliance(ws);
       if (!first) out << "\n";
       first = false;
       out << OneLineText(row.path) << "\n";
-      for (const std::string& line : compliance::ComplianceLines(r, dutch, decimal)) out << line << "\n";
+      WriteReport(ws, dutch, decimal, date, out);
     }
+  }
+  if (o.mode != OutputMode::Csv && !site.empty()) {
+    out << "\n";
+    for (const std::string& line :
+         compliance::SiteTestLines(compliance::SiteTests(site, compliance::BuiltInPartLTable()), dutch))
+      out << line << "\n";
   }
   return status;
 }

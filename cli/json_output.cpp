@@ -1,5 +1,6 @@
 // --json: every box, option and project row of each worksheet with its
-// meaning, and the results, for other programs: one object, or an array
+// meaning, the results and the whole Regulations Compliance Report, for
+// other programs: one object, or an array
 // when the run has several inputs.
 #include <sstream>
 #include <string>
@@ -8,7 +9,6 @@
 #include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "cli/worksheet_inputs.h"
-#include "compliance/compliance_check.h"
 #include "layout/window_layout_text.h"
 #include "report/json_export.h"
 #include "report/window_description.h"
@@ -16,41 +16,6 @@
 namespace wendrel::cli {
 
 namespace {
-
-// Keys of the compliance check that do not change with the language.
-const char* ElementKey(compliance::ElementType e) {
-  switch (e) {
-    case compliance::ElementType::Walls: return "walls";
-    case compliance::ElementType::Floors: return "floors";
-    case compliance::ElementType::Roofs: return "roofs";
-    case compliance::ElementType::Openings: return "openings";
-  }
-  return "";
-}
-
-const char* CheckKey(compliance::CheckKind k) {
-  switch (k) {
-    case compliance::CheckKind::AverageU: return "average_u";
-    case compliance::CheckKind::WorstU: return "worst_u";
-    case compliance::CheckKind::AirPermeability: return "air_permeability";
-  }
-  return "";
-}
-
-// The Part L1A 2006 check of the worksheet: null when it has no floor area.
-nlohmann::json ComplianceJson(const Worksheet& ws) {
-  const compliance::ComplianceResult r = compliance::CheckCompliance(ws);
-  if (!r.ok) return nullptr;
-  nlohmann::json checks = nlohmann::json::array();
-  for (const compliance::Check& c : r.checks) {
-    nlohmann::json check = {{"check", CheckKey(c.kind)}, {"value", c.value}, {"limit", c.limit}, {"pass", c.pass}};
-    if (c.kind != compliance::CheckKind::AirPermeability) check["element"] = ElementKey(c.element);
-    checks.push_back(check);
-  }
-  return {{"fuel", r.fuel != nullptr ? r.fuel->key : ""}, {"fuel_recognised", r.fuel_recognised},
-          {"fuel_factor", r.fuel_factor}, {"ter", r.ter}, {"der", r.der}, {"pass", r.pass},
-          {"excess_kg_per_m2", r.excess}, {"excess_percent", r.excess_percent}, {"checks", checks}};
-}
 
 // The language of a worksheet's captions: --lang, or the worksheet's own.
 std::string CaptionLanguage(const Options& o, const Worksheet& ws) {
@@ -83,7 +48,7 @@ int JsonOutput::Add(const Options& o, const std::string& name, const Worksheet& 
   }
   nlohmann::json document = report::AssessmentJson(
       name, ws, report::DescribeWindow(layout::BuiltInWindowLayout(), *controls), language, o.calculate);
-  if (o.calculate) document["compliance"] = ComplianceJson(ws);
+  if (o.calculate) document["compliance"] = report::ComplianceJson(ws);
   documents_.push_back(std::move(document));
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "compliance/compliance_inputs.h"
@@ -54,7 +55,9 @@ SiteRow SiteRowFor(const std::string& path, const Worksheet& ws) {
   row.path = path;
   row.name = std::filesystem::path(path).filename().string();
   row.readable = true;
-  const ComplianceResult r = CheckCompliance(ws);
+  const RegulationsReport report = MakeRegulationsReport(ws);
+  const ComplianceResult& r = report.compliance;
+  for (const Section s : kSiteCriteria) row.outcomes.push_back(report.OutcomeOf(s));
   Worksheet calculated = ws;
   CalcWorksheet(calculated);
   row.sap = calculated.Vals[box::kSapRating];
@@ -160,13 +163,38 @@ std::vector<std::string> SiteTestLines(const std::vector<SiteTypeTests>& types, 
   return lines;
 }
 
-std::string SiteCsvHeader() { return "file,sap_rating,band,der,ter,pass,failed_checks\n"; }
+const char* CriterionColumn(Section s) {
+  switch (s) {
+    case Section::TerDer: return "ter_der";
+    case Section::Fabric: return "fabric_u_values";
+    case Section::Bridging: return "thermal_bridging";
+    case Section::Air: return "air_permeability";
+    case Section::Heating: return "heating_efficiency";
+    case Section::Cylinder: return "cylinder_and_pipework";
+    case Section::Controls: return "controls";
+    case Section::Lighting: return "low_energy_lighting";
+    case Section::Ventilation: return "mechanical_ventilation";
+    case Section::Overheating: return "summer_overheating";
+    case Section::KeyFeatures: return "key_features";
+  }
+  return "";
+}
+
+std::string SiteCsvHeader() {
+  std::string header = "file,sap_rating,band,der,ter,pass,failed_checks";
+  for (const Section s : kSiteCriteria) header += std::string(",") + CriterionColumn(s);
+  return header + "\n";
+}
 
 std::string SiteCsvRow(const SiteRow& row) {
-  if (!row.readable) return Field(row.path) + ",,,,,," + Field(TextOf(Text::kUnreadable) + row.reason) + "\n";
+  std::string criteria;
+  for (std::size_t i = 0; i < std::size(kSiteCriteria); ++i)
+    criteria += std::string(",") + (i < row.outcomes.size() ? OutcomeKey(row.outcomes[i]) : "");
+  if (!row.readable)
+    return Field(row.path) + ",,,,,," + Field(TextOf(Text::kUnreadable) + row.reason) + criteria + "\n";
   return Field(row.path) + "," + Number(row.sap, 2, '.') + "," + std::string(1, row.band) + "," +
          Number(row.der, 2, '.') + "," + Number(row.ter, 2, '.') + "," + (row.pass ? "yes" : "no") + "," +
-         Field(row.failed) + "\n";
+         Field(row.failed) + criteria + "\n";
 }
 
 }  // namespace wendrel::compliance

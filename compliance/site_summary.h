@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compliance/compliance_check.h"
+#include "compliance/regulations_report.h"
 
 namespace wendrel::compliance {
 
@@ -28,7 +29,18 @@ struct SiteRow {
   bool tested = false;            // box 35 holds a measured air permeability
   double air_permeability = 0;    // box 35
   bool test_passed = false;       // tested and at most the limit (10 m³/(h·m²))
+  // The outcome of each criterion of the Regulations Compliance Report, in
+  // the order of kSiteCriteria.
+  std::vector<Outcome> outcomes;
 };
+
+// The sections of the report with a verdict of their own (all but the key
+// features), as the site summary's CSV gives them, and their columns.
+inline constexpr Section kSiteCriteria[] = {
+    Section::TerDer,  Section::Fabric,   Section::Bridging, Section::Air,         Section::Heating,
+    Section::Cylinder, Section::Controls, Section::Lighting, Section::Ventilation, Section::Overheating};
+// "ter_der", "fabric_u_values", ... "summer_overheating".
+const char* CriterionColumn(Section s);
 
 // The pressure tests one dwelling type of a site needs by Approved Document
 // L1A 2006 Table 4: with approved construction details one; otherwise 1 for
@@ -65,8 +77,10 @@ SiteRow SiteRowFor(const std::string& path);
 // why the folder itself could not be listed.
 std::vector<SiteRow> ScanFolder(const std::string& folder, std::string& error);
 
-// "file,sap_rating,band,der,ter,pass,failed_checks" and one row per
-// dwelling; an unreadable file has its reason in the failed_checks column.
+// "file,sap_rating,band,der,ter,pass,failed_checks", then one column per
+// criterion (ok, fail, not_assessed or not_applicable), and one row per
+// dwelling; an unreadable file has its reason in the failed_checks column
+// and leaves the criteria empty.
 std::string SiteCsvHeader();
 std::string SiteCsvRow(const SiteRow& row);
 

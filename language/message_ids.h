@@ -121,6 +121,11 @@ enum class Msg : int {
   kLastDwellingUnreadable = 207,  // %1 the file, %2 why
   kHelpEditing = 208,          // after the help page's title while editing
   kDontSave = 209,             // the middle button of the question about unsaved changes
+  // Printing the reports, and the site summary's PDF.
+  kPrintReportTitle = 780,     // the print dialog of the worksheet report
+  kPrintSiteTitle = 781,       // the print dialog of the site summary
+  kPrintFailed = 782,          // the printer chosen could not be used
+  kSitePdfTitle = 783,         // the save dialog of the site summary's PDF
   // Undo names a colour step by its category; the improvements list says
   // which measures it left out.
   kColourOf = 230,                  // "colour of " before a colour category's caption

@@ -35,10 +35,6 @@ using compliance::TextOf;
 
 QString Q(Text id) { return FromUtf8(TextOf(id)); }
 
-
-// The site summary's columns.
-enum Column { kFile, kSap, kBand, kDer, kTer, kPass, kFailed, kColumns };
-
 }  // namespace
 
 ComplianceWindow::ComplianceWindow(QWidget* parent) : QDialog(parent) {
@@ -63,35 +59,9 @@ ComplianceWindow::ComplianceWindow(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 }
 
-SiteSummaryWindow::SiteSummaryWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("SiteSummaryWindow"));
-  setModal(false);
-  resize(860, 420);
-  auto* layout = new QVBoxLayout(this);
-  folder_ = new QLabel(this);
-  folder_->setObjectName(QStringLiteral("SiteSummaryFolder"));
-  folder_->setTextFormat(Qt::PlainText);
-  table_ = NewResultsTable(kColumns, QStringLiteral("SiteSummaryTable"), this);
-  // By file name until a click on a heading sorts otherwise.
-  table_->horizontalHeader()->setSortIndicator(kFile, Qt::AscendingOrder);
-  export_ = new QPushButton(this);
-  export_->setObjectName(QStringLiteral("SiteSummaryExport"));
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(export_);
-  layout->addWidget(folder_);
-  layout->addWidget(table_);
-  layout->addLayout(buttons);
-}
-
-ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& display,
-                               std::function<void(const QString&)> open_data_file,
-                               QObject* parent)
-    : QObject(parent), context_(context), open_data_file_(std::move(open_data_file)) {
-  ConnectMenuActions(context.components,
-                     {{MenuAction::kCompliance, [this](QAction*) { ShowCompliance(); }},
-                      {MenuAction::kSiteSummary, [this](QAction*) { ChooseSiteFolder(); }}},
-                     this);
+ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
+    : QObject(parent), context_(context) {
+  ConnectMenuActions(context.components, {{MenuAction::kCompliance, [this](QAction*) { ShowCompliance(); }}}, this);
   // Live, as the badge: every refresh of the worksheet refreshes the view.
   display.OnShown([this] {
     if (window_ != nullptr && window_->isVisible()) Refresh();
@@ -149,97 +119,6 @@ void ComplianceView::SavePdf() {
   const QFont font = ReportMemoFont();
   const PdfWriteResult result = WriteReportPdf(path, ComplianceText(), QFont(QFontInfo(font).family()));
   if (!result.ok) context_.dialogs.Message(CannotSaveText(path, result.reason, context_.Ws().Opts[opt::kLanguage]));
-}
-
-void ComplianceView::ChooseSiteFolder() {
-  FileDialogState& dialog = context_.open_dialog;
-  dialog.title = Q(Text::kChooseFolder);
-  dialog.filter = DataFileFilter();
-  dialog.initial_dir = site_folder_.isEmpty() ? DataFileFolder(context_.document.DataFile, context_.app_dir) : site_folder_;
-  const std::optional<QString> folder = context_.dialogs.ChooseFolder(dialog);
-  if (folder) ShowSite(*folder);
-}
-
-void ComplianceView::ShowSite(const QString& folder) {
-  site_folder_ = folder;
-  std::string error;
-  rows_ = compliance::ScanFolder(folder.toStdString(), error);
-  if (site_ == nullptr) {
-    site_ = new SiteSummaryWindow(&context_.window);
-    connect(site_->Export(), &QPushButton::clicked, this, [this] { ExportSiteCsv(); });
-    connect(site_->Table(), &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenRow(row); });
-  }
-  FillSite();
-  if (!error.empty()) site_->Folder()->setText(folder + QStringLiteral(": ") + FromUtf8(error));
-  site_->show();
-  site_->raise();
-}
-
-void ComplianceView::FillSite() {
-  const char decimal = context_.separators.decimal;
-  QTableWidget* table = site_->Table();
-  site_->setWindowTitle(Q(Text::kSiteSummary));
-  site_->Export()->setText(Q(Text::kExportCsv));
-  site_->Folder()->setText(rows_.empty() ? site_folder_ + QStringLiteral(": ") + Q(Text::kNoDataFiles) : site_folder_);
-  table->setSortingEnabled(false);
-  table->clearContents();
-  table->setRowCount(static_cast<int>(rows_.size()));
-  table->setHorizontalHeaderLabels({Q(Text::kFile), Q(Text::kSapRating), Q(Text::kBand), QStringLiteral("DER"),
-                                    QStringLiteral("TER"), Q(Text::kPass), Q(Text::kFailedChecks)});
-  const auto number = [decimal](double value) {
-    return FromUtf8(compliance::Number(value, 2, decimal));
-  };
-  for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
-    const compliance::SiteRow& r = rows_[static_cast<std::size_t>(i)];
-    auto* file = new SortableItem(FromUtf8(r.name), std::nullopt);
-    file->setData(Qt::UserRole + 1, i);  // the row of rows_, whatever the sorting
-    table->setItem(i, kFile, file);
-    if (!r.readable) {
-      for (int c = kSap; c < kFailed; ++c) table->setItem(i, c, new SortableItem(QString(), std::nullopt));
-      table->setItem(i, kFailed, new SortableItem(Q(Text::kUnreadable) + FromUtf8(r.reason), std::nullopt));
-      continue;
-    }
-    table->setItem(i, kSap, new SortableItem(number(r.sap), r.sap));
-    table->setItem(i, kBand, new SortableItem(QString(QChar::fromLatin1(r.band)), std::nullopt));
-    table->setItem(i, kDer, new SortableItem(number(r.der), r.der));
-    table->setItem(i, kTer, new SortableItem(number(r.ter), r.ter));
-    table->setItem(i, kPass, new SortableItem(Q(r.pass ? Text::kPasses : Text::kFails), std::nullopt));
-    table->setItem(i, kFailed, new SortableItem(FromUtf8(r.failed), std::nullopt));
-    for (const int c : {kSap, kDer, kTer}) table->item(i, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
-  table->setSortingEnabled(true);
-  table->resizeColumnsToContents();
-}
-
-void ComplianceView::ExportSiteCsv() {
-  FileDialogState& dialog = context_.save_dialog;
-  dialog.initial_dir = site_folder_.isEmpty() ? DataFileFolder(context_.document.DataFile, context_.app_dir) : site_folder_;
-  dialog.title = Q(Text::kSaveCsvTitle);
-  dialog.filter = CsvFileFilter();
-  dialog.filter_index = 1;
-  const std::optional<QString> chosen = context_.dialogs.SaveFile(dialog);
-  if (!chosen) return;
-  QString path = *chosen;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
-  std::string text = compliance::SiteCsvHeader();
-  for (const compliance::SiteRow& r : rows_) text += compliance::SiteCsvRow(r);
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  const FileResult written = WriteTextLines(path.toStdString(), lines);
-  if (!written.ok) context_.dialogs.Message(CannotSaveText(path, written.reason, context_.Ws().Opts[opt::kLanguage]));
-}
-
-void ComplianceView::OpenRow(int row) {
-  if (site_ == nullptr) return;
-  const QTableWidgetItem* item = site_->Table()->item(row, kFile);
-  if (item == nullptr) return;
-  const int index = item->data(Qt::UserRole + 1).toInt();
-  if (index < 0 || index >= static_cast<int>(rows_.size())) return;
-  open_data_file_(FromUtf8(rows_[static_cast<std::size_t>(index)].path));
 }
 
 }  // namespace wendrel::app

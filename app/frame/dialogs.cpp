@@ -10,6 +10,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -150,6 +152,14 @@ std::optional<QString> QtDialogs::ChooseFolder(FileDialogState& dialog) {
   if (folder.isEmpty()) return std::nullopt;
   dialog.initial_dir = folder;
   return folder;
+}
+
+bool Dialogs::Print(QPrinter&, const QString&) { return false; }
+
+bool QtDialogs::Print(QPrinter& printer, const QString& title) {
+  QPrintDialog dialog(&printer, parent_);
+  dialog.setWindowTitle(title);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QStringList> Dialogs::AskValues(const QString& title, const QStringList& labels,

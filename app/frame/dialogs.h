@@ -1,6 +1,6 @@
 // Every modal interaction of the window goes through this one interface:
-// questions, messages, the shared open and save dialogs, the colour and the
-// font dialog. The program shows Qt dialogs; the tests answer from a script.
+// questions, messages, the shared open and save dialogs, the colour, the
+// font and the print dialog. The program shows Qt dialogs; the tests answer from a script.
 #pragma once
 
 #include <QColor>
@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace wendrel::app {
@@ -63,6 +64,10 @@ class Dialogs {
   // the folder of a file chosen with OpenFile (so a script answers it with a
   // file in that folder).
   virtual std::optional<QString> ChooseFolder(FileDialogState& dialog);
+  // The print dialog titled `title` for `printer` (the printer, the pages,
+  // the copies); true when the user prints, false on Cancel. By default
+  // cancelled: nothing is printed unasked.
+  virtual bool Print(QPrinter& printer, const QString& title);
 };
 
 // "Name|*.ext|Other|*.*" as Qt writes it: "Name (*.ext);;Other (*.*)".
@@ -85,6 +90,7 @@ class QtDialogs final : public Dialogs {
   std::optional<QStringList> AskValues(const QString& title, const QStringList& labels,
                                        const QStringList& initial) override;
   std::optional<QString> ChooseFolder(FileDialogState& dialog) override;
+  bool Print(QPrinter& printer, const QString& title) override;
 
  private:
   QWidget* parent_;

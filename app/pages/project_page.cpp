@@ -11,6 +11,7 @@
 #include "app/frame/status_bar.h"
 #include "app/widgets/ui_text.h"
 #include "layout/control_names.h"
+#include "compliance/compliance_inputs.h"
 #include "persistence/project_data.h"
 
 namespace wendrel::app {
@@ -18,6 +19,8 @@ namespace wendrel::app {
 namespace {
 // Typing in "File Name:" alone doesn't mark the assessment as changed.
 constexpr int kFileNameRow = 16;
+// The dwelling type's field, below the project file's fields.
+constexpr layout::ControlName kDwellingTypeEdit = ctl::kEd1480;
 
 // The labels and edits of rows 2..22.
 constexpr layout::ControlName kLabels[] = {
@@ -59,6 +62,10 @@ ProjectPage::ProjectPage(const WindowContext& context, QPlainTextEdit& buffer_me
     }
     if (QLabel* label = ProjectLabel(row)) label->installEventFilter(this);
   }
+  if (QLineEdit* edit = DwellingTypeEdit()) {
+    connect(edit, &QLineEdit::textEdited, this, [this] { context_.document.MarkModified(); });
+    edit->installEventFilter(this);
+  }
   ConnectButtons<ProjectPage>(context, this,
                               {{ctl::kBu1401, &ProjectPage::NewProject},
                                {ctl::kBu1402, &ProjectPage::LoadProjectFile},
@@ -83,6 +90,7 @@ bool ProjectPage::eventFilter(QObject* watched, QEvent* event) {
 
 QLineEdit* ProjectPage::ProjectEdit(int row) const { return context_.Find<QLineEdit>(ProjectEditName(row)); }
 QLabel* ProjectPage::ProjectLabel(int row) const { return context_.Find<QLabel>(ProjectLabelName(row)); }
+QLineEdit* ProjectPage::DwellingTypeEdit() const { return context_.Find<QLineEdit>(kDwellingTypeEdit); }
 
 void ProjectPage::SetProjectDims() {
   const Worksheet& ws = context_.Ws();
@@ -90,6 +98,10 @@ void ProjectPage::SetProjectDims() {
     QLineEdit* edit = ProjectEdit(row);
     const QString text = FromUtf8(ws.ProjData[row].Text());
     if (edit != nullptr && edit->text() != text) edit->setText(text);
+  }
+  if (QLineEdit* edit = DwellingTypeEdit()) {
+    const QString text = FromUtf8(ws.ProjData[compliance::kDwellingTypeRow].Text());
+    if (edit->text() != text) edit->setText(text);
   }
 }
 
@@ -129,8 +141,8 @@ void ProjectPage::SetProjectLabels() {
 }
 
 void ProjectPage::StoreField(QLineEdit* edit) {
-  const int row = TagOf(edit);
-  if (row < kFirstProjectField || row > kLastProjectField) return;
+  const int row = edit == DwellingTypeEdit() ? compliance::kDwellingTypeRow : TagOf(edit);
+  if ((row < kFirstProjectField || row > kLastProjectField) && row != compliance::kDwellingTypeRow) return;
   // Only what the user typed is stored: a field that shows something else
   // for a while (its place and tag, Debug tools > Set Tags) keeps its row.
   if (!edit->isModified()) return;
@@ -144,6 +156,10 @@ void ProjectPage::CommitProjectEdit() {
   // The window's own focus child: it stays the field while a question is
   // up in a dialog of its own.
   auto* edit = qobject_cast<QLineEdit*>(context_.window.focusWidget());
+  if (edit != nullptr && edit == DwellingTypeEdit()) {
+    StoreField(edit);
+    return;
+  }
   for (int row = kFirstProjectField; edit != nullptr && row <= kLastProjectField; ++row) {
     if (ProjectEdit(row) == edit) {
       StoreField(edit);

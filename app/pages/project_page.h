@@ -1,6 +1,8 @@
 // The "Project" page: the 21 project fields, row n (2..22) being the label
 // "Lb14nn" and the edit "Ed14nn", which show ProjData rows 2..22; a label's
-// colour shows whether its row goes into the report. Also the project file
+// colour shows whether its row goes into the report. Below them the
+// dwelling type of the plot ("Ed1480", ProjData row 23), which the data file
+// keeps and the project file does not. Also the project file
 // (data/cuProj.txt and the files of the page's "Load" and "Save").
 #pragma once
 
@@ -37,8 +39,10 @@ class ProjectPage final : public QObject {
 
   QLineEdit* ProjectEdit(int row) const;
   QLabel* ProjectLabel(int row) const;
+  // The dwelling type's field.
+  QLineEdit* DwellingTypeEdit() const;
 
-  // The project fields show ProjData rows 2..22.
+  // The project fields show ProjData rows 2..22, the dwelling type row 23.
   void SetProjectDims();
   // The label colours from the mask of rows left out of the report.
   void SetProjectLabels();

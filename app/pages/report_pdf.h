@@ -6,10 +6,21 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+class QPagedPaintDevice;
+
 namespace wendrel::app {
+
+// Draws these lines on the pages of `device` (a PDF writer or a printer, its
+// page layout set, `resolution` its dots per inch) as ReportPdf lays them
+// out; false when nothing could be drawn on it.
+bool PaintReportPages(QPagedPaintDevice& device, int resolution, const QStringList& lines, const QFont& font);
+
+// The page layout of the report: A4, upright, margins of 15 mm.
+QPageLayout ReportPageLayout();
 
 // The PDF document of these lines, in `font`'s family at 10 points: lines
 // of up to 85 characters fit the width of the page. A longer line (a long

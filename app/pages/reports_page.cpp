@@ -13,6 +13,7 @@
 
 #include "app/frame/assessment_messages.h"
 #include "app/pages/report_pdf.h"
+#include "app/pages/report_print.h"
 #include "app/pages/widget_report_view.h"
 #include "app/widgets/ui_text.h"
 #include "app/worksheet_view/worksheet_display.h"
@@ -67,7 +68,8 @@ ReportsPage::ReportsPage(const WindowContext& context, WorksheetDisplay& display
   }
   ConnectButtons<ReportsPage>(
       context, this,
-      {{ctl::kBu1501, &ReportsPage::Preview}, {ctl::kBu1502, &ReportsPage::Save}, {ctl::kBu1503, &ReportsPage::SavePdf}});
+      {{ctl::kBu1501, &ReportsPage::Preview}, {ctl::kBu1502, &ReportsPage::Save}, {ctl::kBu1503, &ReportsPage::SavePdf},
+       {ctl::kBu1504, &ReportsPage::Print}});
 }
 
 void ReportsPage::Preview() {
@@ -109,20 +111,30 @@ void ReportsPage::Save() {
   if (!result.ok) ShowWriteFailure(*path, result.reason);
 }
 
+std::optional<QStringList> ReportsPage::LinesToHandOut() {
+  // A report of a worksheet without its basics would go to a client as if
+  // its rating meant something: asked first.
+  const RatingCheck check = CheckRating(context_.Ws());
+  if (!check.missing.empty() && !context_.dialogs.Ask(AssessText(AssessMsg::kExportIncomplete).arg(check.missing.size())))
+    return std::nullopt;
+  if (!check.impossible.empty() &&
+      !context_.dialogs.Ask(AssessText(AssessMsg::kExportImpossible).arg(check.impossible.size())))
+    return std::nullopt;
+  // Handed out all the same, it says first why its rating has no band.
+  QStringList lines = MemoLines();
+  if (const QString withheld = WithheldRatingText(check); !withheld.isEmpty())
+    lines = QStringList{AssessText(AssessMsg::kNoBand).arg(withheld), QString()} + lines;
+  return lines;
+}
+
 // Unlike Save, the PDF sets the dialog's title and filter and proposes the
 // worksheet report's own name beside the data file, "<name>-report.pdf" (the
 // improvements and compliance reports have theirs); a name typed without any
 // extension gets ".pdf", since a PDF without it would not open in a viewer
 // by a double-click.
 void ReportsPage::SavePdf() {
-  // A report of a worksheet without its basics would go to a client as if
-  // its rating meant something: asked first.
-  const RatingCheck check = CheckRating(context_.Ws());
-  if (!check.missing.empty() && !context_.dialogs.Ask(AssessText(AssessMsg::kExportIncomplete).arg(check.missing.size())))
-    return;
-  if (!check.impossible.empty() &&
-      !context_.dialogs.Ask(AssessText(AssessMsg::kExportImpossible).arg(check.impossible.size())))
-    return;
+  const std::optional<QStringList> lines = LinesToHandOut();
+  if (!lines) return;
   FileDialogState& dialog = context_.InDataFolder(context_.save_dialog);
   dialog.title = MesText(Msg::kReportPdfTitle);
   dialog.filter = PdfFileFilter();
@@ -133,12 +145,19 @@ void ReportsPage::SavePdf() {
   QString path = *chosen;
   if (QFileInfo(path).suffix().isEmpty()) path += u'.' + kPdfSuffix;
   const QFont font = memo_ != nullptr ? memo_->font() : ReportMemoFont();
-  // Exported all the same, it says first why its rating has no band.
-  QStringList lines = MemoLines();
-  if (const QString withheld = WithheldRatingText(check); !withheld.isEmpty())
-    lines = QStringList{AssessText(AssessMsg::kNoBand).arg(withheld), QString()} + lines;
-  const PdfWriteResult result = WriteReportPdf(path, lines, QFont(QFontInfo(font).family()));
+  const PdfWriteResult result = WriteReportPdf(path, *lines, QFont(QFontInfo(font).family()));
   if (!result.ok) ShowWriteFailure(path, result.reason);
+}
+
+// The memo's lines as the PDF has them, on the printer the print dialog
+// chooses.
+void ReportsPage::Print() {
+  const std::optional<QStringList> lines = LinesToHandOut();
+  if (!lines) return;
+  const QFont font = memo_ != nullptr ? memo_->font() : ReportMemoFont();
+  if (PrintReportLines(context_.dialogs, MesText(Msg::kPrintReportTitle), *lines, QFont(QFontInfo(font).family())) ==
+      PrintOutcome::kFailed)
+    context_.dialogs.Message(MesText(Msg::kPrintFailed));
 }
 
 }  // namespace wendrel::app

@@ -2,7 +2,7 @@
 // brings the display up to date and builds the worksheet report into the
 // memo from what the window shows; "Save" writes the memo's lines, as they
 // stand after any editing, to a text file; "PDF" writes them as a PDF to
-// hand to a client.
+// hand to a client; "Print…" prints them through Qt's print dialog.
 #pragma once
 
 #include <QDateTime>
@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "app/frame/part_slots.h"
 #include "app/frame/window_context.h"
@@ -32,6 +33,7 @@ class ReportsPage final : public QObject, public ReportsPart {
   void Preview() override;
   void Save();
   void SavePdf();
+  void Print();
 
   // The memo's lines as Save writes them: one per line of the memo; none
   // for an empty memo.
@@ -43,6 +45,9 @@ class ReportsPage final : public QObject, public ReportsPart {
 
  private:
   void ShowWriteFailure(const QString& path, const std::string& reason);
+  // The lines a PDF or a print-out gets, after the questions about a
+  // worksheet without its basics; nothing when the user stops there.
+  std::optional<QStringList> LinesToHandOut();
 
   const WindowContext& context_;
   WorksheetDisplay& display_;

@@ -18,6 +18,7 @@
 
 #include "app/aids/assessor_aids.h"
 #include "app/aids/compliance_view.h"
+#include "app/aids/site_summary_view.h"
 #include "app/shell/data_files.h"
 #include "app/shell/part_factory.h"
 
@@ -183,8 +184,9 @@ void MainWindow::CreateParts() {
       owner);
 
   lighting_ = new LightingHelper(context, *display_, owner);
-  compliance_ = new ComplianceView(
-      context, *display_, [this](const QString& path) { data_files_->OpenDataFile(path); }, owner);
+  compliance_ = new ComplianceView(context, *display_, owner);
+  site_summary_ = new SiteSummaryView(
+      context, [this](const QString& path) { data_files_->OpenDataFile(path); }, owner);
   recent_ = new RecentFiles(context, *data_files_, settings_file_, owner);
 
   AttachPopupMenus(components_);

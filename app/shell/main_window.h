@@ -60,6 +60,7 @@ class LanguageSwitch;
 class LanguageFileEditor;
 class AssessorAids;
 class ComplianceView;
+class SiteSummaryView;
 class WorksheetFiles;
 class RecoveryCopyKeeper;
 class RecentFiles;
@@ -146,6 +147,7 @@ class MainWindow final : public QMainWindow {
   LightingHelper& Lighting() { return *lighting_; }
   // Reports > Part L 2006 compliance and Files > Site summary….
   ComplianceView& Compliance() { return *compliance_; }
+  SiteSummaryView& SiteSummary() { return *site_summary_; }
 
 
   // --- Start-up, status bar, quit ---
@@ -235,6 +237,7 @@ class MainWindow final : public QMainWindow {
   RecentFiles* recent_ = nullptr;
   LightingHelper* lighting_ = nullptr;
   ComplianceView* compliance_ = nullptr;
+  SiteSummaryView* site_summary_ = nullptr;
 
 };
 

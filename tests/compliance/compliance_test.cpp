@@ -345,7 +345,12 @@ TEST(SiteSummary, EveryDataFileGetsARowAndABadOneSaysWhy) {
   EXPECT_NEAR(rows[1].der, r.der, 1e-12);
   const std::string csv = SiteCsvRow(rows[0]);
   EXPECT_NE(csv.find(",,,,,,"), std::string::npos) << csv;
-  EXPECT_EQ(SiteCsvHeader(), "file,sap_rating,band,der,ter,pass,failed_checks\n");
+  // The old columns first, in order, then one per criterion of the report.
+  EXPECT_EQ(SiteCsvHeader().rfind("file,sap_rating,band,der,ter,pass,failed_checks,ter_der,", 0), 0u) << SiteCsvHeader();
+  EXPECT_TRUE(SiteCsvHeader().ends_with(",summer_overheating\n")) << SiteCsvHeader();
+  ASSERT_EQ(rows[1].outcomes.size(), std::size(kSiteCriteria));
+  EXPECT_EQ(rows[1].outcomes[0], r.pass ? Outcome::Ok : Outcome::Fail);
+  EXPECT_TRUE(rows[0].outcomes.empty());
   ScanFolder((dir / "missing").string(), error);
   EXPECT_FALSE(error.empty());
   std::filesystem::remove_all(dir);

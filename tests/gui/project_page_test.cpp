@@ -1,6 +1,8 @@
 // The "Project" page: the fields, the labels that leave rows out of the
 // report, and the buttons New, Load and Save.
 #include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -58,6 +60,30 @@ TEST_F(ProjectPageTest, TypedFieldsSurviveRecalculationSaveAndRestart) {
     EXPECT_EQ(Q(Row(row)), expected);
     EXPECT_EQ(Form().Project().ProjectEdit(row)->text(), expected);
   }
+}
+
+// The dwelling type below the fields is project row 23 of the data file: a
+// change, kept through a save and a restart, never in the project file.
+TEST_F(ProjectPageTest, DwellingTypeIsRow23OfTheDataFile) {
+  QLineEdit* type = Form().Project().DwellingTypeEdit();
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->objectName(), QStringLiteral("Ed1480"));
+  Doc().MarkUnmodified();
+  TypeText(type, QStringLiteral("Semi A – 3 bed"), Qt::Key_Tab);
+  EXPECT_EQ(Q(Row(23)), QStringLiteral("Semi A – 3 bed"));
+  EXPECT_EQ(Doc().Modified(), 1);
+  Dialogs().ExpectSaveFile(Proj());
+  Click("Bu1403");
+  QFile project(Proj());
+  ASSERT_TRUE(project.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(QString::fromUtf8(project.readAll()).contains(QStringLiteral("Semi A"))) << "not a project-file row";
+  QuitAndSave();
+  ASSERT_TRUE(Form().Terminating());
+  OpenWindow(kEnglish);
+  WriteMessages();
+  StartUp();
+  EXPECT_EQ(Q(Row(23)), QStringLiteral("Semi A – 3 bed"));
+  EXPECT_EQ(Form().Project().DwellingTypeEdit()->text(), QStringLiteral("Semi A – 3 bed"));
 }
 
 TEST_F(ProjectPageTest, LongTextsKeep127BytesAndWholeCharacters) {

@@ -3,6 +3,7 @@
 // Anything else fails the test; what was shown is kept for checks.
 #pragma once
 
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,7 +14,7 @@
 
 namespace wendrel::testing_gui {
 
-enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice };
+enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice, Print };
 
 struct ShownDialog {
   DialogKind kind;
@@ -59,6 +60,11 @@ class ScriptedDialogs final : public app::Dialogs {
   // A choice answered with item `answer` (nothing: Cancel).
   void ExpectChoice(std::optional<int> answer) {
     script_.push_back({DialogKind::Choice, true, answer.has_value(), QString::number(answer.value_or(-1))});
+  }
+  // The print dialog: printed to the PDF file `answer` in place of a
+  // printer, or, for an empty answer, cancelled.
+  void ExpectPrint(const QString& answer) {
+    script_.push_back({DialogKind::Print, true, !answer.isEmpty(), answer});
   }
   // What the last text dialog offered, and the last choice's items and
   // preselected item.
@@ -107,6 +113,13 @@ class ScriptedDialogs final : public app::Dialogs {
     const Step step = Next(DialogKind::Text, prompt);
     if (!step.has_file) return std::nullopt;
     return step.file;
+  }
+  bool Print(QPrinter& printer, const QString& title) override {
+    const Step step = Next(DialogKind::Print, title);
+    if (!step.has_file) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(step.file);
+    return true;
   }
   std::optional<int> Choose(const QString& prompt, const QStringList& items, int current) override {
     last_items_ = items;

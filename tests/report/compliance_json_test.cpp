@@ -26,10 +26,12 @@ TEST(ComplianceJson, EverySectionUnderTheReportAndTheOldKeysAsTheCommandLineWrit
   ASSERT_TRUE(doc.is_object());
   std::ostringstream out, err;
   ASSERT_EQ(cli::RunCalc({"--json", Example()}, out, err, {WENDREL_RESOURCE_DIR, nullptr}), 0) << err.str();
-  json old = json::parse(out.str())["compliance"];
-  json without_report = doc;
-  without_report.erase("report");
-  EXPECT_EQ(without_report, old);
+  // The command line carries this object, the keys it wrote before included.
+  const json carried = json::parse(out.str())["compliance"];
+  EXPECT_EQ(carried, doc);
+  for (const char* key : {"fuel", "fuel_recognised", "fuel_factor", "ter", "der", "pass", "excess_kg_per_m2",
+                          "excess_percent", "checks", "report"})
+    EXPECT_TRUE(carried.contains(key)) << key;
 
   const json& sections = doc["report"]["sections"];
   ASSERT_EQ(sections.size(), 11u);
