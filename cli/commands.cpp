@@ -26,7 +26,7 @@ constexpr Command kCommands[] = {
     {"--boilers", Bit(Arg::kBoilers), Args({Arg::kDb, Arg::kCsv, Arg::kJson}), RunBoilers},
     {"--compare", Bit(Arg::kCompare), Args({Arg::kDataFile, Arg::kCsv}) | kChanges, RunCompare},
     {"--vary", Bit(Arg::kVary), Args({Arg::kDataFile, Arg::kCsv}) | kChanges, RunVary},
-    {"--check", Bit(Arg::kCheck), Args({Arg::kDataFile, Arg::kNew}) | kChanges, RunCheck},
+    {"--check", Bit(Arg::kCheck), Args({Arg::kDataFile, Arg::kNew, Arg::kLang}) | kChanges, RunCheck},
     {"--compliance", Bit(Arg::kCompliance), Args({Arg::kDataFile, Arg::kCsv, Arg::kLang}), RunCompliance},
     {"--improve", Bit(Arg::kImprove),
      Args({Arg::kDataFile, Arg::kNew, Arg::kCsv, Arg::kLang, Arg::kSet, Arg::kOpt}), RunImprove},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/report_output.h"
+#include "report/layout_report_view.h"
 #include "worksheet/completeness.h"
 #include "worksheet/worksheet.h"
 
@@ -33,7 +34,10 @@ void AppendBoxes(std::string& out, const Worksheet& ws);
 // --check's lines for one worksheet: "NAME: complete", or "NAME: incomplete,
 // N missing" (and ", M impossible values"; "check inputs, M impossible
 // values" when nothing is missing), then one line per missing input and one
-// per impossible value.
-std::string CheckText(const std::string& name, const RatingCheck& check);
+// per impossible value, which names its box as the window does (the caption
+// of its row with the worksheet line) in the language of `texts` (the
+// captions, the rule's words and "impossible value" of a language file).
+std::string CheckText(const std::string& name, const RatingCheck& check, const report::ReportControls& texts,
+                      char decimal);
 
 }  // namespace wendrel::cli

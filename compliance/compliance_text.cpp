@@ -250,7 +250,8 @@ std::vector<std::string> ComplianceLines(const ComplianceResult& r, bool dutch, 
   return lines;
 }
 
-std::vector<std::string> NotionalLines(const Worksheet& ws, char decimal) {
+std::vector<std::string> NotionalLines(const Worksheet& ws, char decimal,
+                                       const std::function<std::string(int box)>& caption) {
   std::vector<std::string> lines;
   lines.push_back(TextOf(Text::kNotionalLine));
   for (int b = 1; b <= kBoxCount; ++b) {
@@ -258,9 +259,23 @@ std::vector<std::string> NotionalLines(const Worksheet& ws, char decimal) {
     if (info.kind == BoxKind::Unused || ws.Vals[b] == 0) continue;
     char head[16];
     std::snprintf(head, sizeof head, "%4d  ", b);
-    std::string line = std::string(head) + std::string(info.label);
-    while (line.size() < 60) line += ' ';
-    lines.push_back(line + " " + Number(ws.Vals[b], info.decimals, decimal));
+    std::string name = caption ? caption(b) : std::string();
+    if (name.empty()) name = std::string(info.label);
+    // A caption longer than its column ends in "…" before it.
+    std::string line = std::string(head) + name;
+    if (DisplayWidth(line) >= kNotionalValueColumn) {
+      std::string cut;
+      for (std::size_t i = 0; i < line.size();) {
+        std::size_t length = 1;
+        while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
+        if (DisplayWidth(cut + line.substr(i, length)) > kNotionalValueColumn - 2) break;
+        cut += line.substr(i, length);
+        i += length;
+      }
+      line = cut + "…";
+    }
+    for (std::size_t width = DisplayWidth(line); width < kNotionalValueColumn; ++width) line += ' ';
+    lines.push_back(line + Number(ws.Vals[b], info.decimals, decimal));
   }
   return lines;
 }

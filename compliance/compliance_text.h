@@ -5,6 +5,7 @@
 // the English.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -155,8 +156,13 @@ std::string CheckName(const Check& c);
 std::vector<std::string> ComplianceLines(const ComplianceResult& r, bool dutch, char decimal);
 
 // The notional dwelling's worksheet: one line per box with a value, "box
-// N  label  value", in box order.
-std::vector<std::string> NotionalLines(const Worksheet& notional, char decimal);
+// N  caption  value", in box order, the values in one column. `caption`
+// names a box as the window does, in its language (the row's caption with
+// its worksheet line); without it, the box table's English label.
+std::vector<std::string> NotionalLines(const Worksheet& notional, char decimal,
+                                       const std::function<std::string(int box)>& caption = {});
+// Where the notional worksheet's values start.
+inline constexpr std::size_t kNotionalValueColumn = 61;
 
 // The names of the checks that fail, joined by "; " (for the CSV).
 std::string FailedChecks(const ComplianceResult& r);

@@ -349,7 +349,9 @@ std::vector<std::string> RegulationsReportLines(const RegulationsReport& r, bool
 
   // 9 Summertime temperature.
   head(Text::kSection9);
-  for (std::string& l : SummerReportLines(r.summer, dutch, decimal)) lines.push_back(std::move(l));
+  // The check's lines without its own title: the section's heading names it.
+  std::vector<std::string> summer = SummerReportLines(r.summer, dutch, decimal);
+  for (std::size_t i = 1; i < summer.size(); ++i) lines.push_back(std::move(summer[i]));
   lines.push_back(Verdict(r.OutcomeOf(Section::Overheating)));
 
   // 10 Key features: the inputs better than the notional dwelling's.

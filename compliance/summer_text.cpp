@@ -16,22 +16,10 @@ std::string Replace(std::string text, std::string_view mark, const std::string& 
   return text;
 }
 
-std::size_t Chars(const std::string& s) {
-  std::size_t n = 0;
-  for (const char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  return n;
-}
-
-// "  title ........ value", the value from column `width`.
-std::string Row(const std::string& title, const std::string& value, std::size_t width = 58) {
-  std::string line = "  " + title;
-  std::size_t chars = Chars(line);
-  do {
-    line += ' ';
-    ++chars;
-  } while (chars < width);
-  return line + value;
+// "  title ........ value", the value from column `width` (counted in
+// displayed characters, as the rest of the report).
+std::string Row(const std::string& title, const std::string& value, std::size_t width = kValueColumn) {
+  return ColumnRow(title, value, width);
 }
 
 // Where the working page's values start: after its longest Dutch label.
@@ -39,7 +27,7 @@ constexpr std::size_t kWorkingColumn = 62;
 
 // A value right-aligned in a column of `width` characters.
 std::string Cell(const std::string& value, std::size_t width = 11) {
-  const std::size_t n = Chars(value);
+  const std::size_t n = DisplayWidth(value);
   return n >= width ? " " + value : std::string(width - n, ' ') + value;
 }
 
@@ -180,7 +168,7 @@ std::vector<std::string> SummerWorkingLines(const SummerResult& r, const SummerT
   if (!r.assessed) return SummerReportLines(r, t, dutch, decimal);
   std::vector<std::string> lines;
   lines.push_back(Say(wendrel::Msg::kSummerWorking));
-  lines.push_back(Row(Say(wendrel::Msg::kSummerRegion), RegionName(r, dutch)));
+  lines.push_back(Row(Say(wendrel::Msg::kSummerRegion), RegionName(r, dutch), kWorkingColumn));
   lines.emplace_back();
   lines.push_back("  " + Say(wendrel::Msg::kSummerWindowHead));
   for (const SummerWindow& w : r.windows) {

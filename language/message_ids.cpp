@@ -218,7 +218,7 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kSummerOverall, "Overall (the worst month)"},
     {Msg::kSummerPassRule, "A high likelihood fails, as Approved Document L1A 2010 has it; the 2006 rule was not seen."},
     {Msg::kSummerEditions, "The method and figures are SAP 2009's (SAP 2012's where noted): SAP 2005's own were not seen."},
-    {Msg::kSummerWindowHead, "Row: area m², g, frame factor, Z_blinds, access, Z_overhangs, Z"},
+    {Msg::kSummerWindowHead, "Row: area m², g, frame factor, Z_blinds, access factor, Z_overhangs, Z"},
     {Msg::kSummerVolume, "Dwelling volume (box 14), m³"},
     {Msg::kSummerNotEntered, "not entered"},
     {Msg::kSummerSolarRow, "Solar gains of the row, W"},

@@ -206,4 +206,21 @@ std::optional<std::string> OptionMeaning(const OptionDescription& option, std::i
   return std::nullopt;
 }
 
+std::string BoxCaption(const WindowDescription& description, int box) {
+  const auto found = std::lower_bound(description.boxes.begin(), description.boxes.end(), box,
+                                      [](const BoxDescription& b, int number) { return b.box < number; });
+  if (found == description.boxes.end() || found->box != box || found->caption.empty())
+    return "box " + std::to_string(box);
+  // As a label shows it: without the accelerator's '&', one blank between words.
+  std::string caption;
+  for (const char c : found->caption) {
+    if (c == '&') continue;
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (blank && (caption.empty() || caption.back() == ' ')) continue;
+    caption += blank ? ' ' : c;
+  }
+  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  return caption;
+}
+
 }  // namespace wendrel::report

@@ -50,6 +50,13 @@ struct WindowDescription {
 // to the layout the controls were made from).
 WindowDescription DescribeWindow(const layout::WindowLayout& layout, const ReportControls& controls);
 
+// What the window calls `box`, as its plausibility list and Undo name it:
+// the caption of the box's row, which ends in its worksheet line, with the
+// column's heading where the row shows several boxes ("Walls Type 1 29,
+// U-value"); the box table's label for a box no edit shows; "box N" for a
+// box without a meaning.
+std::string BoxCaption(const WindowDescription& description, int box);
+
 // The worksheet line at the end of a box table label ("Doors A*U 26": "26",
 // "Flueless gas fires 9a": "9a"); empty for none.
 std::string WorksheetLineOf(std::string_view label);

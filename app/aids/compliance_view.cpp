@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/aids/box_captions.h"
 #include "app/frame/assessment_messages.h"
 #include "app/pages/report_pdf.h"
 #include "app/pages/reports_page.h"
@@ -81,7 +82,9 @@ QStringList ComplianceView::ComplianceText() const {
   for (const std::string& line : compliance::ComplianceLines(r, dutch, decimal)) lines.append(FromUtf8(line));
   if (window_ != nullptr && window_->ShowNotional()->isChecked()) {
     lines.append(QString());
-    for (const std::string& line : compliance::NotionalLines(r.notional, decimal)) lines.append(FromUtf8(line));
+    // Each box by its caption in the window's language, as Undo names it.
+    const auto caption = [this](int box) { return CaptionOfBox(context_.components, box).toStdString(); };
+    for (const std::string& line : compliance::NotionalLines(r.notional, decimal, caption)) lines.append(FromUtf8(line));
   }
   return lines;
 }

@@ -1,6 +1,7 @@
 #include "app/shell/page_render.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPixmap>
@@ -8,6 +9,7 @@
 #include <QTabWidget>
 
 #include "app/aids/assessor_aids.h"
+#include "app/aids/compliance_view.h"
 #include "app/aids/improvements.h"
 #include "app/aids/missing_inputs.h"
 #include "app/aids/plausibility_marker.h"
@@ -66,6 +68,13 @@ QStringList RenderPages(MainWindow& form, const QString& folder, QString* error)
   // The improvements window of Files > Improvements….
   aids.Improvement().Open();
   if (!save_list(aids.Improvement().Window(), "improvements.png")) return written;
+  // The compliance window of Reports > Part L 2006 compliance, with the
+  // notional dwelling's worksheet.
+  form.Compliance().ShowCompliance();
+  if (ComplianceWindow* compliance = form.Compliance().Window()) {
+    compliance->ShowNotional()->setChecked(true);
+    if (!save_list(compliance, "compliance.png")) return written;
+  }
   return written;
 }
 

@@ -52,19 +52,27 @@ TEST(CommandLineCheck, ListsTheMissingBasicsPerFileWithExitStatus) {
 }
 
 // An impossible value withholds the band as a missing basic does: listed
-// after the missing ones, with the box and the rule's words.
+// after the missing ones, its box named as the window names it (the row's
+// caption with its worksheet line, the column's heading) with the rule's
+// words, in the language of --lang.
 TEST(CommandLineCheck, ListsTheImpossibleValuesWithExitStatus1) {
   const std::string example = Shipped("sapdata.dbl");
   const CheckRun wall_u = Check({"--check", "--set", "61=35", example});
   EXPECT_EQ(wall_u.status, 1);
   EXPECT_EQ(wall_u.out, example + ": check inputs, 1 impossible value\n" +
-                            "  - impossible value 35: Walls Type 1 U-value 29 (box 61): U-value not between 0.1 and 6 W/m²K\n");
+                            "  - impossible value 35: Walls Type 1 29, U-Value: U-value not between 0.1 and 6 W/m²K\n");
   const CheckRun wall_area = Check({"--check", "--set", "60=-78", example});
   EXPECT_EQ(wall_area.status, 1);
   EXPECT_EQ(wall_area.out,
             example + ": incomplete, 1 missing, 1 impossible value\n" +
                 "  - exposed walls (line 29): no wall with an area and a U-value, and no statement that there are none\n" +
-                "  - impossible value -78: Walls Type 1 area 29 (box 60): Negative value in a box that holds an amount\n");
+                "  - impossible value -78: Walls Type 1 29, Area m²: Negative value in a box that holds an amount\n");
+  const CheckRun dutch = Check({"--check", "--lang", "nl", "--set", "61=35", "--set", "2=2.45", example});
+  EXPECT_EQ(dutch.status, 1);
+  EXPECT_EQ(dutch.out, example + ": check inputs, 1 impossible value\n" +
+                           "  - onmogelijke waarde 35: Buitenwanden type 1 29, U-waarde: U-waarde niet tussen 0,1 en 6 "
+                           "W/m²K\n");
+  EXPECT_EQ(Check({"--check", "--lang", "fr", example}).status, 2);
   EXPECT_EQ(Check({"--check", "--set", "60=0", "--opt", "106=1", example}).status, 0)
       << "the statement that the dwelling has no exposed walls";
 }

@@ -32,8 +32,8 @@ TEST(CommandTable, BadCombinationsAreRefusedFromTheTableInOneLine) {
        "--vary can't be combined with --no-calc and --json (--vary takes data files, --set, --opt, --text and --csv "
        "only)"},
       {{"--check", "--csv", "--write", "x.dbl", kExample},
-       "--check can't be combined with --write and --csv (--check takes data files, --new, --set, --opt and --text "
-       "only)"},
+       "--check can't be combined with --write and --csv (--check takes data files, --new, --set, --opt, --text and "
+       "--lang only)"},
       {{"--compliance", "--set", "1=2", "--jobs", "2", kExample},
        "--compliance can't be combined with --set and --jobs (--compliance takes data files, --lang and --csv only)"},
       {{"--improve", "--text", "1=x", kExample},
@@ -45,9 +45,9 @@ TEST(CommandTable, BadCombinationsAreRefusedFromTheTableInOneLine) {
       {{"--report", "--json", kExample}, "--report can't be combined with --json"},
       {{"--boxes", "--csv", kExample}, "--boxes can't be combined with --csv"},
       {{"--csv", "--lang", "nl", kExample}, "--csv can't be combined with --lang"},
-      {{"--lang", "nl", kExample}, "--lang goes with --describe, --compliance, --improve, --report and --json"},
+      {{"--lang", "nl", kExample}, "--lang goes with --describe, --check, --compliance, --improve, --report and --json"},
       {{"--db", "b.dat", "--lang", "nl", kExample},
-       "--lang goes with --describe, --compliance, --improve, --report and --json; --db goes with --boilers"},
+       "--lang goes with --describe, --check, --compliance, --improve, --report and --json; --db goes with --boilers"},
   };
   for (const Case& c : cases) {
     const CliRun r = Calc(c.args);

@@ -379,7 +379,15 @@ TEST(RegulationsReport, AFileWithoutTheNewInputsChecksAsBefore) {
   EXPECT_EQ(r.OutcomeOf(Section::Bridging), Outcome::Ok);
   const std::string text = Joined(RegulationsReportLines(r, false, '.', "17-12-2026"));
   EXPECT_NE(text.find("As designed or as built: not stated"), std::string::npos) << text;
-  EXPECT_NE(text.find("9 Summertime temperature\n" + ColumnRow("", "not assessed", kValueColumn)), std::string::npos)
+  // Section 9 under its own heading: the likelihood not assessed, what is
+  // missing, and the verdict.
+  const std::size_t nine = text.find("9 Summertime temperature\n" +
+                                     ColumnRow("Likelihood of high internal temperature", "not assessed", kValueColumn));
+  ASSERT_NE(nine, std::string::npos) << text;
+  EXPECT_NE(text.find("\n  Missing: region, window opening or air change rate, thermal mass\n" +
+                          ColumnRow("", "not assessed", kValueColumn) + "\n\n10 ",
+                      nine),
+            std::string::npos)
       << text;
 }
 
