@@ -251,6 +251,12 @@ std::vector<std::string> ComplianceLines(const ComplianceResult& r, bool dutch, 
 }
 
 std::vector<std::string> NotionalLines(const Worksheet& ws, char decimal) {
+  return NotionalLines(ws, decimal, [](int) { return std::string(); });
+}
+
+std::vector<std::string> NotionalLines(const Worksheet& ws, char decimal,
+                                       const std::function<std::string(int box)>& caption) {
+  constexpr std::size_t kNotionalValueColumn = 60;
   std::vector<std::string> lines;
   lines.push_back(TextOf(Text::kNotionalLine));
   for (int b = 1; b <= kBoxCount; ++b) {
@@ -258,8 +264,9 @@ std::vector<std::string> NotionalLines(const Worksheet& ws, char decimal) {
     if (info.kind == BoxKind::Unused || ws.Vals[b] == 0) continue;
     char head[16];
     std::snprintf(head, sizeof head, "%4d  ", b);
-    std::string line = std::string(head) + std::string(info.label);
-    while (line.size() < 60) line += ' ';
+    const std::string named = caption(b);
+    std::string line = std::string(head) + (named.empty() ? std::string(info.label) : named);
+    for (std::size_t w = DisplayWidth(line); w < kNotionalValueColumn; ++w) line += ' ';
     lines.push_back(line + " " + Number(ws.Vals[b], info.decimals, decimal));
   }
   return lines;

@@ -5,6 +5,7 @@
 // the English.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -157,6 +158,10 @@ std::vector<std::string> ComplianceLines(const ComplianceResult& r, bool dutch, 
 // The notional dwelling's worksheet: one line per box with a value, "box
 // N  label  value", in box order.
 std::vector<std::string> NotionalLines(const Worksheet& notional, char decimal);
+// The same with each box's caption as `caption` gives it (the window's, in
+// its language); an empty caption takes the box table's label.
+std::vector<std::string> NotionalLines(const Worksheet& notional, char decimal,
+                                       const std::function<std::string(int box)>& caption);
 
 // The names of the checks that fail, joined by "; " (for the CSV).
 std::string FailedChecks(const ComplianceResult& r);

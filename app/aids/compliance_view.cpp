@@ -1,19 +1,27 @@
 #include "app/aids/compliance_view.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/aids/box_captions.h"
+#include "app/aids/compliance_inputs_panel.h"
 #include "app/frame/assessment_messages.h"
+#include "app/frame/part_slots.h"
 #include "app/pages/report_pdf.h"
 #include "app/pages/reports_page.h"
 #include "app/frame/window_menus.h"
@@ -24,6 +32,8 @@
 #include "app/frame/file_filters.h"
 #include "compliance/compliance_check.h"
 #include "compliance/compliance_text.h"
+#include "compliance/regulations_report.h"
+#include "compliance/summer_text.h"
 #include "persistence/text_lines.h"
 
 namespace wendrel::app {
@@ -41,25 +51,45 @@ enum Column { kFile, kSap, kBand, kDer, kTer, kPass, kFailed, kColumns };
 
 }  // namespace
 
-ComplianceWindow::ComplianceWindow(QWidget* parent) : QDialog(parent) {
+ComplianceWindow::ComplianceWindow(const WindowContext& context, std::function<void(const QString&)> help,
+                                   QWidget* parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("ComplianceWindow"));
   setModal(false);
-  resize(900, 560);
+  resize(960, 640);
   auto* layout = new QVBoxLayout(this);
-  text_ = new QPlainTextEdit(this);
-  text_->setObjectName(QStringLiteral("ComplianceText"));
-  text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setFont(ReportMemoFont());
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("ComplianceTabs"));
+  const auto memo = [this](const char* name) {
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QString::fromLatin1(name));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(ReportMemoFont());
+    return text;
+  };
+  text_ = memo("ComplianceText");
+  working_ = memo("ComplianceSummerWorking");
+  inputs_ = new ComplianceInputsPanel(context, std::move(help), this);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("ComplianceInputsScroll"));
+  scroll->setWidget(inputs_);
+  scroll->setWidgetResizable(true);
+  tabs_->addTab(text_, QString());
+  tabs_->addTab(working_, QString());
+  tabs_->addTab(scroll, QString());
   auto* buttons = new QHBoxLayout;
   notional_ = new QCheckBox(this);
   notional_->setObjectName(QStringLiteral("ComplianceNotional"));
   pdf_ = new QPushButton(QStringLiteral("PDF…"), this);
   pdf_->setObjectName(QStringLiteral("CompliancePdf"));
+  print_ = new QPushButton(this);
+  print_->setObjectName(QStringLiteral("CompliancePrint"));
   buttons->addWidget(notional_);
   buttons->addStretch();
   buttons->addWidget(pdf_);
-  layout->addWidget(text_);
+  buttons->addWidget(print_);
+  layout->addWidget(tabs_);
   layout->addLayout(buttons);
 }
 
@@ -84,10 +114,9 @@ SiteSummaryWindow::SiteSummaryWindow(QWidget* parent) : QDialog(parent) {
   layout->addLayout(buttons);
 }
 
-ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& display,
-                               std::function<void(const QString&)> open_data_file,
-                               QObject* parent)
-    : QObject(parent), context_(context), open_data_file_(std::move(open_data_file)) {
+ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& display, const PartSlots& part_slots,
+                               std::function<void(const QString&)> open_data_file, QObject* parent)
+    : QObject(parent), context_(context), part_slots_(part_slots), open_data_file_(std::move(open_data_file)) {
   ConnectMenuActions(context.components,
                      {{MenuAction::kCompliance, [this](QAction*) { ShowCompliance(); }},
                       {MenuAction::kSiteSummary, [this](QAction*) { ChooseSiteFolder(); }}},
@@ -98,29 +127,64 @@ ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& d
   });
 }
 
+namespace {
+
+// The date as the interface language writes it.
+std::string Today(bool dutch) {
+  const QLocale locale(dutch ? QLocale::Dutch : QLocale::English,
+                       dutch ? QLocale::Netherlands : QLocale::UnitedKingdom);
+  return locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+QStringList Lines(const std::vector<std::string>& lines) {
+  QStringList out;
+  out.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) out.append(FromUtf8(line));
+  return out;
+}
+
+}  // namespace
+
 QStringList ComplianceView::ComplianceText() const {
   const Worksheet& ws = context_.Ws();
   const bool dutch = ws.Opts[opt::kLanguage] != 0;
   const char decimal = context_.separators.decimal;
-  const compliance::ComplianceResult r = compliance::CheckCompliance(ws);
+  const compliance::RegulationsReport report = compliance::MakeRegulationsReport(ws);
   QStringList lines;
   // An incomplete worksheet, or one with an impossible value, is no dwelling
   // to pass or fail yet: said first, in the badge's words.
   if (const QString withheld = WithheldRatingText(CheckRating(ws)); !withheld.isEmpty())
     lines << AssessText(AssessMsg::kNoBand).arg(withheld) << QString();
-  for (const std::string& line : compliance::ComplianceLines(r, dutch, decimal)) lines.append(FromUtf8(line));
+  lines += Lines(compliance::RegulationsReportLines(report, dutch, decimal, Today(dutch)));
   if (window_ != nullptr && window_->ShowNotional()->isChecked()) {
     lines.append(QString());
-    for (const std::string& line : compliance::NotionalLines(r.notional, decimal)) lines.append(FromUtf8(line));
+    // Each box by the caption the window gives it, in its language.
+    const ComponentList& components = context_.components;
+    lines += Lines(compliance::NotionalLines(report.compliance.notional, decimal, [&components](int box) {
+      return CaptionOfBox(components, box).toStdString();
+    }));
   }
   return lines;
 }
 
+QStringList ComplianceView::WorkingText() const {
+  const Worksheet& ws = context_.Ws();
+  const bool dutch = ws.Opts[opt::kLanguage] != 0;
+  return Lines(compliance::SummerWorkingLines(compliance::AssessSummerOverheating(ws), dutch,
+                                              context_.separators.decimal));
+}
+
+QStringList ComplianceView::PrintedText() const {
+  return ComplianceText() + QStringList{QStringLiteral("\f")} + WorkingText();
+}
+
 void ComplianceView::ShowCompliance() {
   if (window_ == nullptr) {
-    window_ = new ComplianceWindow(&context_.window);
+    window_ = new ComplianceWindow(
+        context_, [this](const QString& topic) { part_slots_.help->ShowHelp(topic); }, &context_.window);
     connect(window_->ShowNotional(), &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(window_->Pdf(), &QPushButton::clicked, this, [this] { SavePdf(); });
+    connect(window_->Print(), &QPushButton::clicked, this, [this] { Print(); });
   }
   Refresh();
   window_->show();
@@ -129,11 +193,20 @@ void ComplianceView::ShowCompliance() {
 
 void ComplianceView::Refresh() {
   if (window_ == nullptr) return;
-  window_->setWindowTitle(Q(Text::kTitle));
+  window_->setWindowTitle(Q(Text::kReportTitle));
   window_->ShowNotional()->setText(Q(Text::kShowNotional));
-  const int scroll = window_->Text()->verticalScrollBar() != nullptr ? window_->Text()->verticalScrollBar()->value() : 0;
-  window_->Text()->setPlainText(ComplianceText().join(u'\n'));
-  window_->Text()->verticalScrollBar()->setValue(scroll);
+  window_->Print()->setText(Q(Text::kPrint));
+  window_->Tabs()->setTabText(0, MesText(Msg::kCwReportTab));
+  window_->Tabs()->setTabText(1, MesText(Msg::kCwWorkingTab));
+  window_->Tabs()->setTabText(2, MesText(Msg::kCwInputsTab));
+  const auto show = [](QPlainTextEdit* memo, const QStringList& lines) {
+    const int scroll = memo->verticalScrollBar()->value();
+    memo->setPlainText(lines.join(u'\n'));
+    memo->verticalScrollBar()->setValue(scroll);
+  };
+  show(window_->Text(), ComplianceText());
+  show(window_->Working(), WorkingText());
+  window_->Inputs()->Fill();
 }
 
 void ComplianceView::SavePdf() {
@@ -147,8 +220,19 @@ void ComplianceView::SavePdf() {
   QString path = *chosen;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   const QFont font = ReportMemoFont();
-  const PdfWriteResult result = WriteReportPdf(path, ComplianceText(), QFont(QFontInfo(font).family()));
+  const PdfWriteResult result = WriteReportPdf(path, PrintedText(), QFont(QFontInfo(font).family()));
   if (!result.ok) context_.dialogs.Message(CannotSaveText(path, result.reason, context_.Ws().Opts[opt::kLanguage]));
+}
+
+void ComplianceView::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+  printer.setDocName(Q(Text::kReportTitle));
+  if (!context_.dialogs.Print(printer)) return;
+  const QFont font = ReportMemoFont();
+  if (!DrawReportPages(printer, printer.resolution(), PrintedText(), QFont(QFontInfo(font).family())))
+    context_.dialogs.Message(MesText(Msg::kCwPrintFailed));
 }
 
 void ComplianceView::ChooseSiteFolder() {

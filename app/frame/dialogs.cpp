@@ -10,6 +10,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -195,5 +197,16 @@ SaveChoice UnattendedDialogs::AskSaveChanges(const QString& text) {
 }
 
 void UnattendedDialogs::Message(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+
+}  // namespace wendrel::app
+
+namespace wendrel::app {
+
+bool Dialogs::Print(QPrinter&) { return false; }
+
+bool QtDialogs::Print(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_);
+  return dialog.exec() == QDialog::Accepted;
+}
 
 }  // namespace wendrel::app

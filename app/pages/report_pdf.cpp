@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <vector>
 
 #include "persistence/file_system.h"
 
@@ -38,13 +39,60 @@ QString ExpandTabs(const QString& line) {
   return out;
 }
 
+// The lines in pages: a full page or a form feed ends one.
+std::vector<QStringList> SplitPages(const QStringList& lines, qsizetype per_page) {
+  std::vector<QStringList> pages(1);
+  for (const QString& line : lines) {
+    if (line == QStringLiteral("\f")) {
+      pages.emplace_back();
+      continue;
+    }
+    if (pages.back().size() >= per_page) pages.emplace_back();
+    pages.back().append(ExpandTabs(line));
+  }
+  return pages;
+}
+
 }  // namespace
 
-QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
-  QStringList lines;
-  lines.reserve(memo_lines.size());
-  for (const QString& line : memo_lines) lines.append(ExpandTabs(line));
+bool DrawReportPages(QPagedPaintDevice& device, int resolution, const QStringList& lines, const QFont& base_font) {
+  const QRectF page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(resolution).size()));
+  QFont font(base_font);
+  font.setPointSizeF(kDesignedPointSize);
+  const QFontMetricsF metrics(font, &device);
+  const double step = metrics.lineSpacing();
+  const qsizetype per_page = std::max<qsizetype>(1, static_cast<qsizetype>(page.height() / step) - kFooterLines);
+  const std::vector<QStringList> pages = SplitPages(lines, per_page);
+  const auto page_count = static_cast<qsizetype>(pages.size());
 
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  painter.setFont(font);
+  for (qsizetype p = 0; p < page_count; ++p) {
+    if (p > 0) device.newPage();
+    painter.setClipRect(page);
+    const QStringList& on_page = pages[static_cast<std::size_t>(p)];
+    for (qsizetype i = 0; i < on_page.size(); ++i) {
+      const double baseline = static_cast<double>(i) * step + metrics.ascent();
+      const double width = metrics.horizontalAdvance(on_page[i]);
+      if (width <= page.width()) {
+        painter.drawText(QPointF(0, baseline), on_page[i]);
+        continue;
+      }
+      // Too wide for the page: drawn narrower, whole, on its own.
+      painter.save();
+      painter.scale(page.width() / width, 1.0);
+      painter.drawText(QPointF(0, baseline), on_page[i]);
+      painter.restore();
+    }
+    const QString number = QStringLiteral("%1 / %2").arg(p + 1).arg(page_count);
+    const double footer_top = page.height() - step;
+    painter.drawText(QRectF(0, footer_top, page.width(), step), Qt::AlignHCenter | Qt::AlignBottom, number);
+  }
+  return painter.end();
+}
+
+QByteArray ReportPdf(const QStringList& lines, const QFont& base_font) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -56,40 +104,7 @@ QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
                                      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
                                                kMarginMillimetres),
                                      QPageLayout::Millimeter));
-    const QRectF page(QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(writer.resolution()).size()));
-
-    QFont font(base_font);
-    font.setPointSizeF(kDesignedPointSize);
-    const QFontMetricsF metrics(font, &writer);
-    const double step = metrics.lineSpacing();
-    const qsizetype per_page = std::max<qsizetype>(1, static_cast<qsizetype>(page.height() / step) - kFooterLines);
-    const qsizetype page_count = std::max<qsizetype>(1, (lines.size() + per_page - 1) / per_page);
-
-    QPainter painter(&writer);
-    painter.setFont(font);
-    for (qsizetype p = 0; p < page_count; ++p) {
-      if (p > 0) writer.newPage();
-      painter.setClipRect(page);
-      const qsizetype first = p * per_page;
-      const qsizetype end = std::min(lines.size(), first + per_page);
-      for (qsizetype i = first; i < end; ++i) {
-        const double baseline = static_cast<double>(i - first) * step + metrics.ascent();
-        const double width = metrics.horizontalAdvance(lines[i]);
-        if (width <= page.width()) {
-          painter.drawText(QPointF(0, baseline), lines[i]);
-          continue;
-        }
-        // Too wide for the page: drawn narrower, whole, on its own.
-        painter.save();
-        painter.scale(page.width() / width, 1.0);
-        painter.drawText(QPointF(0, baseline), lines[i]);
-        painter.restore();
-      }
-      const QString number = QStringLiteral("%1 / %2").arg(p + 1).arg(page_count);
-      const double footer_top = page.height() - step;
-      painter.drawText(QRectF(0, footer_top, page.width(), step), Qt::AlignHCenter | Qt::AlignBottom, number);
-    }
-    painter.end();
+    if (!DrawReportPages(writer, kResolutionDpi, lines, base_font)) bytes.clear();
   }
   return bytes;
 }

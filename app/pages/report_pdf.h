@@ -9,13 +9,21 @@
 #include <QString>
 #include <QStringList>
 
+class QPagedPaintDevice;
+
 namespace wendrel::app {
 
 // The PDF document of these lines, in `font`'s family at 10 points: lines
 // of up to 85 characters fit the width of the page. A longer line (a long
 // caption pushes its values to the right) is drawn narrower, whole, so that
 // nothing is cut and the other lines keep their size and their columns.
+// A line that is only a form feed ("\f") starts a new page.
 QByteArray ReportPdf(const QStringList& lines, const QFont& font);
+
+// Draws the lines as ReportPdf lays them out on `device` (a PDF writer or a
+// printer, its page layout set), page by page; false when the device could
+// not be painted on (no printer, a file that could not be written).
+bool DrawReportPages(QPagedPaintDevice& device, int resolution, const QStringList& lines, const QFont& font);
 
 struct PdfWriteResult {
   bool ok = true;

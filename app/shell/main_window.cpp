@@ -183,7 +183,7 @@ void MainWindow::CreateParts() {
 
   lighting_ = new LightingHelper(context, *display_, owner);
   compliance_ = new ComplianceView(
-      context, *display_, [this](const QString& path) { data_files_->OpenDataFile(path); }, owner);
+      context, *display_, part_slots_, [this](const QString& path) { data_files_->OpenDataFile(path); }, owner);
   recent_ = new RecentFiles(context, *data_files_, settings_file_, owner);
 
   AttachPopupMenus(components_);

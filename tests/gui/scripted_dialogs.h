@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 #include <deque>
 #include <optional>
 #include <vector>
@@ -13,7 +15,7 @@
 
 namespace wendrel::testing_gui {
 
-enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice };
+enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice, Print };
 
 struct ShownDialog {
   DialogKind kind;
@@ -66,6 +68,10 @@ class ScriptedDialogs final : public app::Dialogs {
   const QStringList& LastItems() const { return last_items_; }
   int LastCurrentItem() const { return last_current_; }
 
+  // The print dialog, answered Print with the printer writing a PDF to
+  // `pdf`; an empty path cancels it.
+  void ExpectPrint(const QString& pdf) { script_.push_back({DialogKind::Print, true, !pdf.isEmpty(), pdf}); }
+
   const std::vector<ShownDialog>& Shown() const { return shown_; }
   // Fails the test when an announced dialog never came.
   void VerifyAllShown() const {
@@ -114,6 +120,13 @@ class ScriptedDialogs final : public app::Dialogs {
     const Step step = Next(DialogKind::Choice, prompt);
     if (!step.has_file) return std::nullopt;
     return step.file.toInt();
+  }
+  bool Print(QPrinter& printer) override {
+    const Step step = Next(DialogKind::Print, {});
+    if (!step.has_file) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(step.file);
+    return true;
   }
 
  private:
