@@ -80,6 +80,16 @@ void BM_InputCommitComplianceOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_InputCommitComplianceOpen)->Unit(benchmark::kMicrosecond);
 
+// What follows such a commit on the next turn of the event loop: the whole
+// report, the summer working and the inputs page shown again.
+void BM_ComplianceWindowRefresh(benchmark::State& state) {
+  MainWindow& form = Window();
+  form.Compliance().ShowCompliance();
+  for (auto _ : state) form.Compliance().Refresh();
+  form.Compliance().Window()->hide();
+}
+BENCHMARK(BM_ComplianceWindowRefresh)->Unit(benchmark::kMicrosecond);
+
 // ShowWorksheet timed alone, with every box changed since the last one.
 void TimeRefreshes(benchmark::State& state, MainWindow& form) {
   wendrel::Worksheet& ws = form.Document().Ws();

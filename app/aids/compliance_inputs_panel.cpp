@@ -114,7 +114,10 @@ ComplianceInputsPanel::ComplianceInputsPanel(const WindowContext& context, std::
       {slot::kWaterTiming, Text::kWaterTiming},
       {slot::kCylinderThermostat, Text::kCylinderThermostat},
       {slot::kPrimaryPipeworkInsulated, Text::kPrimaryPipework}};
-  for (const auto& [opt, caption] : yes_no) row(services_form, [caption] { return Say(caption); }, AddChoice(opt, Items::YesNo));
+  for (const auto& item : yes_no) {
+    const Text caption = item.second;
+    row(services_form, [caption] { return Say(caption); }, AddChoice(item.first, Items::YesNo));
+  }
   auto* note = AddCaption([] { return MesText(Msg::kCwInputsNote); });
   note->setWordWrap(true);
   services_form->addRow(note);
@@ -263,7 +266,7 @@ void ComplianceInputsPanel::NumberTyped(NumberRow& row) {
   if (!typed.isEmpty()) {
     const std::optional<double> number = ParseBoxNumber(typed.toStdString(), context_.separators);
     if (!number) {
-      context_.dialogs.Message(u'"' + typed + u'"' + MesText(Msg::kNotANumber) + MesText(row.caption) +
+      context_.dialogs.Message(QStringLiteral("\"") + typed + QStringLiteral("\"") + MesText(Msg::kNotANumber) + MesText(row.caption) +
                                MesText(Msg::kLeftAsItWas));
       row.edit->setText(NumberText(row));
       return;

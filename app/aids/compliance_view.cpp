@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -121,9 +122,17 @@ ComplianceView::ComplianceView(const WindowContext& context, WorksheetDisplay& d
                      {{MenuAction::kCompliance, [this](QAction*) { ShowCompliance(); }},
                       {MenuAction::kSiteSummary, [this](QAction*) { ChooseSiteFolder(); }}},
                      this);
-  // Live, as the badge: every refresh of the worksheet refreshes the view.
+  // Live, as the badge: every refresh of the worksheet refreshes the view,
+  // once the input that caused it is done (a burst of changes, as an undo
+  // of several steps or a paste, refreshes it once), so that typing with
+  // the window open stays as quick as without it.
   display.OnShown([this] {
-    if (window_ != nullptr && window_->isVisible()) Refresh();
+    if (window_ == nullptr || !window_->isVisible() || refresh_pending_) return;
+    refresh_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      refresh_pending_ = false;
+      Refresh();
+    });
   });
 }
 

@@ -85,6 +85,9 @@ class ComplianceView final : public QObject {
 
   // Reports > Part L 2006 compliance.
   void ShowCompliance();
+  // The window shown again from the worksheet as it stands (after each
+  // change it follows on the next turn of the event loop).
+  void Refresh();
   // The lines of the report page (with the notional worksheet's when asked
   // for), in the interface language.
   QStringList ComplianceText() const;
@@ -111,7 +114,6 @@ class ComplianceView final : public QObject {
   const std::vector<compliance::SiteRow>& SiteRows() const { return rows_; }
 
  private:
-  void Refresh();
   void FillSite();
 
   const WindowContext& context_;
@@ -119,6 +121,7 @@ class ComplianceView final : public QObject {
   std::function<void(const QString&)> open_data_file_;
   ComplianceWindow* window_ = nullptr;
   SiteSummaryWindow* site_ = nullptr;
+  bool refresh_pending_ = false;
   QString site_folder_;
   std::vector<compliance::SiteRow> rows_;
 };

@@ -96,6 +96,7 @@ QByteArray ReportPdf(const QStringList& lines, const QFont& base_font) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
+  bool drawn = false;
   {
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Wendrel"));
@@ -104,8 +105,9 @@ QByteArray ReportPdf(const QStringList& lines, const QFont& base_font) {
                                      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
                                                kMarginMillimetres),
                                      QPageLayout::Millimeter));
-    if (!DrawReportPages(writer, kResolutionDpi, lines, base_font)) bytes.clear();
+    drawn = DrawReportPages(writer, kResolutionDpi, lines, base_font);
   }
+  if (!drawn) bytes.clear();
   return bytes;
 }
 

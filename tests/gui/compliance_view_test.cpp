@@ -4,6 +4,7 @@
 // opened by a double-click.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <cstdlib>
 #include <QCheckBox>
 #include <QDir>
@@ -43,8 +44,16 @@ class ComplianceViewTest : public DataWindowTest {
     if (dir == nullptr || *dir == '\0') return;
     window->grab().save(QString::fromUtf8(dir) + u'/' + QString::fromUtf8(name));
   }
-  QString Shown() { return View().Window()->Text()->toPlainText(); }
-  QString Working() { return View().Window()->Working()->toPlainText(); }
+  // The window follows a change once the event loop has turned.
+  static void Settle() { QCoreApplication::processEvents(); }
+  QString Shown() {
+    Settle();
+    return View().Window()->Text()->toPlainText();
+  }
+  QString Working() {
+    Settle();
+    return View().Window()->Working()->toPlainText();
+  }
   app::ComplianceInputsPanel& Inputs() { return *View().Window()->Inputs(); }
   // Picks the item of the slot's list whose value is `value`, as a click does.
   void Pick(int opt_index, int value) {
@@ -53,6 +62,7 @@ class ComplianceViewTest : public DataWindowTest {
     for (int i = 0; i < combo->count(); ++i) {
       combo->setCurrentIndex(i);
       emit combo->activated(i);
+      Settle();
       if (Ws().Opts[opt_index] == value) return;
     }
     FAIL() << "no item of option " << opt_index << " gives " << value;
@@ -63,6 +73,7 @@ class ComplianceViewTest : public DataWindowTest {
     ASSERT_NE(edit, nullptr) << opt_index;
     edit->setText(text);
     emit edit->editingFinished();
+    Settle();
   }
   static int PdfPages(const QString& path) {
     QFile file(path);
@@ -126,6 +137,11 @@ TEST_F(ComplianceViewTest, SummerInputsTypedInTheWindowGiveThePlainVerdictAndUnd
   for (const auto& line : compliance::SummerWorkingLines(expected, false, '.'))
     EXPECT_TRUE(Working().contains(QString::fromStdString(line))) << line;
   EXPECT_EQ(Inputs().Number(so::kTypedTmp)->text(), QStringLiteral("180.5"));
+  View().Window()->Tabs()->setCurrentIndex(2);
+  Picture(View().Window(), "compliance-inputs-en.png");
+  View().Window()->Tabs()->setCurrentIndex(1);
+  Picture(View().Window(), "compliance-working-en.png");
+  View().Window()->Tabs()->setCurrentIndex(0);
 
   // A text that is no number, and one out of range: refused, nothing changes.
   Dialogs().ExpectMessage();
@@ -139,6 +155,7 @@ TEST_F(ComplianceViewTest, SummerInputsTypedInTheWindowGiveThePlainVerdictAndUnd
 
   // Edit > Undo takes the last input back, and the window shows it.
   Action("Mn00Undo")->trigger();
+  Settle();
   EXPECT_EQ(Ws().Opts[so::kTypedTmp], 0);
   EXPECT_TRUE(Inputs().Number(so::kTypedTmp)->text().isEmpty());
   EXPECT_FALSE(compliance::AssessSummerOverheating(Ws()).months[0].p7 == expected.months[0].p7);
@@ -148,11 +165,13 @@ TEST_F(ComplianceViewTest, SummerInputsTypedInTheWindowGiveThePlainVerdictAndUnd
   Pick(compliance::slot::kCylinderThermostat, 1);
   Inputs().DwellingType()->setText(QStringLiteral("Semi type B"));
   emit Inputs().DwellingType()->editingFinished();
+  Settle();
   EXPECT_EQ(compliance::DwellingType(Ws()), "Semi type B");
   EXPECT_EQ(compliance::StageOf(Ws()), compliance::Stage::AsBuilt);
   EXPECT_TRUE(Shown().contains(QStringLiteral("Dwelling as built"))) << Shown().toStdString();
   EXPECT_TRUE(Shown().contains(QStringLiteral("Semi type B")));
   Action("Mn00Undo")->trigger();
+  Settle();
   EXPECT_TRUE(compliance::DwellingType(Ws()).empty());
   EXPECT_TRUE(Inputs().DwellingType()->text().isEmpty());
   Dialogs().VerifyAllShown();
