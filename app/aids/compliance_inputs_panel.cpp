@@ -266,8 +266,8 @@ void ComplianceInputsPanel::NumberTyped(NumberRow& row) {
   if (!typed.isEmpty()) {
     const std::optional<double> number = ParseBoxNumber(typed.toStdString(), context_.separators);
     if (!number) {
-      context_.dialogs.Message(QStringLiteral("\"") + typed + QStringLiteral("\"") + MesText(Msg::kNotANumber) + MesText(row.caption) +
-                               MesText(Msg::kLeftAsItWas));
+      context_.dialogs.Message(QStringLiteral("\"") + typed + QStringLiteral("\"") + MesText(Msg::kNotANumber) +
+                               MesText(row.caption) + MesText(Msg::kLeftAsItWas));
       row.edit->setText(NumberText(row));
       return;
     }

@@ -192,7 +192,7 @@ TEST_F(ComplianceViewTest, WritesThePdfAndPrintsWithTheWorkingOnAPageOfItsOwn) {
   // The form feed that starts the working's page, and nothing more.
   const QStringList lines = View().PrintedText();
   EXPECT_EQ(lines.count(QStringLiteral("\f")), 1);
-  EXPECT_EQ(lines.indexOf(QStringLiteral("\f")) + 1, lines.indexOf(View().WorkingText().first()));
+  EXPECT_EQ(lines.indexOf(QStringLiteral("\f")) + 1, lines.size() - View().WorkingText().size());
   // Cancelled: nothing written.
   Dialogs().ExpectPrint(QString());
   View().Window()->Print()->click();
@@ -203,7 +203,7 @@ TEST_F(ComplianceViewTest, ShowsTerDerVerdictAndChecksAndFollowsChanges) {
   Action("Mn00Compliance")->trigger();
   ASSERT_NE(View().Window(), nullptr);
   EXPECT_TRUE(View().Window()->isVisible());
-  for (const char* part : {"Mains gas", "22.86", "29.36", "fails, excess emissions 6.50 kg/m²", "Floors, average U"})
+  for (const char* part : {"Mains gas", "22.86", "29.36", "excess emissions 6.50 kg/m² (28.4 %)", "Floors, average U"})
     EXPECT_TRUE(Shown().contains(QString::fromUtf8(part))) << part << "\n" << Shown().toStdString();
   EXPECT_FALSE(Shown().contains(QStringLiteral("Worksheet of the notional dwelling")));
   Picture(View().Window(), "compliance-en.png");
@@ -213,7 +213,8 @@ TEST_F(ComplianceViewTest, ShowsTerDerVerdictAndChecksAndFollowsChanges) {
   // A better boiler, typed on page 7's table row as a change of the worksheet:
   // the view follows the recalculation.
   Doc().Change([](Worksheet& ws) { ws.Vals[300] = 200; }, app::ModifiedMark::kKeep);
-  EXPECT_TRUE(Shown().contains(QStringLiteral("passes"))) << Shown().toStdString();
+  EXPECT_TRUE(Shown().contains(QStringLiteral("13.68 kg/m²"))) << Shown().toStdString();
+  EXPECT_FALSE(Shown().contains(QStringLiteral("excess emissions"))) << Shown().toStdString();
 }
 
 TEST_F(ComplianceViewTest, SpeaksDutchWithTheDutchWindow) {
@@ -221,7 +222,7 @@ TEST_F(ComplianceViewTest, SpeaksDutchWithTheDutchWindow) {
   StartUp();
   Form().Find<QAbstractButton>(u"SpDutch")->click();
   Action("Mn00Compliance")->trigger();
-  for (const char* part : {"Aardgas", "Brandstoffactor", "22,86", "voldoet niet", "Referentiewoning"})
+  for (const char* part : {"Aardgas", "Brandstoffactor", "22,86", "voldoet niet", "Temperatuur in de zomer"})
     EXPECT_TRUE(Shown().contains(QString::fromUtf8(part))) << part << "\n" << Shown().toStdString();
   Picture(View().Window(), "compliance-nl.png");
   // The window's own texts, the lists' items and the summer working in Dutch.
