@@ -339,7 +339,7 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kCwOtherKindItems, "a wall|a floor|a roof|a party wall"},
     {Msg::kCwApprovedDetails, "Approved construction details"},
     {Msg::kCwMainIsBoiler, "Main heating is a gas or oil boiler"},
-    {Msg::kCwDwellingType, "Dwelling type (same text for plots of one type)"},
+    {Msg::kCwDwellingType, "Dwelling type of the plot"},
     {Msg::kCwOutOfRange, "%1 must lie from %2 to %3; it is left as it was."},
     {Msg::kCwPrintFailed, "The report could not be printed."},
     {Msg::kCwInputsNote, "Empty or \"not entered\": the report says what it lacks. F1: help."},

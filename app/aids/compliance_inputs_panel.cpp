@@ -139,7 +139,7 @@ QComboBox* ComplianceInputsPanel::AddChoice(int opt, Items items) {
   auto* combo = new QComboBox(this);
   combo->setObjectName(QStringLiteral("ComplianceOpt%1").arg(opt));
   combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(12);
+  combo->setMinimumContentsLength(20);
   choices_.push_back({opt, items, combo, {}});
   const std::size_t index = choices_.size() - 1;
   connect(combo, &QComboBox::activated, this, [this, index](int item) { ChoiceChosen(choices_[index], item); });

@@ -57,7 +57,7 @@ ComplianceWindow::ComplianceWindow(const WindowContext& context, std::function<v
     : QDialog(parent) {
   setObjectName(QStringLiteral("ComplianceWindow"));
   setModal(false);
-  resize(960, 640);
+  resize(1160, 680);
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("ComplianceTabs"));
