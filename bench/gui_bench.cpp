@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/aids/assessor_aids.h"
+#include "app/aids/compliance_view.h"
 #include "app/frame/dialogs.h"
 
 #include "app/worksheet_view/input_cycle.h"
@@ -61,6 +62,33 @@ void BM_InputCommit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InputCommit)->Unit(benchmark::kMicrosecond);
+
+// The same input with the compliance window open: the report, its summer
+// working and the inputs page follow every commit.
+void BM_InputCommitComplianceOpen(benchmark::State& state) {
+  MainWindow& form = Window();
+  form.Compliance().ShowCompliance();
+  auto* area = form.Find<QLineEdit>(u"Ed0101");
+  const QString texts[] = {QStringLiteral("48.5"), QStringLiteral("52.25")};
+  int turn = 0;
+  for (auto _ : state) {
+    area->setText(texts[turn ^= 1]);
+    int key = wendrel::app::vk::kReturn;
+    form.Input().KeyPressed(area, key);
+  }
+  form.Compliance().Window()->hide();
+}
+BENCHMARK(BM_InputCommitComplianceOpen)->Unit(benchmark::kMicrosecond);
+
+// What follows such a commit on the next turn of the event loop: the whole
+// report, the summer working and the inputs page shown again.
+void BM_ComplianceWindowRefresh(benchmark::State& state) {
+  MainWindow& form = Window();
+  form.Compliance().ShowCompliance();
+  for (auto _ : state) form.Compliance().Refresh();
+  form.Compliance().Window()->hide();
+}
+BENCHMARK(BM_ComplianceWindowRefresh)->Unit(benchmark::kMicrosecond);
 
 // ShowWorksheet timed alone, with every box changed since the last one.
 void TimeRefreshes(benchmark::State& state, MainWindow& form) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <vector>
 
 #include "persistence/file_system.h"
 
@@ -38,6 +39,20 @@ QString ExpandTabs(const QString& line) {
   return out;
 }
 
+// The lines in pages: a full page or a form feed ends one.
+std::vector<QStringList> SplitPages(const QStringList& lines, qsizetype per_page) {
+  std::vector<QStringList> pages(1);
+  for (const QString& line : lines) {
+    if (line == QStringLiteral("\f")) {
+      pages.emplace_back();
+      continue;
+    }
+    if (pages.back().size() >= per_page) pages.emplace_back();
+    pages.back().append(ExpandTabs(line));
+  }
+  return pages;
+}
+
 }  // namespace
 
 QPageLayout ReportPageLayout() {
@@ -46,19 +61,15 @@ QPageLayout ReportPageLayout() {
                      QPageLayout::Millimeter);
 }
 
-bool PaintReportPages(QPagedPaintDevice& device, int resolution, const QStringList& memo_lines,
-                      const QFont& base_font) {
-  QStringList lines;
-  lines.reserve(memo_lines.size());
-  for (const QString& line : memo_lines) lines.append(ExpandTabs(line));
-
+bool PaintReportPages(QPagedPaintDevice& device, int resolution, const QStringList& lines, const QFont& base_font) {
   const QRectF page(QPointF(0, 0), QSizeF(device.pageLayout().paintRectPixels(resolution).size()));
   QFont font(base_font);
   font.setPointSizeF(kDesignedPointSize);
   const QFontMetricsF metrics(font, &device);
   const double step = metrics.lineSpacing();
   const qsizetype per_page = std::max<qsizetype>(1, static_cast<qsizetype>(page.height() / step) - kFooterLines);
-  const qsizetype page_count = std::max<qsizetype>(1, (lines.size() + per_page - 1) / per_page);
+  const std::vector<QStringList> pages = SplitPages(lines, per_page);
+  const auto page_count = static_cast<qsizetype>(pages.size());
 
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -66,19 +77,18 @@ bool PaintReportPages(QPagedPaintDevice& device, int resolution, const QStringLi
   for (qsizetype p = 0; p < page_count; ++p) {
     if (p > 0) device.newPage();
     painter.setClipRect(page);
-    const qsizetype first = p * per_page;
-    const qsizetype end = std::min(lines.size(), first + per_page);
-    for (qsizetype i = first; i < end; ++i) {
-      const double baseline = static_cast<double>(i - first) * step + metrics.ascent();
-      const double width = metrics.horizontalAdvance(lines[i]);
+    const QStringList& on_page = pages[static_cast<std::size_t>(p)];
+    for (qsizetype i = 0; i < on_page.size(); ++i) {
+      const double baseline = static_cast<double>(i) * step + metrics.ascent();
+      const double width = metrics.horizontalAdvance(on_page[i]);
       if (width <= page.width()) {
-        painter.drawText(QPointF(0, baseline), lines[i]);
+        painter.drawText(QPointF(0, baseline), on_page[i]);
         continue;
       }
       // Too wide for the page: drawn narrower, whole, on its own.
       painter.save();
       painter.scale(page.width() / width, 1.0);
-      painter.drawText(QPointF(0, baseline), lines[i]);
+      painter.drawText(QPointF(0, baseline), on_page[i]);
       painter.restore();
     }
     const QString number = QStringLiteral("%1 / %2").arg(p + 1).arg(page_count);
@@ -88,17 +98,19 @@ bool PaintReportPages(QPagedPaintDevice& device, int resolution, const QStringLi
   return painter.end();
 }
 
-QByteArray ReportPdf(const QStringList& memo_lines, const QFont& base_font) {
+QByteArray ReportPdf(const QStringList& lines, const QFont& base_font) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
+  bool drawn = false;
   {
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Wendrel"));
     writer.setResolution(kResolutionDpi);
     writer.setPageLayout(ReportPageLayout());
-    PaintReportPages(writer, writer.resolution(), memo_lines, base_font);
+    drawn = PaintReportPages(writer, kResolutionDpi, lines, base_font);
   }
+  if (!drawn) bytes.clear();
   return bytes;
 }
 

@@ -16,7 +16,8 @@ namespace wendrel::app {
 
 // Draws these lines on the pages of `device` (a PDF writer or a printer, its
 // page layout set, `resolution` its dots per inch) as ReportPdf lays them
-// out; false when nothing could be drawn on it.
+// out, a line that is only a form feed starting a new page; false when
+// nothing could be drawn on it (no printer, a file that could not be written).
 bool PaintReportPages(QPagedPaintDevice& device, int resolution, const QStringList& lines, const QFont& font);
 
 // The page layout of the report: A4, upright, margins of 15 mm.
@@ -26,6 +27,7 @@ QPageLayout ReportPageLayout();
 // of up to 85 characters fit the width of the page. A longer line (a long
 // caption pushes its values to the right) is drawn narrower, whole, so that
 // nothing is cut and the other lines keep their size and their columns.
+// A line that is only a form feed ("\f") starts a new page.
 QByteArray ReportPdf(const QStringList& lines, const QFont& font);
 
 struct PdfWriteResult {

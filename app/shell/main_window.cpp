@@ -184,7 +184,7 @@ void MainWindow::CreateParts() {
       owner);
 
   lighting_ = new LightingHelper(context, *display_, owner);
-  compliance_ = new ComplianceView(context, *display_, owner);
+  compliance_ = new ComplianceView(context, *display_, part_slots_, owner);
   site_summary_ = new SiteSummaryView(
       context, [this](const QString& path) { data_files_->OpenDataFile(path); }, owner);
   recent_ = new RecentFiles(context, *data_files_, settings_file_, owner);

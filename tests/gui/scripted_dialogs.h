@@ -3,8 +3,9 @@
 // Anything else fails the test; what was shown is kept for checks.
 #pragma once
 
-#include <QPrinter>
 #include <gtest/gtest.h>
+
+#include <QPrinter>
 
 #include <deque>
 #include <optional>
