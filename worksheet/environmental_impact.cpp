@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "worksheet/box_names.h"
-#include "worksheet/calc_steps.h"
+#include "worksheet/internal/calc_steps.h"
 #include "worksheet/rating_band.h"
 
 namespace wendrel {
