@@ -312,6 +312,10 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kUvMaterialLine, "a material line is \"name: λ density source\", λ above 0 and the density a number or -"},
     {Msg::kUvMaterialLevels, "a line more than one level deeper than the line before it"},
     {Msg::kUvFileUnreadable, "cannot read the file"},
+    {Msg::kBadgeImpactTip, "Environmental impact (CO2) rating %1, band %2"},
+    {Msg::kImprovementsImpactRating, "EI rating"},
+    {Msg::kImprovementsImpactBand, "EI band"},
+    {Msg::kImprovementsImpactLine, "Environmental impact (CO2) rating: current %1, potential %2"},
 };
 
 // Which message asks for which held box.

@@ -22,6 +22,8 @@
 #include "persistence/data_file.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/environmental_impact.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::compliance {
 namespace {
@@ -408,6 +410,34 @@ TEST(RegulationsReport, HeaderSectionsInOrderAndTheFootnote) {
     at = found + 1;
   }
   EXPECT_EQ(lines.back(), EnglishText(Text::kFootnote));  // the low-confidence limits are starred
+  // The environmental impact rating is a key figure of the header, under the floor area.
+  Worksheet calculated = ws;
+  CalcWorksheet(calculated);
+  const EnvironmentalImpact ei = EnvironmentalImpactOf(calculated);
+  ASSERT_TRUE(ei.known && r.rated);
+  const std::size_t floor_area = text.find(EnglishText(Text::kFloorArea));
+  const std::size_t impact = text.find(ColumnRow(std::string(EnglishText(Text::kImpactRating)),
+                                                 std::to_string(ei.rating) + " " + BandLetter(ei.band), kValueColumn));
+  ASSERT_NE(impact, std::string::npos) << text;
+  EXPECT_LT(floor_area, impact);
+  EXPECT_LT(impact, text.find(std::string(EnglishText(Text::kSection1))));
+}
+
+TEST(RegulationsReport, TheEnvironmentalImpactRatingHasNoBandWhileTheWorksheetCannotBeRatedAndNoneWithoutAnArea) {
+  Worksheet ws = GasHouse();
+  ws.Vals[kMainEfficiency] = 0;  // a basic missing: no band anywhere
+  const RegulationsReport missing = MakeRegulationsReport(ws);
+  EXPECT_FALSE(missing.rated);
+  ASSERT_TRUE(missing.impact.known);
+  const std::string text = Joined(RegulationsReportLines(missing, false, '.', "17-12-2026"));
+  EXPECT_NE(text.find(ColumnRow(std::string(EnglishText(Text::kImpactRating)), std::to_string(missing.impact.rating),
+                                kValueColumn) + "\n"),
+            std::string::npos) << text;
+  const RegulationsReport empty = MakeRegulationsReport(Worksheet{});
+  EXPECT_FALSE(empty.impact.known);
+  EXPECT_NE(Joined(RegulationsReportLines(empty, false, '.', "17-12-2026"))
+                .find(ColumnRow(std::string(EnglishText(Text::kImpactRating)), "-", kValueColumn) + "\n"),
+            std::string::npos);
 }
 
 // Every caption of the report's rows stays inside its column, in English
@@ -434,7 +464,8 @@ TEST(RegulationsReport, CaptionsFitTheirColumnInBothLanguages) {
     const auto t = [](Text id) { return TextOf(id); };
     const auto unnumbered = [](Text id) { return TextOf(id).substr(TextOf(id).find(' ') + 1); };
     std::vector<std::string> captions = {
-        t(Text::kAddress), t(Text::kDate), t(Text::kDwellingType), t(Text::kFloorArea), t(Text::kFuel),
+        t(Text::kAddress), t(Text::kDate), t(Text::kDwellingType), t(Text::kFloorArea), t(Text::kImpactRating),
+        t(Text::kFuel),
         t(Text::kFuelFactor), t(Text::kTer), t(Text::kDer), t(Text::kAirPermeability),
         t(Text::kMainHeating) + ", " + t(Text::kEfficiency) + " %",
         t(Text::kSecondaryHeating) + ", " + t(Text::kEfficiency) + " %", t(Text::kCylinderDeclaredLoss),
