@@ -96,8 +96,10 @@ void RatingBadge::ShowRating(const Worksheet& ws, QChar decimal) {
                          Number(ws.Vals[box::kTotalEnergyCost], 2, decimal));
   // The environmental impact (CO2) rating beside the SAP rating, banded alike.
   const EnvironmentalImpact impact = EnvironmentalImpactOf(ws);
-  if (impact.known)
-    tip += u'\n' + MesText(Msg::kBadgeImpactTip).arg(impact.rating).arg(QChar::fromLatin1(BandLetter(impact.band)));
+  if (impact.known) {
+    tip += u'\n';
+    tip += MesText(Msg::kBadgeImpactTip).arg(impact.rating).arg(QChar::fromLatin1(BandLetter(impact.band)));
+  }
   if (toolTip() != tip) setToolTip(tip);
 }
 

@@ -410,34 +410,43 @@ TEST(RegulationsReport, HeaderSectionsInOrderAndTheFootnote) {
     at = found + 1;
   }
   EXPECT_EQ(lines.back(), EnglishText(Text::kFootnote));  // the low-confidence limits are starred
-  // The environmental impact rating is a key figure of the header, under the floor area.
-  Worksheet calculated = ws;
-  CalcWorksheet(calculated);
-  const EnvironmentalImpact ei = EnvironmentalImpactOf(calculated);
-  ASSERT_TRUE(ei.known && r.rated);
-  const std::size_t floor_area = text.find(EnglishText(Text::kFloorArea));
-  const std::size_t impact = text.find(ColumnRow(std::string(EnglishText(Text::kImpactRating)),
-                                                 std::to_string(ei.rating) + " " + BandLetter(ei.band), kValueColumn));
-  ASSERT_NE(impact, std::string::npos) << text;
-  EXPECT_LT(floor_area, impact);
-  EXPECT_LT(impact, text.find(std::string(EnglishText(Text::kSection1))));
 }
 
-TEST(RegulationsReport, TheEnvironmentalImpactRatingHasNoBandWhileTheWorksheetCannotBeRatedAndNoneWithoutAnArea) {
-  Worksheet ws = GasHouse();
-  ws.Vals[kMainEfficiency] = 0;  // a basic missing: no band anywhere
-  const RegulationsReport missing = MakeRegulationsReport(ws);
-  EXPECT_FALSE(missing.rated);
-  ASSERT_TRUE(missing.impact.known);
-  const std::string text = Joined(RegulationsReportLines(missing, false, '.', "17-12-2026"));
-  EXPECT_NE(text.find(ColumnRow(std::string(EnglishText(Text::kImpactRating)), std::to_string(missing.impact.rating),
-                                kValueColumn) + "\n"),
-            std::string::npos) << text;
-  const RegulationsReport empty = MakeRegulationsReport(Worksheet{});
-  EXPECT_FALSE(empty.impact.known);
-  EXPECT_NE(Joined(RegulationsReportLines(empty, false, '.', "17-12-2026"))
-                .find(ColumnRow(std::string(EnglishText(Text::kImpactRating)), "-", kValueColumn) + "\n"),
-            std::string::npos);
+// The environmental impact (CO2) rating is a key figure of the header, under
+// the floor area: with its band when the worksheet can be rated, without it
+// when a value no dwelling can have stops the rating, "-" without a floor area.
+TEST(RegulationsReport, TheHeaderGivesTheEnvironmentalImpactRatingWithItsBandOnlyWhenRated) {
+  Worksheet example;
+  ASSERT_TRUE(ReadDataFile(std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl", example).ok);
+  Worksheet impossible = example;
+  impossible.Vals[box::kWalls1Row.u] = 35;
+  const auto impact_row = [](const std::string& value) {
+    return ColumnRow(std::string(EnglishText(Text::kImpactRating)), value, kValueColumn) + "\n";
+  };
+  const auto impact_of = [](Worksheet ws) {
+    CalcWorksheet(ws);
+    return EnvironmentalImpactOf(ws);
+  };
+  const EnvironmentalImpact rated = impact_of(example);
+  const EnvironmentalImpact unrated = impact_of(impossible);
+  ASSERT_TRUE(rated.known && unrated.known);
+  const struct {
+    const char* what;
+    Worksheet ws;
+    std::string row;
+  } cases[] = {
+      {"the example", example, impact_row(std::to_string(rated.rating) + " " + BandLetter(rated.band))},
+      {"an impossible U-value", impossible, impact_row(std::to_string(unrated.rating))},
+      {"no floor area", Worksheet{}, impact_row("-")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = Joined(RegulationsReportLines(MakeRegulationsReport(c.ws), false, '.', "17-12-2026"));
+    const std::size_t at = text.find(c.row);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_LT(text.find(EnglishText(Text::kFloorArea)), at);
+    EXPECT_LT(at, text.find(std::string(EnglishText(Text::kSection1))));
+  }
 }
 
 // Every caption of the report's rows stays inside its column, in English
