@@ -44,6 +44,9 @@ ImpactGroup::ImpactGroup(const WindowContext& context) : context_(context) {
   potential_value_ = FigureLabel(context, ctl::kLb1154);
   current_rating_ = FigureLabel(context, ctl::kLb1156);
   potential_rating_ = FigureLabel(context, ctl::kLb1157);
+  // The column heads stand right over their figures.
+  for (QLabel* head : {context.Find<QLabel>(ctl::kLb1150), context.Find<QLabel>(ctl::kLb1151)})
+    if (head != nullptr) head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   note_ = context.Find<QLabel>(ctl::kLb1158);
   if (note_ != nullptr) {
     note_->setTextFormat(Qt::PlainText);

@@ -56,7 +56,7 @@ QString ImprovedName(const QString& data_file, const QString& app_dir) {
 ImprovementsWindow::ImprovementsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ImprovementsWindow"));
   setModal(false);
-  resize(940, 640);
+  resize(1140, 640);  // wide enough for the Dutch column heads with the environmental impact
   auto* layout = new QVBoxLayout(this);
   table_ = NewResultsTable(kColumns, QStringLiteral("ImprovementsTable"), this);
   left_out_ = new QLabel(this);
