@@ -363,8 +363,9 @@ TEST(ImproveCommand, JsonCarriesGroupsCostsSavingsAndBothRatingsAndTheTextAddsTh
   EXPECT_TRUE(both[1]["steps"][0]["cost_gbp"].is_null());
 
   // The text: the old lines, then the environmental impact line above the note.
-  for (const auto& [language, line] : {std::pair<const char*, std::string>{"en", "  Environmental impact (CO2) rating: current "},
-                                       {"nl", "  Milieu-impactscore (CO2): huidig "}}) {
+  using Case = std::pair<const char*, std::string>;
+  for (const auto& [language, line] : {Case{"en", "  Environmental impact (CO2) rating: current "},
+                                       Case{"nl", "  Milieu-impactscore (CO2): huidig "}}) {
     SCOPED_TRACE(language);
     const CalcRun text = Calc({"--improve", "--lang", language, file});
     ASSERT_EQ(text.status, 0) << text.err;
