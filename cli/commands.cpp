@@ -29,7 +29,7 @@ constexpr Command kCommands[] = {
     {"--check", Bit(Arg::kCheck), Args({Arg::kDataFile, Arg::kNew, Arg::kLang}) | kChanges, RunCheck},
     {"--compliance", Bit(Arg::kCompliance), Args({Arg::kDataFile, Arg::kCsv, Arg::kLang}), RunCompliance},
     {"--improve", Bit(Arg::kImprove),
-     Args({Arg::kDataFile, Arg::kNew, Arg::kCsv, Arg::kLang, Arg::kSet, Arg::kOpt}), RunImprove},
+     Args({Arg::kDataFile, Arg::kNew, Arg::kCsv, Arg::kJson, Arg::kLang, Arg::kSet, Arg::kOpt}), RunImprove},
     {"--report", Args({Arg::kReport, Arg::kReportOut}), kWorksheets | Bit(Arg::kLang), RunReport},
     {"--json", Bit(Arg::kJson), kWorksheets | Bit(Arg::kLang), RunJson},
     {"--boxes", Bit(Arg::kBoxes), kWorksheets | Bit(Arg::kJobs), RunBoxes},

@@ -1,4 +1,6 @@
-// --csv: a header, then the key figures of each worksheet as one row.
+// --csv: a header, then the key figures of each worksheet as one row, and
+// after them the environmental impact (CO2) rating: its value, whole-number
+// rating and band, empty without a floor area.
 #include <string>
 
 #include "cli/commands.h"
@@ -6,6 +8,7 @@
 #include "cli/run_calc.h"
 #include "cli/text_fields.h"
 #include "cli/worksheet_inputs.h"
+#include "worksheet/environmental_impact.h"
 
 namespace wendrel::cli {
 
@@ -16,7 +19,7 @@ std::string CsvHeader() {
     header += f.csv_name;
     if (f.box == box::kSapRating) header += ",band";
   }
-  return header + "\n";
+  return header + ",environmental_impact,environmental_impact_rating,environmental_impact_band\n";
 }
 
 void AppendCsvRow(std::string& out, std::string_view name, const Worksheet& ws) {
@@ -28,6 +31,17 @@ void AppendCsvRow(std::string& out, std::string_view name, const Worksheet& ws) 
       out += ',';
       out += Band(ws);
     }
+  }
+  const EnvironmentalImpact ei = EnvironmentalImpactOf(ws);
+  out += ',';
+  if (ei.known) {
+    AppendFixed3(out, ei.value);
+    out += ',';
+    out += std::to_string(ei.rating);
+    out += ',';
+    out += BandLetter(ei.band);
+  } else {
+    out += ",,";
   }
   out += '\n';
 }

@@ -12,6 +12,8 @@
 #include "language/lang_file.h"
 #include "language/lang_file_name.h"
 #include "persistence/data_file.h"
+#include "report/json_export.h"
+#include "worksheet/rating_band.h"
 #include "worksheet/lighting_energy.h"
 
 namespace wendrel::cli {
@@ -124,8 +126,22 @@ std::string ImprovementsText(const std::string& name, const variants::Improvemen
   s << row(message(Msg::kImprovementsPotential), im.potential, Signed(im.potential.cost - im.current.cost),
            Signed(im.potential.co2 - im.current.co2));
   if (!im.left_out.empty()) s << "  " << LeftOutLine(im, message) << "\n";
+  s << "  " << ImpactLine(im, message) << "\n";
   s << "  (" << message(Msg::kImprovementsCumulative) << ")\n";
   return s.str();
+}
+
+std::string ImpactLine(const variants::Improvements& im, const MessageOf& message) {
+  const auto rating = [](const EnvironmentalImpact& ei) {
+    return ei.known ? std::to_string(ei.rating) + " " + BandLetter(ei.band) : std::string("-");
+  };
+  std::string line = message(Msg::kImprovementsImpactLine);
+  for (const auto& [mark, text] : {std::pair<std::string, std::string>{"%1", rating(im.current_impact)},
+                                   std::pair<std::string, std::string>{"%2", rating(im.potential_impact)}}) {
+    const std::size_t at = line.find(mark);
+    if (at != std::string::npos) line.replace(at, mark.size(), text);
+  }
+  return line;
 }
 
 std::string ImprovementsCsvHeader() {
@@ -146,6 +162,58 @@ std::string ImprovementsCsv(const std::string& name, const variants::Improvement
   return csv;
 }
 
+namespace {
+
+const char* GroupKey(MeasureGroup group) {
+  switch (group) {
+    case MeasureGroup::LowerCost: return "lower";
+    case MeasureGroup::HigherCost: return "higher";
+    case MeasureGroup::Further: return "further";
+  }
+  return "";
+}
+
+nlohmann::json OutcomeJson(const variants::Outcome& o, const EnvironmentalImpact& impact) {
+  return {{"sap_rating", report::BoxValueJson(o.sap)},
+          {"band", o.band == '?' ? std::string() : std::string(1, o.band)},
+          {"total_energy_cost_gbp", report::BoxValueJson(o.cost)},
+          {"co2_kg_per_year", report::BoxValueJson(o.co2)},
+          {"environmental_impact", report::EnvironmentalImpactJson(impact)}};
+}
+
+}  // namespace
+
+nlohmann::json ImprovementsJson(const std::string& name, const std::string& language,
+                                const variants::Improvements& im) {
+  nlohmann::json doc = nlohmann::json::object();
+  doc["schema"] = "wendrel-improvements/1";
+  doc["file"] = name;
+  doc["language"] = language;
+  doc["current"] = OutcomeJson(im.current, im.current_impact);
+  nlohmann::json steps = nlohmann::json::array();
+  int number = 0;
+  for (const variants::ImprovementStep& step : im.steps) {
+    nlohmann::json j = OutcomeJson(step.after, step.impact_after);
+    j["step"] = ++number;
+    j["measure"] = step.name;
+    j["line"] = step.line;
+    j["group"] = GroupKey(step.group);
+    j["cost_gbp"] = step.cost ? nlohmann::json{{"low", step.cost->low}, {"high", step.cost->high}}
+                              : nlohmann::json(nullptr);
+    j["saving_gbp"] = report::BoxValueJson(step.saving);
+    j["cost_change_gbp"] = report::BoxValueJson(step.cost_change);
+    j["co2_change_kg"] = report::BoxValueJson(step.co2_change);
+    steps.push_back(std::move(j));
+  }
+  doc["steps"] = std::move(steps);
+  nlohmann::json potential = OutcomeJson(im.potential, im.potential_impact);
+  potential["cost_change_gbp"] = report::BoxValueJson(im.potential.cost - im.current.cost);
+  potential["co2_change_kg"] = report::BoxValueJson(im.potential.co2 - im.current.co2);
+  doc["potential"] = std::move(potential);
+  doc["left_out"] = im.left_out;
+  return doc;
+}
+
 int RunImprove(const Invocation& invocation) {
   const Options& o = invocation.options;
   std::ostream& out = invocation.out;
@@ -161,6 +229,8 @@ int RunImprove(const Invocation& invocation) {
   std::map<std::int32_t, FileMessages> messages;
   int status = 0;
   if (o.mode == OutputMode::Csv) out << ImprovementsCsvHeader();
+  // --json: one document per worksheet, an array of them for several inputs.
+  nlohmann::json documents = nlohmann::json::array();
   auto run = [&](const std::string& name, Worksheet& ws) {
     for (const BoxSetting& b : o.boxes) ws.Vals[b.box] = b.value;
     for (const OptSetting& s : o.opts) ws.Opts[s.index] = s.value;
@@ -183,6 +253,10 @@ int RunImprove(const Invocation& invocation) {
       return;
     }
     const variants::Improvements im = variants::ImproveWorksheet(ws, found->second.measures);
+    if (o.mode == OutputMode::Json) {
+      documents.push_back(ImprovementsJson(name, language == 0 ? "en" : "nl", im));
+      return;
+    }
     out << (o.mode == OutputMode::Csv ? ImprovementsCsv(name, im, message)
                                       : ImprovementsText(OneLineText(name), im, message));
   };
@@ -200,6 +274,14 @@ int RunImprove(const Invocation& invocation) {
       continue;
     }
     run(file, ws);
+  }
+  if (o.mode == OutputMode::Json) {
+    const std::size_t inputs = o.files.size() + (o.new_worksheet ? 1 : 0);
+    if (inputs > 1) {
+      out << report::JsonText(documents);
+    } else if (!documents.empty()) {
+      out << report::JsonText(documents.front());
+    }
   }
   return status;
 }

@@ -122,6 +122,7 @@ constexpr std::pair<Text, std::string_view> kEnglish[] = {
     {Text::kUntestedPlots, "not tested"},
     {Text::kNotionalValue, "notional %1"},
     {Text::kEfficiency, "efficiency"},
+    {Text::kImpactRating, "Environmental impact (CO2) rating"},
 };
 
 std::string Replace(std::string text, std::string_view mark, const std::string& with) {

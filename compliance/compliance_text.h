@@ -122,6 +122,7 @@ enum class Text : int {
   kUntestedPlots = 557,
   kNotionalValue = 558,     // %1 the notional dwelling's figure
   kEfficiency = 559,
+  kImpactRating = 810,      // the environmental impact (CO2) rating in the header
 };
 
 // The language file's text of `id`, or else its English.

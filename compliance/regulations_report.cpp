@@ -7,6 +7,8 @@
 #include "compliance/compliance_text.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/completeness.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::compliance {
 
@@ -195,6 +197,8 @@ RegulationsReport MakeRegulationsReport(const Worksheet& ws, const PartLTable& t
   r.air_measured = AirPermeabilityMeasured(actual);
   r.key_features = KeyFeaturesOf(actual, r.compliance, table, r.bridging, r.bridging_value);
   r.summer = AssessSummerOverheating(actual);
+  r.impact = EnvironmentalImpactOf(actual);
+  r.rated = CheckRating(actual).Rated();
   return r;
 }
 
@@ -216,6 +220,10 @@ std::vector<std::string> RegulationsReportLines(const RegulationsReport& r, bool
   lines.push_back(Row(TextOf(Text::kDwellingType), r.dwelling_type.empty() ? TextOf(Text::kNotStated)
                                                                             : r.dwelling_type));
   lines.push_back(Row(TextOf(Text::kFloorArea), n(r.compliance.floor_area, 2)));
+  lines.push_back(Row(TextOf(Text::kImpactRating),
+                      !r.impact.known ? std::string("-")
+                                      : std::to_string(r.impact.rating) +
+                                            (r.rated ? std::string(" ") + BandLetter(r.impact.band) : std::string())));
   const auto head = [&lines](Text title) {
     lines.emplace_back();
     lines.push_back(TextOf(title));

@@ -16,6 +16,7 @@
 #include "compliance/compliance_check.h"
 #include "compliance/compliance_inputs.h"
 #include "compliance/services_check.h"
+#include "worksheet/environmental_impact.h"
 #include "worksheet/selectors.h"
 
 namespace wendrel::compliance {
@@ -48,6 +49,10 @@ struct RegulationsReport {
   bool air_measured = false;
   std::vector<KeyFeature> key_features;
   SummerResult summer;          // section 9; its working: SummerWorkingLines
+  // The environmental impact (CO2) rating, a key figure of the header; its
+  // band only when the worksheet is complete enough to be rated.
+  EnvironmentalImpact impact;
+  bool rated = false;
 
   Outcome OutcomeOf(Section s) const;
 };

@@ -347,6 +347,10 @@ constexpr std::pair<Msg, std::string_view> kEnglish[] = {
     {Msg::kCwOutOfRange, "%1 must lie from %2 to %3; it is left as it was."},
     {Msg::kCwPrintFailed, "The report could not be printed."},
     {Msg::kCwInputsNote, "Empty or \"not entered\": the report says what it lacks. F1: help."},
+    {Msg::kBadgeImpactTip, "Environmental impact (CO2) rating %1, band %2"},
+    {Msg::kImprovementsImpactRating, "EI rating"},
+    {Msg::kImprovementsImpactBand, "EI band"},
+    {Msg::kImprovementsImpactLine, "Environmental impact (CO2) rating: current %1, potential %2"},
 };
 
 // Which message asks for which held box.

@@ -360,6 +360,13 @@ enum class Msg : int {
   kCwOutOfRange = 758,
   kCwPrintFailed = 759,
   kCwInputsNote = 760,
+  // The environmental impact (CO2) rating beside the SAP rating: the badge's
+  // tool tip, the columns of the improvements list and its line in the text
+  // of wendrel-calc --improve.
+  kBadgeImpactTip = 800,            // %1 the rating, %2 the band
+  kImprovementsImpactRating = 801,  // the column heads after the change of CO2
+  kImprovementsImpactBand = 802,
+  kImprovementsImpactLine = 803,    // %1 the current rating and band, %2 the potential ones
 };
 
 // The English text compiled in for a message; empty for a number the program

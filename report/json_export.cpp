@@ -241,6 +241,11 @@ json BoxValueJson(double value) {
   return value;
 }
 
+json EnvironmentalImpactJson(const EnvironmentalImpact& ei) {
+  if (!ei.known) return nullptr;
+  return {{"value", BoxValueJson(ei.value)}, {"rating", ei.rating}, {"band", std::string(1, BandLetter(ei.band))}};
+}
+
 json AssessmentJson(const std::string& name, const Worksheet& ws, const WindowDescription& description,
                     const std::string& language, bool calculated) {
   json doc = json::object();
@@ -256,10 +261,7 @@ json AssessmentJson(const std::string& name, const Worksheet& ws, const WindowDe
       {"co2_kg_per_year", BoxValueJson(ws.Vals[box::kTotalCo2])},
       {"co2_kg_per_m2_year", BoxValueJson(ws.Vals[box::kCo2EmissionRate])},
   };
-  const EnvironmentalImpact ei = EnvironmentalImpactOf(ws);
-  doc["results"]["environmental_impact"] =
-      ei.known ? json{{"value", ei.value}, {"rating", ei.rating}, {"band", std::string(1, BandLetter(ei.band))}}
-               : json(nullptr);
+  doc["results"]["environmental_impact"] = EnvironmentalImpactJson(EnvironmentalImpactOf(ws));
 
   std::map<int, const BoxDescription*> described;
   for (const BoxDescription& box : description.boxes) described[box.box] = &box;

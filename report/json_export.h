@@ -17,6 +17,7 @@
 #include "compliance/summer_overheating.h"
 #include "construction/construction.h"
 #include "report/window_description.h"
+#include "worksheet/environmental_impact.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel::report {
@@ -26,6 +27,10 @@ inline constexpr const char* kDescriptionSchema = "wendrel-description/1";
 
 // A box value as JSON: a number, or one of the strings above.
 nlohmann::json BoxValueJson(double value);
+
+// The environmental impact (CO2) rating as results carries it: `value`,
+// `rating`, `band`; null when it is not known (no floor area).
+nlohmann::json EnvironmentalImpactJson(const EnvironmentalImpact& impact);
 
 // One worksheet: its boxes (all 400, with caption, line and kind where the
 // box has a meaning), its options (all 200, with caption and meaning where

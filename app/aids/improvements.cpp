@@ -29,6 +29,7 @@
 #include "app/frame/file_filters.h"
 #include "layout/control_names.h"
 #include "worksheet/completeness.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::app {
 
@@ -40,7 +41,7 @@ const QString kPdfSuffix = QStringLiteral("pdf");
 const QString kDataSuffix = QStringLiteral("dbl");
 const QString kImprovedSuffix = QStringLiteral("-improved");
 const QString kReportSuffix = QStringLiteral("-improvements");
-constexpr int kColumns = 5;
+constexpr int kColumns = 7;
 
 // A free name beside `data_file` for its improved worksheet.
 QString ImprovedName(const QString& data_file, const QString& app_dir) {
@@ -56,7 +57,7 @@ QString ImprovedName(const QString& data_file, const QString& app_dir) {
 ImprovementsWindow::ImprovementsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ImprovementsWindow"));
   setModal(false);
-  resize(940, 640);
+  resize(1140, 640);  // wide enough for the Dutch column heads with the environmental impact
   auto* layout = new QVBoxLayout(this);
   table_ = NewResultsTable(kColumns, QStringLiteral("ImprovementsTable"), this);
   left_out_ = new QLabel(this);
@@ -165,7 +166,7 @@ QByteArray ImprovementsPdf(const ImprovementsView& view, const QString& heading)
     y = label_area.bottom() + small;
     painter.drawText(QRectF(0, y, page.width(), small), Qt::AlignLeft | Qt::AlignVCenter, view.title);
     y += small * 1.5;
-    const double widths[kColumns] = {0.42, 0.12, 0.08, 0.19, 0.19};
+    const double widths[kColumns] = {0.34, 0.11, 0.07, 0.15, 0.15, 0.11, 0.07};
     const auto draw_row = [&](const QStringList& cells, bool bold) {
       QFont f = font;
       f.setBold(bold);
@@ -208,10 +209,13 @@ QByteArray ImprovementsPdf(const ImprovementsView& view, const QString& heading)
 }
 
 Improvements::Improvements(const WindowContext& context, WorksheetDisplay& display, QObject* parent)
-    : QObject(parent), context_(context), display_(display) {
+    : QObject(parent), context_(context), display_(display), page_impact_(context) {
   ConnectMenuActions(context.components,
                      {{MenuAction::kImprovements, [this](QAction*) { Open(); }},
-                      {MenuAction::kSetTags, [this](QAction*) { page_label_->hide(); }},
+                      {MenuAction::kSetTags, [this](QAction*) {
+                         page_label_->hide();
+                         page_impact_.Hide();
+                       }},
                       {MenuAction::kSetValues, [this](QAction*) { RefreshPageLabel(); }}},
                      this);
   ConnectButtons(context, this, {{kImprovementsButton, &Improvements::Open}});
@@ -263,20 +267,33 @@ ImprovementsView Improvements::ViewOf(const variants::Improvements& im) const {
   view.title = MesText(Msg::kImprovementsTitle);
   view.heads = QStringList{MesText(Msg::kImprovementsMeasure), MesText(Msg::kComparisonSapRating),
                            MesText(Msg::kComparisonBand), MesText(Msg::kImprovementsCostChange),
-                           MesText(Msg::kImprovementsCo2Change)};
+                           MesText(Msg::kImprovementsCo2Change), MesText(Msg::kImprovementsImpactRating),
+                           MesText(Msg::kImprovementsImpactBand)};
   // A worksheet that is incomplete or holds an impossible value shows no band
   // anywhere: not in the list, not as an arrow on the label.
   const QString withheld = WithheldRatingText(CheckRating(context_.Ws()));
   const auto band = [&withheld](char letter) { return withheld.isEmpty() ? QString(QChar::fromLatin1(letter)) : QString(); };
-  view.rows.append({MesText(Msg::kImprovementsCurrent), Number(im.current.sap, 2), band(im.current.band),
-                    QString(), QString()});
+  // The environmental impact rating after the SAP figures, banded alike.
+  const auto impact = [&band](const EnvironmentalImpact& ei) {
+    if (!ei.known) return QStringList{QStringLiteral("-"), QString()};
+    return QStringList{QString::number(ei.rating), band(BandLetter(ei.band))};
+  };
+  view.rows.append(QStringList{MesText(Msg::kImprovementsCurrent), Number(im.current.sap, 2), band(im.current.band),
+                               QString(), QString()} +
+                   impact(im.current_impact));
   int number = 0;
   for (const variants::ImprovementStep& step : im.steps)
-    view.rows.append({QStringLiteral("%1. %2").arg(++number).arg(FromUtf8(step.name)), Number(step.after.sap, 2),
-                      band(step.after.band), Signed(step.cost_change, 2), Signed(step.co2_change, 1)});
-  if (im.steps.empty()) view.rows.append({MesText(Msg::kImprovementsNone), QString(), QString(), QString(), QString()});
-  view.rows.append({MesText(Msg::kImprovementsPotential), Number(im.potential.sap, 2), band(im.potential.band),
-                    Signed(im.potential.cost - im.current.cost, 2), Signed(im.potential.co2 - im.current.co2, 1)});
+    view.rows.append(QStringList{QStringLiteral("%1. %2").arg(++number).arg(FromUtf8(step.name)),
+                                 Number(step.after.sap, 2), band(step.after.band), Signed(step.cost_change, 2),
+                                 Signed(step.co2_change, 1)} +
+                     impact(step.impact_after));
+  if (im.steps.empty())
+    view.rows.append({MesText(Msg::kImprovementsNone), QString(), QString(), QString(), QString(), QString(), QString()});
+  view.rows.append(QStringList{MesText(Msg::kImprovementsPotential), Number(im.potential.sap, 2),
+                               band(im.potential.band), Signed(im.potential.cost - im.current.cost, 2),
+                               Signed(im.potential.co2 - im.current.co2, 1)} +
+                   impact(im.potential_impact));
+  view.impact = {im.current_impact, im.potential_impact, measures_.read, withheld};
   if (!im.left_out.empty()) {
     QStringList names;
     for (const std::string& name : im.left_out) names << FromUtf8(name);
@@ -308,14 +325,17 @@ ImprovementsView Improvements::ViewOf(const variants::Improvements& im) const {
 void Improvements::RefreshPageLabel() {
   if (display_.TagMode) {
     page_label_->hide();
+    page_impact_.Hide();
     return;
   }
   // Worked out while page 11 is shown, and again when it comes forward, so
   // that input on the other pages does not wait for the list.
   QWidget* current = context_.pages.currentWidget();
   if (current == nullptr || !current->isAncestorOf(page_label_)) return;
-  page_label_->ShowContent(ViewOf(Work()).label);
+  const ImprovementsView view = ViewOf(Work());
+  page_label_->ShowContent(view.label);
   page_label_->show();
+  page_impact_.Show(view.impact);
 }
 
 void Improvements::Open() {

@@ -2,10 +2,11 @@
 // improvements of the worksheet in the window (variants/improve.h) in a
 // window of its own - the measures that apply, in the measures file's order,
 // each with the rating, band and change of cost and CO2 with the ones above
-// it, the potential rating, a line naming the measures left out because they
+// it and the environmental impact rating, the potential ratings, a line naming the measures left out because they
 // change nothing for the dwelling, and the energy label - and the energy label of
-// page 11 with the current and the potential rating, following every
-// recalculation (none in tag mode, which shows no figures).
+// page 11 with the current and the potential rating and the environmental
+// impact rating beside it, following every recalculation (none in tag mode,
+// which shows no figures).
 //
 // The window's button loads the improved worksheet into the main window: a
 // new, unsaved worksheet under a new name beside the data file
@@ -23,6 +24,7 @@
 #include <QString>
 
 #include "app/aids/energy_label.h"
+#include "app/aids/impact_group.h"
 #include "app/frame/window_context.h"
 #include "input/measures_file.h"
 #include "variants/improve.h"
@@ -39,13 +41,15 @@ class WorksheetDisplay;
 // interface language.
 struct ImprovementsView {
   QString title;
-  QStringList heads;                 // measure, SAP rating, band, change of cost, change of CO2
+  QStringList heads;                 // measure, SAP rating, band, change of cost, change of CO2,
+                                     // environmental impact rating and band
   QList<QStringList> rows;           // the current rating, one per measure, the potential rating
   QString left_out;                  // the line naming the measures that change nothing; empty for none
   QString note;                      // cumulative, from the current worksheet
   QString errors;                    // lines of the measures file left out, or the file unreadable
   QString withheld;                  // "No band: incomplete 3" while the worksheet shows no band
   EnergyLabelContent label;
+  ImpactFigures impact;              // the environmental impact rating, current and potential
 };
 
 class ImprovementsWindow final : public QDialog {
@@ -91,6 +95,7 @@ class Improvements final : public QObject {
   ImprovementsView ViewOf(const variants::Improvements& improvements) const;
 
   EnergyLabel* PageLabel() const { return page_label_; }
+  const ImpactGroup& PageImpact() const { return page_impact_; }
   ImprovementsWindow* Window() const { return window_; }  // null until first opened
 
  private:
@@ -103,6 +108,7 @@ class Improvements final : public QObject {
   const WindowContext& context_;
   WorksheetDisplay& display_;
   EnergyLabel* page_label_ = nullptr;  // in Gb1102 on page 11
+  ImpactGroup page_impact_;            // Gb1150 on page 11, beside the label
   ImprovementsWindow* window_ = nullptr;
   bool tag_mode_ = false;
   // The measures file last read, by its path and the time it was changed.

@@ -8,6 +8,7 @@
 
 #include "app/widgets/ui_text.h"
 #include "worksheet/box_names.h"
+#include "worksheet/environmental_impact.h"
 #include "worksheet/rating_band.h"
 
 namespace wendrel::app {
@@ -89,10 +90,17 @@ void RatingBadge::ShowRating(const Worksheet& ws, QChar decimal) {
   const QString style = QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
                             .arg(look.background, look.text);
   if (styleSheet() != style) setStyleSheet(style);
-  setToolTip(MesText(Msg::kBadgeTip)
-                 .arg(Number(ws.Vals[box::kEnergyCostFactor], 2, decimal),
-                      Number(ws.Vals[box::kCo2EmissionRate], 2, decimal),
-                      Number(ws.Vals[box::kTotalEnergyCost], 2, decimal)));
+  QString tip = MesText(Msg::kBadgeTip)
+                    .arg(Number(ws.Vals[box::kEnergyCostFactor], 2, decimal),
+                         Number(ws.Vals[box::kCo2EmissionRate], 2, decimal),
+                         Number(ws.Vals[box::kTotalEnergyCost], 2, decimal));
+  // The environmental impact (CO2) rating beside the SAP rating, banded alike.
+  const EnvironmentalImpact impact = EnvironmentalImpactOf(ws);
+  if (impact.known) {
+    tip += u'\n';
+    tip += MesText(Msg::kBadgeImpactTip).arg(impact.rating).arg(QChar::fromLatin1(BandLetter(impact.band)));
+  }
+  if (toolTip() != tip) setToolTip(tip);
 }
 
 void RatingBadge::ShowIncomplete(const QString& text, const QString& tip) {

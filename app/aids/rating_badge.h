@@ -3,7 +3,8 @@
 // on every page. It follows every refresh of the worksheet display (not in
 // tag mode, which shows no figures); a click opens page "11", where the
 // rating is worked out; its tool tip gives the energy cost factor, the CO2
-// per m² and the total energy cost.
+// per m², the total energy cost and the environmental impact (CO2) rating
+// with its band.
 #pragma once
 
 #include <QLabel>

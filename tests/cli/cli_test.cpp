@@ -7,7 +7,10 @@
 #include "tests/cli/cli_run.h"
 #include "persistence/data_file.h"
 #include "tests/support/temp_folder.h"
+#include "cli/text_fields.h"
+#include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/environmental_impact.h"
 
 namespace wendrel {
 namespace {
@@ -57,6 +60,34 @@ TEST(CommandLine, CsvHasAHeaderAndOneRowPerFileWithQuotedNames) {
   EXPECT_NE(header.find(",sap_rating,band,co2_kg_per_year,co2_kg_per_m2_year"), std::string::npos);
   EXPECT_EQ(row1.rfind(a + ",100.000,250.000,", 0), 0u) << row1;
   EXPECT_EQ(row2.rfind("\"" + b + "\",50.000,", 0), 0u) << row2;
+}
+
+// The environmental impact rating comes after the columns the CSV always had:
+// its value, whole-number rating and band, all three empty without a floor area.
+TEST(CommandLine, CsvEndsWithTheEnvironmentalImpactRatingEmptyWithoutAFloorArea) {
+  TempFolder dir;
+  const std::string example = std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl";
+  const std::string none = WriteSample(dir, "none.dbl", 0);
+  const CalcRun r = Calc({"--csv", example, none});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string header, rated, unrated;
+  std::getline(lines, header);
+  std::getline(lines, rated);
+  std::getline(lines, unrated);
+  EXPECT_TRUE(header.ends_with(",sap_rating,band,co2_kg_per_year,co2_kg_per_m2_year,"
+                               "environmental_impact,environmental_impact_rating,environmental_impact_band"))
+      << header;
+  Worksheet ws;
+  ASSERT_TRUE(ReadDataFile(example, ws).ok);
+  CalcWorksheet(ws);
+  const EnvironmentalImpact ei = EnvironmentalImpactOf(ws);
+  ASSERT_TRUE(ei.known);
+  EXPECT_TRUE(rated.ends_with("," + cli::Fixed3(ws.Vals[box::kCo2EmissionRate]) + "," + cli::Fixed3(ei.value) + "," +
+                              std::to_string(ei.rating) + "," + "?ABCDEFG"[ei.band]))
+      << rated;
+  EXPECT_TRUE(unrated.ends_with(",,,")) << unrated;
+  EXPECT_EQ(std::count(unrated.begin(), unrated.end(), ','), std::count(header.begin(), header.end(), ','));
 }
 
 TEST(CommandLine, BoxesListEveryBoxAndOptionReadingBackExactly) {

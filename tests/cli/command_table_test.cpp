@@ -37,8 +37,8 @@ TEST(CommandTable, BadCombinationsAreRefusedFromTheTableInOneLine) {
       {{"--compliance", "--set", "1=2", "--jobs", "2", kExample},
        "--compliance can't be combined with --set and --jobs (--compliance takes data files, --lang and --csv only)"},
       {{"--improve", "--text", "1=x", kExample},
-       "--improve can't be combined with --text (--improve takes data files, --new, --set, --opt, --lang and --csv "
-       "only)"},
+       "--improve can't be combined with --text (--improve takes data files, --new, --set, --opt, --lang, --csv and "
+       "--json only)"},
       {{"--report-out", "r.txt", "--jobs", "2", kExample},
        "--report-out can't be combined with --jobs (--report-out takes data files, --new, --set, --opt, --text, "
        "--no-calc, --write and --lang only)"},

@@ -8,10 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/temp_folder.h"
 #include "cli/improve_text.h"
 #include "cli/run_calc.h"
 #include "cli/text_fields.h"
+#include "report/json_export.h"
 #include "persistence/data_file.h"
 #include "variants/improve.h"
 #include "worksheet/calc_worksheet.h"
@@ -289,6 +292,91 @@ TEST(ImproveCommand, EditingTheMeasuresFileChangesTheListAndABadLineIsNamed) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("Cannot read the measures file: "), std::string::npos);
   EXPECT_EQ(missing.out, "");
+}
+
+// --improve --json: the figures of the list worked out here, each step with
+// its group, indicative cost, typical saving and both ratings after it, and
+// the environmental impact rating current and potential; an array for
+// several inputs. The text gains one line with the environmental impact
+// rating under the list, its other lines as they were.
+TEST(ImproveCommand, JsonCarriesGroupsCostsSavingsAndBothRatingsAndTheTextAddsTheImpactLine) {
+  Worksheet ws = Example();
+  ws.Vals[49] = 4.8;  // single glazing: a higher-cost measure applies as well
+  TempFolder dir;
+  const std::string file = dir.File("single.dbl");
+  ASSERT_TRUE(WriteDataFile(file, ws).ok);
+  const Improvements im = ImproveWorksheet(ws, ShippedMeasures("measures.txt"));
+  ASSERT_GE(im.steps.size(), 3u);
+
+  const CalcRun r = Calc({"--improve", "--json", "--lang", "en", file});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const nlohmann::json doc = nlohmann::json::parse(r.out);
+  EXPECT_EQ(doc["schema"], "wendrel-improvements/1");
+  EXPECT_EQ(doc["file"], file);
+  EXPECT_EQ(doc["language"], "en");
+  const auto expect_ratings = [](const nlohmann::json& j, const variants::Outcome& o, const EnvironmentalImpact& ei) {
+    EXPECT_EQ(j["sap_rating"].get<double>(), o.sap);
+    EXPECT_EQ(j["band"], std::string(1, o.band));
+    EXPECT_EQ(j["co2_kg_per_year"].get<double>(), o.co2);
+    ASSERT_TRUE(ei.known);
+    EXPECT_EQ(j["environmental_impact"]["value"].get<double>(), ei.value);
+    EXPECT_EQ(j["environmental_impact"]["rating"], ei.rating);
+    EXPECT_EQ(j["environmental_impact"]["band"], std::string(1, "?ABCDEFG"[ei.band]));
+  };
+  expect_ratings(doc["current"], im.current, im.current_impact);
+  expect_ratings(doc["potential"], im.potential, im.potential_impact);
+  EXPECT_NEAR(doc["potential"]["cost_change_gbp"].get<double>(), im.potential.cost - im.current.cost, 1e-9);
+  const nlohmann::json& steps = doc["steps"];
+  ASSERT_EQ(steps.size(), im.steps.size());
+  std::vector<std::string> groups;
+  for (std::size_t i = 0; i < im.steps.size(); ++i) {
+    SCOPED_TRACE(im.steps[i].name);
+    const nlohmann::json& j = steps[i];
+    EXPECT_EQ(j["step"], i + 1);
+    EXPECT_EQ(j["measure"], im.steps[i].name);
+    EXPECT_EQ(j["line"], im.steps[i].line);
+    groups.push_back(j["group"].get<std::string>());
+    ASSERT_TRUE(im.steps[i].cost.has_value());
+    EXPECT_EQ(j["cost_gbp"]["low"].get<double>(), im.steps[i].cost->low);
+    EXPECT_EQ(j["cost_gbp"]["high"].get<double>(), im.steps[i].cost->high);
+    EXPECT_EQ(j["saving_gbp"].get<double>(), im.steps[i].saving);
+    expect_ratings(j, im.steps[i].after, im.steps[i].impact_after);
+  }
+  EXPECT_EQ(groups.front(), "lower");
+  EXPECT_NE(std::find(groups.begin(), groups.end(), "higher"), groups.end());
+  EXPECT_EQ(groups.back(), "further");
+  EXPECT_TRUE(doc["left_out"].is_array());
+
+  // Two inputs: an array, in the order given; a measure without a cost is null.
+  std::filesystem::create_directories(dir.File("data"));
+  {
+    std::ofstream f(dir.File("data/measures.txt"));
+    f << "Better glass | box 49 > 1.5 | set 49=1.5\n";
+  }
+  const CalcRun two = Calc({"--improve", "--json", "--lang", "en", file, file}, dir.File(""));
+  ASSERT_EQ(two.status, 0) << two.err;
+  const nlohmann::json both = nlohmann::json::parse(two.out);
+  ASSERT_TRUE(both.is_array());
+  ASSERT_EQ(both.size(), 2u);
+  ASSERT_EQ(both[1]["steps"].size(), 1u);
+  EXPECT_EQ(both[1]["steps"][0]["group"], "lower");
+  EXPECT_TRUE(both[1]["steps"][0]["cost_gbp"].is_null());
+
+  // The text: the old lines, then the environmental impact line above the note.
+  using Case = std::pair<const char*, std::string>;
+  for (const auto& [language, line] : {Case{"en", "  Environmental impact (CO2) rating: current "},
+                                       Case{"nl", "  Milieu-impactscore (CO2): huidig "}}) {
+    SCOPED_TRACE(language);
+    const CalcRun text = Calc({"--improve", "--lang", language, file});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::string band_now(1, "?ABCDEFG"[im.current_impact.band]);
+    const std::string band_then(1, "?ABCDEFG"[im.potential_impact.band]);
+    const std::size_t at = text.out.find(line + std::to_string(im.current_impact.rating) + " " + band_now);
+    ASSERT_NE(at, std::string::npos) << text.out;
+    EXPECT_NE(text.out.find(std::to_string(im.potential_impact.rating) + " " + band_then + "\n", at), std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("\n  (", at), text.out.find('\n', at)) << "the note follows it";
+  }
 }
 
 TEST(ImproveCommand, IsAnOutputOfItsOwn) {

@@ -22,6 +22,8 @@
 #include "persistence/data_file.h"
 #include "worksheet/box_names.h"
 #include "worksheet/calc_worksheet.h"
+#include "worksheet/environmental_impact.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::compliance {
 namespace {
@@ -418,6 +420,43 @@ TEST(RegulationsReport, HeaderSectionsInOrderAndTheFootnote) {
   EXPECT_EQ(lines.back(), EnglishText(Text::kFootnote));  // the low-confidence limits are starred
 }
 
+// The environmental impact (CO2) rating is a key figure of the header, under
+// the floor area: with its band when the worksheet can be rated, without it
+// when a value no dwelling can have stops the rating, "-" without a floor area.
+TEST(RegulationsReport, TheHeaderGivesTheEnvironmentalImpactRatingWithItsBandOnlyWhenRated) {
+  Worksheet example;
+  ASSERT_TRUE(ReadDataFile(std::string(WENDREL_RESOURCE_DIR) + "/data/sapdata.dbl", example).ok);
+  Worksheet impossible = example;
+  impossible.Vals[box::kWalls1Row.u] = 35;
+  const auto impact_row = [](const std::string& value) {
+    return ColumnRow(std::string(EnglishText(Text::kImpactRating)), value, kValueColumn) + "\n";
+  };
+  const auto impact_of = [](Worksheet ws) {
+    CalcWorksheet(ws);
+    return EnvironmentalImpactOf(ws);
+  };
+  const EnvironmentalImpact rated = impact_of(example);
+  const EnvironmentalImpact unrated = impact_of(impossible);
+  ASSERT_TRUE(rated.known && unrated.known);
+  const struct {
+    const char* what;
+    Worksheet ws;
+    std::string row;
+  } cases[] = {
+      {"the example", example, impact_row(std::to_string(rated.rating) + " " + BandLetter(rated.band))},
+      {"an impossible U-value", impossible, impact_row(std::to_string(unrated.rating))},
+      {"no floor area", Worksheet{}, impact_row("-")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = Joined(RegulationsReportLines(MakeRegulationsReport(c.ws), false, '.', "17-12-2026"));
+    const std::size_t at = text.find(c.row);
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_LT(text.find(EnglishText(Text::kFloorArea)), at);
+    EXPECT_LT(at, text.find(std::string(EnglishText(Text::kSection1))));
+  }
+}
+
 // Every caption of the report's rows stays inside its column, in English
 // and in the Dutch of the shipped language file; the Dutch file has every
 // text and the English file says what is compiled in.
@@ -442,7 +481,8 @@ TEST(RegulationsReport, CaptionsFitTheirColumnInBothLanguages) {
     const auto t = [](Text id) { return TextOf(id); };
     const auto unnumbered = [](Text id) { return TextOf(id).substr(TextOf(id).find(' ') + 1); };
     std::vector<std::string> captions = {
-        t(Text::kAddress), t(Text::kDate), t(Text::kDwellingType), t(Text::kFloorArea), t(Text::kFuel),
+        t(Text::kAddress), t(Text::kDate), t(Text::kDwellingType), t(Text::kFloorArea), t(Text::kImpactRating),
+        t(Text::kFuel),
         t(Text::kFuelFactor), t(Text::kTer), t(Text::kDer), t(Text::kAirPermeability),
         t(Text::kMainHeating) + ", " + t(Text::kEfficiency) + " %",
         t(Text::kSecondaryHeating) + ", " + t(Text::kEfficiency) + " %", t(Text::kCylinderDeclaredLoss),

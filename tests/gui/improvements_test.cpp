@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -14,9 +15,12 @@
 
 #include "app/aids/assessor_aids.h"
 #include "app/aids/improvements.h"
+#include "app/aids/rating_badge.h"
 #include "cli/run_calc.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
+#include "worksheet/environmental_impact.h"
+#include "worksheet/rating_band.h"
 
 namespace wendrel::testing_gui {
 namespace {
@@ -113,6 +117,84 @@ TEST_P(ImprovementsLanguageTest, TheWindowAndTheLabelAgreeWithTheCommandLine) {
 
   EXPECT_EQ(Ws(), before) << "working out the list changes nothing";
   EXPECT_EQ(Doc().Modified(), 0);
+}
+
+// The environmental impact (CO2) rating beside the SAP rating: page 11's
+// group beside the energy label shows the worksheet's own (value with the
+// window's decimal mark, rating and band on the band's colour) and the
+// potential one of the list; the badge's tool tip names it; the window's
+// list gives it after every step, current and potential, in either language.
+TEST_P(ImprovementsLanguageTest, TheEnvironmentalImpactRatingStandsBesideTheSapRating) {
+  const LanguageCase& c = GetParam();
+  if (c.dutch) {
+    OpenWindow(kDutch);
+    StartUp();
+    Form().Find<QAbstractButton>(u"SpDutch")->click();
+  }
+  const EnvironmentalImpact own = EnvironmentalImpactOf(Ws());
+  ASSERT_TRUE(own.known);
+  const variants::Improvements im = Part().Work();
+  ASSERT_GT(im.potential_impact.rating, im.current_impact.rating) << "the example's list lowers its CO2";
+  const auto band = [](const EnvironmentalImpact& ei) { return QChar::fromLatin1(BandLetter(ei.band)); };
+
+  ShowPage(QStringLiteral("11"));
+  auto* group = Form().Find<QGroupBox>(u"Gb1150");
+  ASSERT_NE(group, nullptr);
+  EXPECT_FALSE(group->isHidden());
+  EXPECT_EQ(group->title(), c.dutch ? QStringLiteral("Milieu-impactscore (CO2)")
+                                    : QStringLiteral("Environmental impact (CO2) rating"));
+  const auto text = [this](const char16_t* name) { return Form().Find<QLabel>(QStringView(name))->text(); };
+  QString value = QString::number(own.value, 'f', 2);
+  if (c.dutch) value.replace(u'.', u',');
+  EXPECT_EQ(text(u"Lb1153"), value);
+  EXPECT_EQ(text(u"Lb1156"), QStringLiteral("%1  %2").arg(own.rating).arg(band(own)));
+  EXPECT_EQ(text(u"Lb1157"), QStringLiteral("%1  %2").arg(im.potential_impact.rating).arg(band(im.potential_impact)));
+  EXPECT_TRUE(Form().Find<QLabel>(u"Lb1156")->styleSheet().contains(app::LookOfBand(own.band).background));
+  EXPECT_TRUE(text(u"Lb1158").contains(QStringLiteral("SAP 2009")));
+
+  const QString tip = Form().Aids().Badge().toolTip();
+  EXPECT_TRUE(tip.endsWith((c.dutch ? QStringLiteral("\nMilieu-impactscore (CO2) %1, klasse %2")
+                                    : QStringLiteral("\nEnvironmental impact (CO2) rating %1, band %2"))
+                               .arg(own.rating)
+                               .arg(band(own))))
+      << tip.toStdString();
+
+  Open();
+  ASSERT_EQ(Table().columnCount(), 7);
+  EXPECT_EQ(Table().horizontalHeaderItem(5)->text(),
+            c.dutch ? QStringLiteral("Milieu-impactscore") : QStringLiteral("EI rating"));
+  ASSERT_EQ(Table().rowCount(), static_cast<int>(im.steps.size()) + 2);
+  const auto row_shows = [this, &band](int row, const EnvironmentalImpact& ei) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Table().item(row, 5)->text(), QString::number(ei.rating));
+    EXPECT_EQ(Table().item(row, 6)->text(), QString(band(ei)));
+  };
+  row_shows(0, own);
+  for (std::size_t i = 0; i < im.steps.size(); ++i) row_shows(static_cast<int>(i) + 1, im.steps[i].impact_after);
+  row_shows(Table().rowCount() - 1, im.potential_impact);
+}
+
+// No band while the worksheet shows none (an impossible U-value here): the
+// group keeps the ratings without their letters and says why; tag mode shows
+// no figures, so the group hides with the label and comes back with the values.
+TEST_F(ImprovementsTest, TheEnvironmentalImpactGroupShowsNoBandWithoutARatingAndHidesInTagMode) {
+  Type(BoxEdit(3, 61), QStringLiteral("35"), Qt::Key_Return);
+  ShowPage(QStringLiteral("11"));
+  const EnvironmentalImpact own = EnvironmentalImpactOf(Ws());
+  ASSERT_TRUE(own.known);
+  auto* rating = Form().Find<QLabel>(u"Lb1156");
+  EXPECT_EQ(rating->text(), QString::number(own.rating));
+  EXPECT_TRUE(rating->styleSheet().contains(app::LookOfBand(0).background)) << "the neutral colour";
+  EXPECT_FALSE(Form().Find<QLabel>(u"Lb1157")->text().contains(u' ')) << "no potential band either";
+  EXPECT_TRUE(Form().Find<QLabel>(u"Lb1158")->text().startsWith(QStringLiteral("No band: check inputs 1")));
+  Open();
+  for (int row = 0; row < Table().rowCount(); ++row) EXPECT_TRUE(Table().item(row, 6)->text().isEmpty()) << row;
+
+  auto* group = Form().Find<QGroupBox>(u"Gb1150");
+  Action("Mn00Tags")->trigger();
+  EXPECT_TRUE(group->isHidden());
+  Action("Mn00Vals")->trigger();
+  EXPECT_FALSE(group->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ImprovementsLanguageTest,
