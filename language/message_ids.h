@@ -323,6 +323,14 @@ enum class Msg : int {
   kUvMaterialLine = 695,
   kUvMaterialLevels = 696,
   kUvFileUnreadable = 697,
+  // The energy certificate window.
+  kCertificateSavePdf = 820,
+  kCertificatePrint = 821,
+  kCertificateChangeAssessor = 822,
+  kCertificateClose = 823,
+  kCertificateAssessorTitle = 824,
+  kCertificateSaveTitle = 827,
+  kCertificatePrintFailed = 828,
 };
 
 // The English text compiled in for a message; empty for a number the program

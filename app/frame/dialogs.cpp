@@ -10,6 +10,8 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -182,6 +184,13 @@ std::optional<QStringList> QtDialogs::AskValues(const QString& title, const QStr
   QStringList values;
   for (const QLineEdit* edit : edits) values << edit->text();
   return values;
+}
+
+bool Dialogs::Print(QPrinter& /*printer*/) { return false; }
+
+bool QtDialogs::Print(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool UnattendedDialogs::Ask(const QString& text) {

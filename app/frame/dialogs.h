@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace wendrel::app {
@@ -63,6 +64,9 @@ class Dialogs {
   // the folder of a file chosen with OpenFile (so a script answers it with a
   // file in that folder).
   virtual std::optional<QString> ChooseFolder(FileDialogState& dialog);
+  // Qt's print dialog for `printer`: true when the user chose to print (the
+  // printer then holds the choices). By default nothing is printed.
+  virtual bool Print(QPrinter& printer);
 };
 
 // "Name|*.ext|Other|*.*" as Qt writes it: "Name (*.ext);;Other (*.*)".
@@ -85,6 +89,7 @@ class QtDialogs final : public Dialogs {
   std::optional<QStringList> AskValues(const QString& title, const QStringList& labels,
                                        const QStringList& initial) override;
   std::optional<QString> ChooseFolder(FileDialogState& dialog) override;
+  bool Print(QPrinter& printer) override;
 
  private:
   QWidget* parent_;

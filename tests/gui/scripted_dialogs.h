@@ -9,11 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include <QPrinter>
+
 #include "app/frame/dialogs.h"
 
 namespace wendrel::testing_gui {
 
-enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice };
+enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice, Print };
 
 struct ShownDialog {
   DialogKind kind;
@@ -60,6 +62,8 @@ class ScriptedDialogs final : public app::Dialogs {
   void ExpectChoice(std::optional<int> answer) {
     script_.push_back({DialogKind::Choice, true, answer.has_value(), QString::number(answer.value_or(-1))});
   }
+  // The print dialog: printed into the PDF file `answer` (empty: Cancel).
+  void ExpectPrint(const QString& answer) { script_.push_back({DialogKind::Print, true, !answer.isEmpty(), answer}); }
   // What the last text dialog offered, and the last choice's items and
   // preselected item.
   const QString& LastInitialText() const { return last_initial_; }
@@ -114,6 +118,13 @@ class ScriptedDialogs final : public app::Dialogs {
     const Step step = Next(DialogKind::Choice, prompt);
     if (!step.has_file) return std::nullopt;
     return step.file.toInt();
+  }
+  bool Print(QPrinter& printer) override {
+    const Step step = Next(DialogKind::Print, {});
+    if (!step.has_file) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(step.file);
+    return true;
   }
 
  private:
