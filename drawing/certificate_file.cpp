@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <cstdio>
 
 #include "drawing/certificate_pages.h"
 #include "persistence/file_system.h"
@@ -18,6 +19,11 @@ void EnsureApplication() {
   static int argc = 1;
   static char name[] = "wendrel-calc";
   static char* argv[] = {name, nullptr};
+  // Qt's own notes (a missing runtime folder, the offscreen platform) are
+  // no concern of the command line's user; its errors still show.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+  });
   static QGuiApplication* application = new QGuiApplication(argc, argv);
   (void)application;
 }

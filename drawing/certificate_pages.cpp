@@ -58,14 +58,12 @@ double Wrapped(QPainter& painter, const QRectF& box, const QString& text, Qt::Al
 }
 
 // The bar across the top of a page with the certificate's title.
-double TitleBar(QPainter& painter, const report::EnergyCertificate& c, const QString& subtitle) {
+double TitleBar(QPainter& painter, const report::EnergyCertificate& c) {
   const QRectF bar(kMargin, kMargin, kContentWidth, 120);
   painter.fillRect(bar, kTitleColour);
   painter.setPen(Qt::white);
   SetFont(painter, kTitleSize, true);
   painter.drawText(bar.adjusted(30, 0, -30, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(c.captions.title));
-  SetFont(painter, kTextSize, false);
-  painter.drawText(bar.adjusted(30, 0, -30, 0), Qt::AlignRight | Qt::AlignVCenter, subtitle);
   painter.setPen(Qt::black);
   return bar.bottom() + 40;
 }
@@ -85,7 +83,7 @@ void Footer(QPainter& painter, const report::EnergyCertificate& c, int page) {
 // "Caption: value" rows of the dwelling's details; returns the bottom.
 double Details(QPainter& painter, double left, double width, double top,
                const std::vector<std::pair<std::string, std::vector<std::string>>>& rows) {
-  const double caption_width = width * 0.38;
+  const double caption_width = width * 0.44;
   double y = top;
   for (const auto& [caption, values] : rows) {
     SetFont(painter, kTextSize, true);
@@ -132,7 +130,7 @@ void RatingTag(QPainter& painter, const QRectF& cell, const report::CertificateR
 
 void PaintFirstPage(QPainter& painter, const report::EnergyCertificate& c) {
   const report::CertificateCaptions& k = c.captions;
-  double y = TitleBar(painter, c, PageText(k.page, 1));
+  double y = TitleBar(painter, c);
 
   // The dwelling on the left, the certificate's date and assessor on the right.
   const double half = (kContentWidth - 60) / 2;
@@ -152,7 +150,7 @@ void PaintFirstPage(QPainter& painter, const report::EnergyCertificate& c) {
 
   // The two graphs side by side.
   const double graph_width = (kContentWidth - 50) / 2;
-  const double graph_height = 900;
+  const double graph_height = 1000;
   PaintEnergyLabel(painter, QRectF(kMargin, y, graph_width, graph_height), Graph(c, false));
   PaintEnergyLabel(painter, QRectF(kMargin + graph_width + 50, y, graph_width, graph_height), Graph(c, true));
   y += graph_height + 20;
@@ -189,7 +187,7 @@ void PaintFirstPage(QPainter& painter, const report::EnergyCertificate& c) {
 
 void PaintSecondPage(QPainter& painter, const report::EnergyCertificate& c) {
   const report::CertificateCaptions& k = c.captions;
-  double y = TitleBar(painter, c, PageText(k.page, 2));
+  double y = TitleBar(painter, c);
   SetFont(painter, kHeadingSize, true);
   painter.setPen(kTitleColour);
   y += Wrapped(painter, QRectF(kMargin, y, kContentWidth, 0), Q(k.recommendations)) + 10;

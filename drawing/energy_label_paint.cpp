@@ -1,5 +1,6 @@
 #include "drawing/energy_label_paint.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -62,6 +63,16 @@ void PaintArrow(QPainter& painter, const QRectF& cell, double rating, LabelScale
   painter.drawText(cell.adjusted(tip * 0.8, 0, -notch, 0), Qt::AlignCenter, ArrowText(rating));
 }
 
+// Draws `text` in `box` with `font`, made smaller as far as needed to fit
+// its width on one line.
+void FittedText(QPainter& painter, const QRectF& box, int flags, const QString& text, QFont font) {
+  const double width = QFontMetricsF(font).horizontalAdvance(text);
+  if (width > box.width() && width > 0)
+    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * box.width() / width)));
+  painter.setFont(font);
+  painter.drawText(box, flags, text);
+}
+
 }  // namespace
 
 QString ArrowText(double rating) {
@@ -101,20 +112,21 @@ void PaintEnergyLabel(QPainter& painter, const QRectF& whole, const EnergyLabelC
     painter.setPen(QColor(Qt::black));
   }
 
-  painter.setFont(font);
-  painter.drawText(QRectF(arrows_left, area.top(), arrow_width, row), Qt::AlignCenter | Qt::TextWordWrap,
-                   content.current_caption);
-  painter.drawText(QRectF(arrows_left + arrow_width, area.top(), arrow_width, row),
-                   Qt::AlignCenter | Qt::TextWordWrap, content.potential_caption);
-  painter.setFont(small);
-  painter.drawText(QRectF(area.left(), area.top() + row * 0.5, arrows_left - area.left(), row * 0.5),
-                   Qt::AlignLeft | Qt::AlignVCenter, content.top_caption);
-  painter.drawText(QRectF(area.left(), area.top() + row * (kBandCount + 1), arrows_left - area.left(), row),
-                   Qt::AlignLeft | Qt::AlignVCenter, content.bottom_caption);
+  QFont head = small;
+  head.setBold(true);
+  FittedText(painter, QRectF(arrows_left + gap, area.top(), arrow_width - gap * 2, row), Qt::AlignCenter,
+             content.current_caption, head);
+  FittedText(painter, QRectF(arrows_left + arrow_width + gap, area.top(), arrow_width - gap * 2, row),
+             Qt::AlignCenter, content.potential_caption, head);
+  FittedText(painter, QRectF(area.left(), area.top() + row * 0.4, arrows_left - area.left() - gap, row * 0.6),
+             Qt::AlignLeft | Qt::AlignVCenter, content.top_caption, small);
+  // Below the arrow columns the bottom words have the whole width.
+  FittedText(painter, QRectF(area.left(), area.top() + row * (kBandCount + 1), area.width(), row),
+             Qt::AlignLeft | Qt::AlignVCenter, content.bottom_caption, small);
 
   for (int band = 1; band <= kBandCount; ++band) {
     const double top = area.top() + row * band + gap / 2;
-    const double width = bars_width * (0.3 + 0.7 * (band - 1) / (kBandCount - 1));
+    const double width = bars_width * (0.4 + 0.6 * (band - 1) / (kBandCount - 1));
     const QRectF bar(area.left(), top, width, row - gap);
     const BandLook look = LookOn(content.scale, band);
     painter.fillRect(bar, QColor(look.background));
