@@ -19,11 +19,11 @@ namespace {
 
 using test::TempFolder;
 
-struct Run {
+struct CalcRun {
   int status;
   std::string out, err;
 };
-Run Calc(const std::vector<std::string>& args) {
+CalcRun Calc(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int status = cli::RunCalc(args, out, err, {WENDREL_RESOURCE_DIR, nullptr});
   return {status, out.str(), err.str()};
@@ -41,8 +41,8 @@ bool BuiltWithWindow() {
 TEST(CommandLineCertificate, WritesTheTwoPagePdfInEitherLanguageOrSaysItNeedsTheWindow) {
   for (const char* language : {"en", "nl"}) {
     TempFolder folder;
-    const std::string pdf = folder.path() + "/certificate.pdf";
-    const Run run = Calc({"--certificate", kExample, "--pdf", pdf, "--lang", language});
+    const std::string pdf = folder / "certificate.pdf";
+    const CalcRun run = Calc({"--certificate", kExample, "--pdf", pdf, "--lang", language});
     if (!BuiltWithWindow()) {
       EXPECT_EQ(run.status, 2);
       EXPECT_EQ(run.err, "wendrel-calc: --certificate needs wendrel-calc built with the window; this one was built "
@@ -63,7 +63,7 @@ TEST(CommandLineCertificate, WritesTheTwoPagePdfInEitherLanguageOrSaysItNeedsThe
 
 TEST(CommandLineCertificate, RefusesWhatItCannotWrite) {
   TempFolder folder;
-  const std::string pdf = folder.path() + "/c.pdf";
+  const std::string pdf = folder / "c.pdf";
   struct Case {
     std::vector<std::string> args;
     std::string err;
@@ -74,12 +74,12 @@ TEST(CommandLineCertificate, RefusesWhatItCannotWrite) {
        "wendrel-calc: --certificate can't be combined with --csv", false},
       {{"--certificate", kExample}, "wendrel-calc: --certificate needs --pdf OUT.pdf\n", true},
       {{"--certificate", kExample, kExample, "--pdf", pdf}, "wendrel-calc: --certificate needs one data file\n", true},
-      {{"--certificate", folder.path() + "/missing.dbl", "--pdf", pdf}, "missing.dbl", true},
-      {{"--certificate", kExample, "--pdf", folder.path() + "/no/such/folder/c.pdf"}, "c.pdf: ", true},
+      {{"--certificate", folder / "missing.dbl", "--pdf", pdf}, "missing.dbl", true},
+      {{"--certificate", kExample, "--pdf", folder / "no/such/folder/c.pdf"}, "c.pdf: ", true},
   };
   for (const Case& c : cases) {
     if (c.needs_window && !BuiltWithWindow()) continue;
-    const Run run = Calc(c.args);
+    const CalcRun run = Calc(c.args);
     EXPECT_EQ(run.status, 2) << c.err;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }

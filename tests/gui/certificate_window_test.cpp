@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -70,6 +71,16 @@ std::set<QRgb> Colours(const QImage& image) {
   for (int y = 0; y < rgb.height(); ++y)
     for (int x = 0; x < rgb.width(); ++x) colours.insert(rgb.pixel(x, y) & 0xffffff);
   return colours;
+}
+
+// Whether `colours` hold `wanted`, give or take the rounding of the PDF's
+// colour values (2 of 255 a channel).
+bool HasColour(const std::set<QRgb>& colours, const QString& wanted) {
+  const QColor w(wanted);
+  for (const QRgb c : colours)
+    if (std::abs(qRed(c) - w.red()) <= 2 && std::abs(qGreen(c) - w.green()) <= 2 && std::abs(qBlue(c) - w.blue()) <= 2)
+      return true;
+  return false;
 }
 
 int PdfPages(const QString& pdf) {
@@ -140,12 +151,10 @@ TEST_F(CertificateWindowTest, ThePdfAndThePrintHaveTwoPagesWithBothGraphs) {
   const std::set<QRgb> second = Colours(RenderedPage(pdf, 2, Temp("page2")));
   ASSERT_FALSE(first.empty());
   for (int band = 1; band <= 7; ++band) {
-    const QRgb energy = QColor(drawing::LookOfBand(band).background).rgb() & 0xffffff;
-    const QRgb impact = QColor(drawing::LookOfImpactBand(band).background).rgb() & 0xffffff;
-    EXPECT_TRUE(first.count(energy)) << "energy band " << band;
-    EXPECT_TRUE(first.count(impact)) << "impact band " << band;
+    EXPECT_TRUE(HasColour(first, drawing::LookOfBand(band).background)) << "energy band " << band;
+    EXPECT_TRUE(HasColour(first, drawing::LookOfImpactBand(band).background)) << "impact band " << band;
   }
-  EXPECT_FALSE(second.count(QColor(drawing::LookOfBand(7).background).rgb() & 0xffffff));
+  EXPECT_FALSE(HasColour(second, drawing::LookOfBand(7).background));
 }
 
 TEST_F(CertificateWindowTest, TheDutchCertificateHasTheDutchMeasuresAndTheDecimalComma) {
