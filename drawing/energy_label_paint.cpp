@@ -29,6 +29,16 @@ QString RangeText(int band) {
   return QStringLiteral("(%1-%2)").arg(low).arg(high);
 }
 
+// Draws `text` in `box` with `font`, made smaller as far as needed to fit
+// its width on one line.
+void FittedText(QPainter& painter, const QRectF& box, int flags, const QString& text, QFont font) {
+  const double width = QFontMetricsF(font).horizontalAdvance(text);
+  if (width > box.width() && width > 0)
+    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * box.width() / width)));
+  painter.setFont(font);
+  painter.drawText(box, flags, text);
+}
+
 // An arrow pointing left with the rating inside. The current rating's arrow
 // is filled with its band's colour; the potential one is white inside a
 // thick border of that colour and has a notch in its tail, so that the two
@@ -63,16 +73,6 @@ void PaintArrow(QPainter& painter, const QRectF& cell, double rating, LabelScale
   painter.drawText(cell.adjusted(tip * 0.8, 0, -notch, 0), Qt::AlignCenter, ArrowText(rating));
 }
 
-// Draws `text` in `box` with `font`, made smaller as far as needed to fit
-// its width on one line.
-void FittedText(QPainter& painter, const QRectF& box, int flags, const QString& text, QFont font) {
-  const double width = QFontMetricsF(font).horizontalAdvance(text);
-  if (width > box.width() && width > 0)
-    font.setPixelSize(std::max(4, static_cast<int>(font.pixelSize() * box.width() / width)));
-  painter.setFont(font);
-  painter.drawText(box, flags, text);
-}
-
 }  // namespace
 
 QString ArrowText(double rating) {
@@ -105,10 +105,9 @@ void PaintEnergyLabel(QPainter& painter, const QRectF& whole, const EnergyLabelC
 
   if (title_row > 0) {
     painter.fillRect(QRectF(whole.left(), whole.top(), whole.width(), title_row * 0.9), QColor(0x1b, 0x4f, 0x8a));
-    painter.setFont(font);
     painter.setPen(QColor(Qt::white));
-    painter.drawText(QRectF(whole.left() + gap, whole.top(), whole.width() - gap * 2, title_row * 0.9),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, content.title);
+    FittedText(painter, QRectF(whole.left() + gap, whole.top(), whole.width() - gap * 2, title_row * 0.9),
+               Qt::AlignLeft | Qt::AlignVCenter, content.title, font);
     painter.setPen(QColor(Qt::black));
   }
 
