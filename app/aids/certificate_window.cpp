@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "input/measures_file.h"
 #include "report/report_date.h"
 #include "settings/certificate_assessor.h"
+#include "settings/preferences.h"
 
 namespace wendrel::app {
 
