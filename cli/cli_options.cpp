@@ -45,7 +45,8 @@ constexpr OptionName kOptionNames[] = {
     {"--write", Arg::kWrite, true},        {"--set", Arg::kSet, true},
     {"--opt", Arg::kOpt, true},            {"--text", Arg::kText, true},
     {"--jobs", Arg::kJobs, true},          {"--boilers", Arg::kBoilers, true},
-    {"--db", Arg::kDb, true},
+    {"--db", Arg::kDb, true},              {"--certificate", Arg::kCertificate, false},
+    {"--pdf", Arg::kPdf, true},
 };
 
 const OptionName* FindOption(const std::string& a) {
@@ -148,6 +149,12 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
     } else {
       o.boiler_db = value;
     }
+  } else if (a == "--pdf") {
+    if (value.empty()) {
+      o.errors.push_back("wendrel-calc: --pdf needs a file name");
+    } else {
+      o.pdf_path = value;
+    }
   } else if (a == "--set") {
     SetBox(value, o);
   } else if (a == "--opt") {
@@ -199,6 +206,10 @@ std::string UsageText() {
          "                    (data/measures.txt): rating, band, cost and CO2 after each\n"
          "                    measure, cumulative, and the potential rating; with --json\n"
          "                    also each measure's group, cost and saving and both ratings\n"
+         "  --certificate FILE.dbl --pdf OUT.pdf  the energy certificate as a two-page\n"
+         "                    PDF: both ratings current and potential, the yearly costs\n"
+         "                    and the recommendations in groups (--lang en|nl; needs\n"
+         "                    wendrel-calc built with the window)\n"
          "  --compliance      FILE.dbl or FOLDER...: the Regulations Compliance Report\n"
          "                    (Part L1A 2006: every section, the summer working; a\n"
          "                    folder's pressure tests per dwelling type); with --csv one\n"

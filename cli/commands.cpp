@@ -30,6 +30,8 @@ constexpr Command kCommands[] = {
     {"--compliance", Bit(Arg::kCompliance), Args({Arg::kDataFile, Arg::kCsv, Arg::kLang}), RunCompliance},
     {"--improve", Bit(Arg::kImprove),
      Args({Arg::kDataFile, Arg::kNew, Arg::kCsv, Arg::kJson, Arg::kLang, Arg::kSet, Arg::kOpt}), RunImprove},
+    {"--certificate", Bit(Arg::kCertificate), Args({Arg::kDataFile, Arg::kPdf, Arg::kLang}) | kChanges,
+     WindowRun(RunCertificate)},
     {"--report", Args({Arg::kReport, Arg::kReportOut}), kWorksheets | Bit(Arg::kLang), RunReport},
     {"--json", Bit(Arg::kJson), kWorksheets | Bit(Arg::kLang), RunJson},
     {"--boxes", Bit(Arg::kBoxes), kWorksheets | Bit(Arg::kJobs), RunBoxes},

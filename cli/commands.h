@@ -77,5 +77,7 @@ int RunVary(const Invocation& run);        // cli/vary_text.cpp
 int RunImprove(const Invocation& run);     // cli/improve_text.cpp
 int RunCompliance(const Invocation& run);  // cli/compliance_text.cpp
 int RunBoilers(const Invocation& run);     // cli/boilers_text.cpp
+// Drawn with Qt: only in wendrel-calc built with the window (WindowRun).
+int RunCertificate(const Invocation& run);  // cli/certificate_text.cpp
 
 }  // namespace wendrel::cli

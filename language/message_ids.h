@@ -367,6 +367,14 @@ enum class Msg : int {
   kImprovementsImpactRating = 801,  // the column heads after the change of CO2
   kImprovementsImpactBand = 802,
   kImprovementsImpactLine = 803,    // %1 the current rating and band, %2 the potential ones
+  // The energy certificate window.
+  kCertificateSavePdf = 820,
+  kCertificatePrint = 821,
+  kCertificateChangeAssessor = 822,
+  kCertificateClose = 823,
+  kCertificateAssessorTitle = 824,
+  kCertificateSaveTitle = 827,
+  kCertificatePrintFailed = 828,
 };
 
 // The English text compiled in for a message; empty for a number the program

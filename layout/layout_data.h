@@ -95,7 +95,7 @@ inline constexpr const char* kMenuActions[] = {
     "shade-factor", "transmittance", "frame-factor", "all-frame-factors", "flux-reset",
     "compare",      "undo",          "redo",         "none",
     "new-worksheet", "save-as",      "save-template", "compliance", "site-summary", "boiler-database",
-    "improvements", "save"};
+    "improvements", "save", "certificate"};
 // The tables a control's `lookup` may name.
 inline constexpr const char* kLookupKinds[] = {"uvalue", "storage", "fraction", "fuel", "heating", "onpeak",
                                                "waterheater"};

@@ -1,6 +1,7 @@
 #include "app/aids/assessor_aids.h"
 
 #include "app/frame/assessment_messages.h"
+#include "app/aids/certificate_window.h"
 #include "app/aids/improvements.h"
 #include "app/aids/missing_inputs.h"
 #include "app/aids/plausibility_marker.h"
@@ -26,6 +27,7 @@ AssessorAids::AssessorAids(const WindowContext& context, WorksheetDisplay& displ
   variants_ = new VariantComparison(context, this);
   missing_ = new MissingInputs(context, this);
   improvements_ = new Improvements(context, display, this);
+  certificate_ = new CertificatePart(context, this);
   badge_->OnIncompleteClick([this] { missing_->ShowList(*badge_); });
   missing_->OnNoExposedWalls([this] { context_.document.SetOpt(opt::kNoExposedWalls, 1); });
 

@@ -1,7 +1,8 @@
 // The aids an assessor has beside the worksheet itself, and how they hang
 // on the window: undo and redo (Edit menu), the energy-label badge in the
 // top row, the plausibility marker in the status bar, Files > Compare
-// with… and Files > Improvements… with the energy label of page 11. The window creates this once with its parts and tells it when a
+// with… and Files > Improvements… with the energy label of page 11,
+// Reports > Energy certificate…. The window creates this once with its parts and tells it when a
 // data file is about to be read and when it has been read; everything else
 // reaches it through the document (every accepted change, every save) and
 // through the display (every refresh).
@@ -22,6 +23,7 @@ class PlausibilityMarker;
 class VariantComparison;
 class MissingInputs;
 class Improvements;
+class CertificatePart;
 
 class AssessorAids final : public QObject {
  public:
@@ -44,6 +46,7 @@ class AssessorAids final : public QObject {
   VariantComparison& Variants() { return *variants_; }
   MissingInputs& Missing() { return *missing_; }
   Improvements& Improvement() { return *improvements_; }
+  CertificatePart& Certificate() { return *certificate_; }
 
  private:
   void Shown();
@@ -57,6 +60,7 @@ class AssessorAids final : public QObject {
   VariantComparison* variants_;
   MissingInputs* missing_;
   Improvements* improvements_;
+  CertificatePart* certificate_;
 };
 
 }  // namespace wendrel::app

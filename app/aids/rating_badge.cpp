@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "app/widgets/ui_text.h"
@@ -19,24 +18,6 @@ constexpr int kBadgeWidth = 112;
 constexpr int kBadgeHeight = 40;
 constexpr int kBadgePadding = 24;
 constexpr char kRatingPage[] = "Ts11";
-
-struct BandColours {
-  const char* background;
-  bool light;  // dark text reads better on it
-};
-// The colours of the A-G scale of the energy label.
-constexpr std::array<BandColours, 7> kBands{{
-    {"#008054", false},  // A
-    {"#19b459", false},  // B
-    {"#8dce46", true},   // C
-    {"#ffd500", true},   // D
-    {"#fcaa65", true},   // E
-    {"#ef8023", false},  // F
-    {"#e9153b", false},  // G
-}};
-constexpr char kNeutral[] = "#d0d4d4";
-constexpr char kDarkText[] = "#1a1a1a";
-constexpr char kLightText[] = "#ffffff";
 
 QString Number(double value, int decimals, QChar decimal) {
   if (!std::isfinite(value)) return QStringLiteral("-");
@@ -57,14 +38,6 @@ QString RatingText(double rating, QChar decimal) {
 }
 
 }  // namespace
-
-BandLook LookOfBand(int band) {
-  if (band < 1 || band > static_cast<int>(kBands.size()))
-    return {QChar(u'?'), QString::fromLatin1(kNeutral), QString::fromLatin1(kDarkText)};
-  const BandColours& c = kBands[static_cast<std::size_t>(band - 1)];
-  return {QChar::fromLatin1(BandLetter(band)), QString::fromLatin1(c.background),
-          QString::fromLatin1(c.light ? kDarkText : kLightText)};
-}
 
 RatingBadge::RatingBadge(QTabWidget& pages, QWidget* parent) : QLabel(parent), pages_(pages) {
   setObjectName(QStringLiteral("RatingBadge"));

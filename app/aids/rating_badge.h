@@ -12,22 +12,17 @@
 #include <QString>
 #include <functional>
 
+#include "drawing/band_look.h"
 #include "worksheet/worksheet.h"
 
 class QTabWidget;
 
 namespace wendrel::app {
 
-// How a band looks on the label: the letter and the colours as "#rrggbb".
-struct BandLook {
-  QChar letter;
-  QString background;
-  QString text;  // dark on the light bands, white on the dark ones
-};
-
-// Band 1..7 ("A".."G", as CalcWorksheet keeps it in the band option); any
-// other number (no calculation yet, a damaged file) looks neutral with "?".
-BandLook LookOfBand(int band);
+// How a band looks on the label (drawing/band_look.h): the letter and the
+// colours of band 1..7, neutral with "?" for any other number.
+using drawing::BandLook;
+using drawing::LookOfBand;
 
 class RatingBadge final : public QLabel {
  public:

@@ -194,6 +194,7 @@ std::optional<QStringList> QtDialogs::AskValues(const QString& title, const QStr
   return values;
 }
 
+
 bool UnattendedDialogs::Ask(const QString& text) {
   std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
   return false;

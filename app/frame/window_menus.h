@@ -46,12 +46,13 @@ inline constexpr char kCompliance[] = "compliance";     // Reports > Part L 2006
 inline constexpr char kSiteSummary[] = "site-summary";  // Files > Site summary…
 inline constexpr char kImprovements[] = "improvements";
 inline constexpr char kBoilerDatabase[] = "boiler-database";  // Files > Boiler database…
+inline constexpr char kCertificate[] = "certificate";         // Reports > Energy certificate…
 inline constexpr std::string_view kAll[] = {
     kNone,          kLoadData,    kSaveData,        kNewWorksheet, kSaveAs,           kSaveTemplate,
     kQuit,          kHelp,        kAbout,           kSetTags,      kSetValues,        kLoadLanguage,
     kSaveLanguage,  kGenerateLanguage, kShadeFactor, kTransmittance, kFrameFactor,    kAllFrameFactors,
     kFluxReset,     kUndo,        kRedo,            kCompare,      kCompliance,       kSiteSummary,
-    kImprovements,  kSave,          kBoilerDatabase,
+    kImprovements,  kSave,          kBoilerDatabase, kCertificate,
 };
 }  // namespace MenuAction
 

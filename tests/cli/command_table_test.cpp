@@ -45,9 +45,9 @@ TEST(CommandTable, BadCombinationsAreRefusedFromTheTableInOneLine) {
       {{"--report", "--json", kExample}, "--report can't be combined with --json"},
       {{"--boxes", "--csv", kExample}, "--boxes can't be combined with --csv"},
       {{"--csv", "--lang", "nl", kExample}, "--csv can't be combined with --lang"},
-      {{"--lang", "nl", kExample}, "--lang goes with --describe, --check, --compliance, --improve, --report and --json"},
+      {{"--lang", "nl", kExample}, "--lang goes with --describe, --check, --compliance, --improve, --certificate, --report and --json"},
       {{"--db", "b.dat", "--lang", "nl", kExample},
-       "--lang goes with --describe, --check, --compliance, --improve, --report and --json; --db goes with --boilers"},
+       "--lang goes with --describe, --check, --compliance, --improve, --certificate, --report and --json; --db goes with --boilers"},
   };
   for (const Case& c : cases) {
     const CliRun r = Calc(c.args);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include <QPrinter>
+
 #include "app/frame/dialogs.h"
 
 namespace wendrel::testing_gui {

@@ -4,7 +4,7 @@
 // the report above those; the command line those and the report; the window
 // all but the command line. Inside the window its rooms stand on floors too:
 // the widgets, the frame every part may use, the parts, and the shell that
-// puts the window together. Only the window includes Qt; the fuzz targets
+// puts the window together. Only the window and its drawings (drawing/) include Qt; the fuzz targets
 // reach every plain folder. An include that points up a floor, or closes a
 // cycle between folders of one floor, fails here, by file and line, before
 // it tangles the build.
@@ -82,8 +82,11 @@ const std::vector<Layer>& Layers() {
       {"boilers", PlainFolders()},
       {"construction", PlainFolders()},
       {"report", PlainFolders()},
-      {"cli", With(PlainFolders(), {"report"})},
-      {"app", With(PlainFolders(), {"report"}), true},
+      // The Qt drawings both front ends share; the command line reaches them
+      // through their plain headers only (a Qt include there still fails).
+      {"drawing", With(PlainFolders(), {"report"}), true},
+      {"cli", With(PlainFolders(), {"report", "drawing"})},
+      {"app", With(PlainFolders(), {"report", "drawing"}), true},
       {"fuzz", With(PlainFolders(), {"report", "cli"})},
   };
   return layers;
