@@ -40,6 +40,7 @@ enum class Arg : int {
   kImprove,
   kBoilers,
   kDb,
+  kUValue,
   kCount
 };
 
@@ -85,6 +86,7 @@ struct Options {
   bool help = false;
   int jobs = 1;          // --jobs N: files calculated by N threads at once
   std::string boiler_query;  // --boilers TEXT
+  std::string u_value_file;  // --u-value FILE: a constructions file to work out
   std::string boiler_db;  // --db FILE: that boiler data file instead of the remembered or made-up one
   variants::VaryRange vary_range;  // --vary N=FROM:TO:STEP
   ArgSet given = 0;               // every option named, and kDataFile when a file is

@@ -77,5 +77,9 @@ int RunVary(const Invocation& run);        // cli/vary_text.cpp
 int RunImprove(const Invocation& run);     // cli/improve_text.cpp
 int RunCompliance(const Invocation& run);  // cli/compliance_text.cpp
 int RunBoilers(const Invocation& run);     // cli/boilers_text.cpp
+int RunUValue(const Invocation& run);      // cli/u_value_text.cpp
+// --lang nl: the Dutch messages of data/compn.lng beside the program, for
+// the texts made from messages (the working of constructions).
+void LoadDutchMessages(const Options& o, const ReportEnvironment& environment, std::ostream& err);
 
 }  // namespace wendrel::cli

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "worksheet/box_names.h"
-#include "worksheet/calc_steps.h"
+#include "calc_steps.h"  // the engine's own steps (worksheet/internal/)
 #include "worksheet/rating_band.h"
 
 namespace wendrel {
