@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace wendrel::app {
@@ -63,6 +64,9 @@ class Dialogs {
   // the folder of a file chosen with OpenFile (so a script answers it with a
   // file in that folder).
   virtual std::optional<QString> ChooseFolder(FileDialogState& dialog);
+  // A dialog of the window's own (the U-value calculator), shown modal;
+  // true when it was accepted. A script fills its fields and accepts it.
+  virtual bool RunDialog(QDialog& dialog);
 };
 
 // "Name|*.ext|Other|*.*" as Qt writes it: "Name (*.ext);;Other (*.*)".
@@ -105,6 +109,7 @@ class UnattendedDialogs final : public Dialogs {
   std::optional<QFont> PickFont(const QFont&) override { return std::nullopt; }
   std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
   std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }
+  bool RunDialog(QDialog&) override { return false; }
 };
 
 }  // namespace wendrel::app

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,7 +15,7 @@
 
 namespace wendrel::testing_gui {
 
-enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice };
+enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice, Window };
 
 struct ShownDialog {
   DialogKind kind;
@@ -59,6 +61,17 @@ class ScriptedDialogs final : public app::Dialogs {
   // A choice answered with item `answer` (nothing: Cancel).
   void ExpectChoice(std::optional<int> answer) {
     script_.push_back({DialogKind::Choice, true, answer.has_value(), QString::number(answer.value_or(-1))});
+  }
+  // A dialog of the window's own (RunDialog): `script` fills its fields and
+  // says whether it is accepted.
+  void ExpectDialog(std::function<bool(QDialog&)> script) {
+    Step step{DialogKind::Window, true, true, {}};
+    step.script = std::move(script);
+    script_.push_back(std::move(step));
+  }
+  bool RunDialog(QDialog& dialog) override {
+    const Step step = Next(DialogKind::Window, dialog.windowTitle());
+    return step.script ? step.script(dialog) : false;
   }
   // What the last text dialog offered, and the last choice's items and
   // preselected item.
@@ -124,6 +137,7 @@ class ScriptedDialogs final : public app::Dialogs {
     QString file;   // also: the text, the chosen item's index or the SaveChoice
     QColor colour = {};
     QFont font = {};
+    std::function<bool(QDialog&)> script = {};
   };
 
   Step Next(DialogKind kind, const QString& text) {
