@@ -10,6 +10,7 @@
 
 #include "app/aids/u_value_calculator.h"
 #include "app/aids/u_value_dialog.h"
+#include "app/shell/worksheet_files.h"
 #include "construction/construction_file.h"
 #include "tests/gui/data_folder.h"
 #include "worksheet/box_names.h"
