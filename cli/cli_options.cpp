@@ -46,7 +46,7 @@ constexpr OptionName kOptionNames[] = {
     {"--opt", Arg::kOpt, true},            {"--text", Arg::kText, true},
     {"--jobs", Arg::kJobs, true},          {"--boilers", Arg::kBoilers, true},
     {"--db", Arg::kDb, true},              {"--certificate", Arg::kCertificate, false},
-    {"--pdf", Arg::kPdf, true},
+    {"--pdf", Arg::kPdf, true},              {"--u-value", Arg::kUValue, true},
 };
 
 const OptionName* FindOption(const std::string& a) {
@@ -143,6 +143,12 @@ void SetValueOption(const std::string& a, const std::string& value, Options& o) 
     SetJobs(value, o);
   } else if (a == "--boilers") {
     o.boiler_query = value;
+  } else if (a == "--u-value") {
+    if (value.empty()) {
+      o.errors.push_back("wendrel-calc: --u-value needs a constructions file");
+    } else {
+      o.u_value_file = value;
+    }
   } else if (a == "--db") {
     if (value.empty()) {
       o.errors.push_back("wendrel-calc: --db needs a file name");
@@ -220,6 +226,9 @@ std::string UsageText() {
          "                    case and spacing; \"\" lists all), with --csv or --json\n"
          "  --db FILE         the boiler data file for --boilers (default: the one chosen\n"
          "                    in the window, else the shipped made-up example boilers)\n"
+         "  --u-value FILE    the working and the U-value of each construction of a\n"
+         "                    constructions file (with --lang nl in Dutch); exit status 2\n"
+         "                    when the file can't be used or a construction has no U\n"
          "  --set N=VALUE     set box N (1-400) before the calculation (repeatable); a\n"
          "                    computed box is replaced by the calculation (a warning says so)\n"
          "  --opt N=VALUE     set option N (1-200) before the calculation (repeatable)\n"

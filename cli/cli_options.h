@@ -42,6 +42,7 @@ enum class Arg : int {
   kDb,
   kCertificate,
   kPdf,
+  kUValue,
   kCount
 };
 
@@ -88,6 +89,7 @@ struct Options {
   int jobs = 1;          // --jobs N: files calculated by N threads at once
   std::string boiler_query;  // --boilers TEXT
   std::string pdf_path;   // --pdf FILE: where --certificate writes its PDF
+  std::string u_value_file;  // --u-value FILE: a constructions file to work out
   std::string boiler_db;  // --db FILE: that boiler data file instead of the remembered or made-up one
   variants::VaryRange vary_range;  // --vary N=FROM:TO:STEP
   ArgSet given = 0;               // every option named, and kDataFile when a file is

@@ -22,6 +22,7 @@ constexpr ArgSet kWorksheets = Args({Arg::kDataFile, Arg::kNew, Arg::kNoCalc, Ar
 #endif
 
 constexpr Command kCommands[] = {
+    {"--u-value", Bit(Arg::kUValue), Bit(Arg::kLang), RunUValue},
     {"--describe", Bit(Arg::kDescribe), Args({Arg::kLang, Arg::kJson}), RunDescribe},
     {"--boilers", Bit(Arg::kBoilers), Args({Arg::kDb, Arg::kCsv, Arg::kJson}), RunBoilers},
     {"--compare", Bit(Arg::kCompare), Args({Arg::kDataFile, Arg::kCsv}) | kChanges, RunCompare},

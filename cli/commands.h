@@ -79,5 +79,9 @@ int RunCompliance(const Invocation& run);  // cli/compliance_text.cpp
 int RunBoilers(const Invocation& run);     // cli/boilers_text.cpp
 // Drawn with Qt: only in wendrel-calc built with the window (WindowRun).
 int RunCertificate(const Invocation& run);  // cli/certificate_text.cpp
+int RunUValue(const Invocation& run);      // cli/u_value_text.cpp
+// --lang nl: the Dutch messages of data/compn.lng beside the program, for
+// the texts made from messages (the working of constructions).
+void LoadDutchMessages(const Options& o, const ReportEnvironment& environment, std::ostream& err);
 
 }  // namespace wendrel::cli

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/one_line_text.h"
 #include "cli/worksheet_inputs.h"
+#include "construction/construction_file.h"
 #include "layout/window_layout_text.h"
 #include "report/json_export.h"
 #include "report/window_description.h"
@@ -49,6 +50,10 @@ int JsonOutput::Add(const Options& o, const std::string& name, const Worksheet& 
   nlohmann::json document = report::AssessmentJson(
       name, ws, report::DescribeWindow(layout::BuiltInWindowLayout(), *controls), language, o.calculate);
   if (o.calculate) document["compliance"] = report::ComplianceJson(ws);
+  // The dwelling's constructions, when it has a constructions file.
+  const construction::ConstructionsFile constructions =
+      construction::ReadConstructions(construction::ConstructionsPathFor(name), true);
+  if (!constructions.missing) document["constructions"] = report::ConstructionsJson(constructions.constructions);
   documents_.push_back(std::move(document));
   return 0;
 }

@@ -208,3 +208,9 @@ SaveChoice UnattendedDialogs::AskSaveChanges(const QString& text) {
 void UnattendedDialogs::Message(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
 
 }  // namespace wendrel::app
+
+namespace wendrel::app {
+
+bool Dialogs::RunDialog(QDialog& dialog) { return dialog.exec() == QDialog::Accepted; }
+
+}  // namespace wendrel::app

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPrinter;
+class QDialog;
 class QWidget;
 
 namespace wendrel::app {
@@ -68,6 +69,9 @@ class Dialogs {
   // the copies); true when the user prints, false on Cancel. By default
   // cancelled: nothing is printed unasked.
   virtual bool Print(QPrinter& printer, const QString& title);
+  // A dialog of the window's own (the U-value calculator), shown modal;
+  // true when it was accepted. A script fills its fields and accepts it.
+  virtual bool RunDialog(QDialog& dialog);
 };
 
 // "Name|*.ext|Other|*.*" as Qt writes it: "Name (*.ext);;Other (*.*)".
@@ -111,6 +115,7 @@ class UnattendedDialogs final : public Dialogs {
   std::optional<QFont> PickFont(const QFont&) override { return std::nullopt; }
   std::optional<QString> AskText(const QString&, const QString&) override { return std::nullopt; }
   std::optional<int> Choose(const QString&, const QStringList&, int) override { return std::nullopt; }
+  bool RunDialog(QDialog&) override { return false; }
 };
 
 }  // namespace wendrel::app

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "construction/construction.h"
 #include "worksheet/worksheet.h"
 
 namespace wendrel::app {
@@ -87,6 +88,9 @@ class WorksheetDocument {
   // Full path of the data file in use; changed by Files > Load Data, New
   // worksheet…, Save As… and a restored recovery copy.
   QString DataFile;
+  // The constructions of the dwelling (page 3's U-value calculator), kept in
+  // the constructions file beside the data file; the report lists them.
+  std::vector<construction::Construction> Constructions;
 
  private:
   void Recalculate(ModifiedMark mark);

@@ -81,8 +81,12 @@ void ReportsPage::Preview() {
   settings.date_time_text = ReportDateTimeText(QLocale(), Clock());  // the system's unless set otherwise
   const WidgetReportView view(context_.components, context_.Ws(),
                               [](int index) { return MesText(index).toStdString(); }, std::move(settings));
+  report::ReportLines report_lines = report::BuildReport(view);
+  // After the designed report: the dwelling's constructions and their working.
+  report::AppendConstructionsSection(context_.document.Constructions, context_.Ws(), context_.separators.decimal,
+                                     report_lines);
   QStringList lines;
-  for (const std::string& line : report::BuildReport(view)) lines.append(FromUtf8(line));
+  for (const std::string& line : report_lines) lines.append(FromUtf8(line));
   memo_->setPlainText(lines.join(u'\n'));
 }
 

@@ -36,6 +36,7 @@ void DataFiles::LoadData() {
     start_fallback_.clear();
     previous_data_file_.clear();
     StartFromTemplate(context_, project_);
+    if (DataRead) DataRead(document.DataFile, true);
     return;
   }
   if (const QString last = std::exchange(reopen_, QString()); !last.isEmpty()) {
@@ -73,11 +74,13 @@ void DataFiles::LoadData() {
     // first save.
     document.Ws().Clear();
     project_.LoadProjectData(ProjectFile);
+    if (DataRead) DataRead(document.DataFile, true);
     return;
   }
   previous_data_file_.clear();
   project_.LoadProjectData(ProjectFile);
   context_.status_bar.SetPanelText(1, MesText(Msg::kDataFrom) + document.DataFile);
+  if (DataRead) DataRead(document.DataFile, false);
   if (FileInUse) FileInUse(document.DataFile);
 }
 
@@ -90,6 +93,7 @@ bool DataFiles::SaveData() {
     return false;
   }
   if (!project_.SaveProjectData(ProjectFile) || !part_slots_.configuration->SaveFonts()) return false;
+  if (DataWritten && !DataWritten(document.DataFile)) return false;
   document.MarkUnmodified();  // the files now hold the worksheet
   if (FileInUse) FileInUse(document.DataFile);
   return true;

@@ -63,6 +63,11 @@ class DataFiles final : public QObject {
   QString ProjectFile;  // data/cuProj.txt, set by PrepareStartup
   // Told the data file's path after it was read or written.
   std::function<void(const QString&)> FileInUse;
+  // Told each data file read (`fresh`: a new worksheet from the template,
+  // or none could be read), and each one written; a false answer makes the
+  // save fail (it said why).
+  std::function<void(const QString&, bool fresh)> DataRead;
+  std::function<bool(const QString&)> DataWritten;
 
   void LoadData();
   // Writes the data, project and font files; false (after a message naming

@@ -23,6 +23,7 @@
 #include "app/shell/part_factory.h"
 
 #include "app/aids/lighting_helper.h"
+#include "app/aids/u_value_calculator.h"
 #include "app/language/language_switch.h"
 #include "app/pages/debug_tools.h"
 #include "app/pages/project_page.h"
@@ -122,9 +123,13 @@ MainWindow::MainWindow(const layout::WindowLayout& layout, Dialogs& dialogs, Win
   }
 
   CreateParts();
-  lookups_->SetUserFolder(options.user_data_dir.isEmpty()
-                              ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                              : options.user_data_dir);
+  const QString user_folder = options.user_data_dir.isEmpty()
+                                  ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                  : options.user_data_dir;
+  lookups_->SetUserFolder(user_folder);
+  u_values_ = new UValueCalculator(*context_, *lookups_, user_folder, parts_owner_.get());
+  data_files_->DataRead = [this](const QString& path, bool fresh) { u_values_->DataFileRead(path, fresh); };
+  data_files_->DataWritten = [this](const QString& path) { return u_values_->DataFileWritten(path); };
   // Buttons and menu actions the parts named but the layout lacks.
   const std::vector<std::string>& missing = components_.Missing();
   layout_errors_.insert(layout_errors_.end(), missing.begin(), missing.end());

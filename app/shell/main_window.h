@@ -48,6 +48,7 @@ namespace wendrel::app {
 
 class StatusBar;
 class WorksheetDisplay;
+class UValueCalculator;
 class InputCycle;
 class SolarMenus;
 class LookupTables;
@@ -145,6 +146,7 @@ class MainWindow final : public QMainWindow {
   // Files > Recent dwellings and the last dwelling reopened at the start.
   RecentFiles& Recent() { return *recent_; }
   LightingHelper& Lighting() { return *lighting_; }
+  UValueCalculator& UValues() { return *u_values_; }
   // Reports > Part L 2006 compliance and Files > Site summary….
   ComplianceView& Compliance() { return *compliance_; }
   SiteSummaryView& SiteSummary() { return *site_summary_; }
@@ -236,6 +238,7 @@ class MainWindow final : public QMainWindow {
   RecoveryCopyKeeper* recovery_ = nullptr;
   RecentFiles* recent_ = nullptr;
   LightingHelper* lighting_ = nullptr;
+  UValueCalculator* u_values_ = nullptr;
   ComplianceView* compliance_ = nullptr;
   SiteSummaryView* site_summary_ = nullptr;
 

@@ -35,6 +35,7 @@ enum ProductItem : int {
   kAddProduct = 2,    // "Add to my heating table…"
   kMyProduct = 3,     // a product of the user's table
   kMyTableNote = 4,   // the group itself, or what it says of the file
+  kCalculateU = 5,    // page 3: "Calculate U-value…" above the U-value table
 };
 
 // Replaces the tree's nodes by the file's; on a fault the nodes read before
@@ -184,7 +185,16 @@ void LookupTables::UValueBoxClicked(QObject* edit, Qt::MouseButton button) {
   const std::string table = UValueTableName(edit->objectName().toStdString());
   if (table.empty()) return;
   const QString file = context_.app_dir + FromUtf8(LangFileName(table, context_.Ws().Opts[opt::kLanguage]));
-  if (!ShowTree(ctl::kTv0301, file, false)) context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
+  if (!ShowTree(ctl::kTv0301, file, false)) {
+    context_.dialogs.Message(MesText(Msg::kCannotRead) + file);
+    return;
+  }
+  auto* tree = context_.Find<QTreeWidget>(ctl::kTv0301);
+  if (CalculateU && tree != nullptr && tree->topLevelItem(0) != nullptr) {
+    auto* line = new QTreeWidgetItem(QStringList{MesText(Msg::kUvCalculate)});
+    line->setData(0, kProductItemRole, kCalculateU);
+    tree->insertTopLevelItem(0, line);
+  }
 }
 
 void LookupTables::OpenStorageTable(QObject* control, Qt::MouseButton button) {
@@ -346,6 +356,9 @@ void LookupTables::PickTreeLine(QObject* tree_object) {
         FillEfficiencyFromProduct(context_, SystemShown(), *product, EfficiencySource::kMyTable);
       return;
     case kMyTableNote: return;
+    case kCalculateU:
+      if (CalculateU) CalculateU(LookupTag);
+      return;
     default: break;
   }
   const int use = TagOf(tree);

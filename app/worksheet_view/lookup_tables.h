@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "app/frame/window_context.h"
 
@@ -21,6 +22,10 @@ class LookupTables final : public QObject {
 
   // The target of the next table pick: a box, or a Table 4 row 1..7.
   int LookupTag = 0;
+
+  // Page 3's U-value tree starts with "Calculate U-value…" when this is
+  // set: a double-click on that line calls it with the box.
+  std::function<void(int box)> CalculateU;
 
   // A U-value or page-13 solar box. Left closes the
   // page-3 tree, middle offers to clear the box, right opens its table.

@@ -43,11 +43,12 @@ TEST(CommandTable, BadCombinationsAreRefusedFromTheTableInOneLine) {
        "--report-out can't be combined with --jobs (--report-out takes data files, --new, --set, --opt, --text, "
        "--no-calc, --write and --lang only)"},
       {{"--report", "--json", kExample}, "--report can't be combined with --json"},
+      {{"--u-value", "wall.txt", "--json"}, "--u-value can't be combined with --json (--u-value takes --lang only)"},
       {{"--boxes", "--csv", kExample}, "--boxes can't be combined with --csv"},
       {{"--csv", "--lang", "nl", kExample}, "--csv can't be combined with --lang"},
-      {{"--lang", "nl", kExample}, "--lang goes with --describe, --check, --compliance, --improve, --certificate, --report and --json"},
+      {{"--lang", "nl", kExample}, "--lang goes with --u-value, --describe, --check, --compliance, --improve, --certificate, --report and --json"},
       {{"--db", "b.dat", "--lang", "nl", kExample},
-       "--lang goes with --describe, --check, --compliance, --improve, --certificate, --report and --json; --db goes with --boilers"},
+       "--lang goes with --u-value, --describe, --check, --compliance, --improve, --certificate, --report and --json; --db goes with --boilers"},
   };
   for (const Case& c : cases) {
     const CliRun r = Calc(c.args);

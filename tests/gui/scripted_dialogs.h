@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPrinter>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,7 +19,7 @@
 
 namespace wendrel::testing_gui {
 
-enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice, Print };
+enum class DialogKind { Question, SaveQuestion, Message, OpenFile, SaveFile, Colour, Font, Text, Choice, Print, Window };
 
 struct ShownDialog {
   DialogKind kind;
@@ -68,6 +70,17 @@ class ScriptedDialogs final : public app::Dialogs {
   // printer, or, for an empty answer, cancelled.
   void ExpectPrint(const QString& answer) {
     script_.push_back({DialogKind::Print, true, !answer.isEmpty(), answer});
+  }
+  // A dialog of the window's own (RunDialog): `script` fills its fields and
+  // says whether it is accepted.
+  void ExpectDialog(std::function<bool(QDialog&)> script) {
+    Step step{DialogKind::Window, true, true, {}};
+    step.script = std::move(script);
+    script_.push_back(std::move(step));
+  }
+  bool RunDialog(QDialog& dialog) override {
+    const Step step = Next(DialogKind::Window, dialog.windowTitle());
+    return step.script ? step.script(dialog) : false;
   }
   // What the last text dialog offered, and the last choice's items and
   // preselected item.
@@ -140,6 +153,7 @@ class ScriptedDialogs final : public app::Dialogs {
     QString file;   // also: the text, the chosen item's index or the SaveChoice
     QColor colour = {};
     QFont font = {};
+    std::function<bool(QDialog&)> script = {};
   };
 
   Step Next(DialogKind kind, const QString& text) {
