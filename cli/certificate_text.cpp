@@ -46,7 +46,7 @@ void LoadMessages(const std::string& folder, std::int32_t language) {
     if (parts.kind != layout::ComponentKind::kMessageArray || parts.component.empty() ||
         parts.component.size() > 4 || parts.component.find_first_not_of("0123456789") != std::string::npos)
       continue;
-    SetMes(std::stoi(parts.component), parts.key);
+    SetLanguageMessage(std::stoi(parts.component), parts.key);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/aids/certificate_window.h"
 
+#include "layout/control_names.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPageSize>
@@ -23,7 +25,7 @@ namespace wendrel::app {
 
 namespace {
 
-constexpr char16_t kCertificateButton[] = u"Bu1160";
+constexpr layout::ControlName kCertificateButton = ctl::kBu1160;
 const QString kPdfSuffix = QStringLiteral("pdf");
 const QString kCertificateSuffix = QStringLiteral("-certificate.pdf");
 // A page of the preview, in pixels: A4's shape.

@@ -82,8 +82,9 @@ void RatingBadge::ShowIncomplete(const QString& text, const QString& tip) {
     setText(text);
     FitText();
   }
+  const BandLook neutral = LookOfBand(0);  // no band: the neutral look
   const QString style = QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; }")
-                            .arg(QString::fromLatin1(kNeutral), QString::fromLatin1(kDarkText));
+                            .arg(neutral.background, neutral.text);
   if (styleSheet() != style) setStyleSheet(style);
   setToolTip(tip);
 }

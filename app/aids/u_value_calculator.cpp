@@ -1,5 +1,7 @@
 #include "app/aids/u_value_calculator.h"
 
+#include "layout/control_names.h"
+
 #include <QFile>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -22,8 +24,9 @@ using construction::Construction;
 using construction::Element;
 
 // The buttons beside the rows, in the order of construction::kElements.
-constexpr std::array<const char16_t*, 10> kButtons{u"Bu0380", u"Bu0381", u"Bu0382", u"Bu0383", u"Bu0384",
-                                                   u"Bu0385", u"Bu0386", u"Bu0387", u"Bu0388", u"Bu0389"};
+constexpr std::array<layout::ControlName, 10> kButtons{ctl::kBu0380, ctl::kBu0381, ctl::kBu0382, ctl::kBu0383,
+                                                       ctl::kBu0384, ctl::kBu0385, ctl::kBu0386, ctl::kBu0387,
+                                                       ctl::kBu0388, ctl::kBu0389};
 
 bool TakesWholeWindowU(Element element) {
   return element == Element::kDoors || element == Element::kWindows1 || element == Element::kWindows2 ||
@@ -49,10 +52,10 @@ UValueCalculator::UValueCalculator(const WindowContext& context, LookupTables& l
                                    QObject* parent)
     : QObject(parent), context_(context), lookups_(lookups), user_folder_(std::move(user_folder)) {
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    auto* button = context.Find<QToolButton>(QStringView(kButtons[i]));
+    auto* button = context.Find<QToolButton>(kButtons[i]);
     buttons_[i] = button;
     if (button == nullptr) {
-      context.components.NoteMissing("no button " + QStringView(kButtons[i]).toString().toStdString());
+      context.components.NoteMissing("no button " + std::string(kButtons[i].View()));
       continue;
     }
     const Element element = construction::kElements[i];

@@ -64,7 +64,7 @@ void LoadMessages(const Language& language) {
   ASSERT_TRUE(ReadLanguageFile(std::string(WENDREL_RESOURCE_DIR) + "/data/" + language.file, lines).ok);
   for (const std::string& line : lines) {
     const LangLine parts = SplitLangLine(line);
-    if (parts.class_name == "TArray") SetMes(std::stoi(parts.component), parts.key);
+    if (parts.class_name == "TArray") SetLanguageMessage(std::stoi(parts.component), parts.key);
   }
 }
 
