@@ -39,7 +39,7 @@ void SetStyle(QLabel* label, const QString& style) {
 
 ImpactGroup::ImpactGroup(const WindowContext& context) : context_(context) {
   group_ = context.Find<QGroupBox>(ctl::kGb1150);
-  if (group_ == nullptr) context.components.NoteMissing("no group Gb1150 for the environmental impact");
+  if (group_ == nullptr) context.components.NoteMissing("no group " + std::string(ctl::kGb1150.View()) + " for the environmental impact");
   current_value_ = FigureLabel(context, ctl::kLb1153);
   potential_value_ = FigureLabel(context, ctl::kLb1154);
   current_rating_ = FigureLabel(context, ctl::kLb1156);

@@ -35,7 +35,7 @@ enum ProductItem : int {
   kAddProduct = 2,    // "Add to my heating table…"
   kMyProduct = 3,     // a product of the user's table
   kMyTableNote = 4,   // the group itself, or what it says of the file
-  kCalculateU = 5,    // page 3: "Calculate U-value…" above the U-value table
+  kCalculateU = 5,    // page 3: "Calculate U-value…" under the U-value table
 };
 
 // Replaces the tree's nodes by the file's; on a fault the nodes read before
@@ -193,7 +193,7 @@ void LookupTables::UValueBoxClicked(QObject* edit, Qt::MouseButton button) {
   if (CalculateU && tree != nullptr && tree->topLevelItem(0) != nullptr) {
     auto* line = new QTreeWidgetItem(QStringList{MesText(Msg::kUvCalculate)});
     line->setData(0, kProductItemRole, kCalculateU);
-    tree->insertTopLevelItem(0, line);
+    tree->addTopLevelItem(line);  // after the table's own lines
   }
 }
 

@@ -90,6 +90,15 @@ int PdfPages(const QString& pdf) {
   return static_cast<int>(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
+// The PDF's text as words: the font's ligatures (ﬁ, ﬂ, ﬀ, ﬃ, ﬄ) spelt out,
+// white space folded.
+QString Unligated(QString text) {
+  const std::pair<char16_t, const char*> ligatures[] = {
+      {u'\uFB00', "ff"}, {u'\uFB01', "fi"}, {u'\uFB02', "fl"}, {u'\uFB03', "ffi"}, {u'\uFB04', "ffl"}};
+  for (const auto& [ligature, letters] : ligatures) text.replace(QChar(ligature), QString::fromLatin1(letters));
+  return text.simplified();
+}
+
 TEST_F(CertificateWindowTest, TheAssessorIsAskedOnceKeptAndChangeable) {
   Dialogs().ExpectText(QStringLiteral("Jane Smith"));
   Dialogs().ExpectText(QStringLiteral("STRO001234"));
@@ -145,7 +154,7 @@ TEST_F(CertificateWindowTest, ThePdfAndThePrintHaveTwoPagesWithBothGraphs) {
   if (!text) GTEST_SKIP() << "pdftotext and pdftoppm are not installed";
   for (const char* run : {"Energy Efficiency Rating", "Environmental Impact (CO2) Rating", "Jane Smith",
                           "Page 1 of 2", "Page 2 of 2", "Lower cost measures", "Further measures"})
-    EXPECT_TRUE(text->contains(QString::fromUtf8(run))) << run;
+    EXPECT_TRUE(Unligated(*text).contains(QString::fromUtf8(run))) << run << "\n" << text->toStdString();
   // Page 1 shows every bar of both scales; page 2 no graph, only the tags.
   const std::set<QRgb> first = Colours(RenderedPage(pdf, 1, Temp("page1")));
   const std::set<QRgb> second = Colours(RenderedPage(pdf, 2, Temp("page2")));

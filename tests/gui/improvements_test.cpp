@@ -49,8 +49,20 @@ class ImprovementsTest : public DataWindowTest {
     std::getline(lines, line);  // the header
     while (std::getline(lines, line)) {
       std::vector<std::string> cells;
-      std::istringstream cells_in(line);
-      for (std::string cell; std::getline(cells_in, cell, ',');) cells.push_back(cell);
+      // A measure's name with a comma stands in double quotes.
+      std::string cell;
+      bool quoted = false;
+      for (const char ch : line) {
+        if (ch == '"') {
+          quoted = !quoted;
+        } else if (ch == ',' && !quoted) {
+          cells.push_back(cell);
+          cell.clear();
+        } else {
+          cell += ch;
+        }
+      }
+      cells.push_back(cell);
       rows.push_back(cells);
     }
     return rows;
