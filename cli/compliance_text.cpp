@@ -23,27 +23,6 @@ namespace wendrel::cli {
 
 namespace {
 
-// Only the messages of a language file matter here.
-class NoComponents : public ComponentSink {
- public:
-  LanguageComponent* FindComponent(std::string_view) override { return nullptr; }
-};
-
-// --lang nl: the Dutch texts of data/compn.lng beside the program.
-void LoadLanguage(const Options& o, const ReportEnvironment& environment, std::ostream& err) {
-  if (o.language != "nl") return;
-  const std::filesystem::path path =
-      std::filesystem::path(environment.program_dir) / LangFileName("data/comps.lng", 1);
-  std::vector<std::string> lines;
-  const FileResult read = ReadLanguageFile(path.string(), lines);
-  if (!read.ok) {
-    err << "wendrel-calc: " << OneLineText(path.string()) << ": " << OneLineText(read.reason) << "\n";
-    return;
-  }
-  NoComponents none;
-  ApplyLanguage(lines, none);
-}
-
 // The data files an argument stands for: itself, or a folder's data files.
 std::vector<compliance::SiteRow> RowsOf(const std::string& arg, std::ostream& err, int& status) {
   std::error_code ec;
@@ -90,7 +69,7 @@ int RunCompliance(const Invocation& run) {
     MessageTable saved = MessageTable::FromProgram();
     ~Restore() { saved.StoreToProgram(); }
   } restore;
-  LoadLanguage(o, environment, err);
+  LoadDutchMessages(o, environment, err);  // --lang nl: data/compn.lng
   const bool dutch = o.language == "nl";
   const char decimal = dutch ? ',' : '.';
   const std::string date = Today(dutch);
